@@ -1,0 +1,3 @@
+namespace data {
+// Filled by the layer's first classes.
+} // namespace data

@@ -1,0 +1,3 @@
+namespace game {
+// Filled by the layer's first classes.
+} // namespace game

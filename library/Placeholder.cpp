@@ -1,0 +1,3 @@
+namespace library {
+// Filled by the layer's first classes.
+} // namespace library

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test through CTest: once in a normal build and once with
+# AddressSanitizer, which proves no destroyed object can be reached through freed memory.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps
+
+jobs=$(nproc)
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/test -j "$jobs"
+ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTALLOWFEN_SANITIZE=ON >/dev/null
+cmake --build build/asan -j "$jobs"
+ctest --test-dir build/asan --output-on-failure -j "$jobs"
