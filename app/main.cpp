@@ -1,1 +1,51 @@
-int main() { return 0; }
+#include "app/CommandLine.h"
+#include "app/TitleCard.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Logging.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/PlatformEvent.h"
+#include "engine/scene/Scene.h"
+
+#include <spdlog/spdlog.h>
+
+#include <iostream>
+#include <system_error>
+
+int main(int argc, char** argv) {
+    const app::ParseResult parsed = app::parseCommandLine(argc, argv);
+    if (!parsed.options) {
+        return parsed.exitCode;
+    }
+    const app::Options& options = *parsed.options;
+
+    const auto dataDir = options.dataDir.empty() ? engine::defaultDataDir() : options.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        std::cerr << "tallowfen: cannot create the data folder " << dataDir << ": " << ec.message() << "\n";
+        return 1;
+    }
+    engine::initLogging(dataDir, options.verbose);
+    if (options.seed) {
+        engine::Random::seed(*options.seed);
+    }
+
+    std::string error;
+    auto display = engine::Display::create({options.headless, 1280, 720, "Tallowfen"}, error);
+    if (!display) {
+        std::cerr << "tallowfen: " << error << "\n";
+        return 1;
+    }
+
+    engine::Scene scene;
+    engine::MainLoop loop(scene, display.get());
+    loop.onEvent = [&loop](const engine::PlatformEvent& event) {
+        if (event.kind == engine::PlatformEvent::Kind::Back) {
+            loop.requestQuit();
+        }
+    };
+    loop.onRender = [](engine::Renderer& renderer) { app::drawTitleCard(renderer); };
+    return loop.run({options.frames, options.screenshot});
+}

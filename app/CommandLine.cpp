@@ -1,0 +1,36 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace app {
+
+ParseResult parseCommandLine(int argc, char** argv) {
+    Options options;
+    CLI::App cli{"Tallowfen: a tower-defence game of the five elements"};
+    cli.add_flag("--headless", options.headless, "No window: software rendering, silent audio");
+    cli.add_option("--frames", options.frames, "Quit after N rendered frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to FILE.png");
+    cli.add_option("--data-dir", options.dataDir, "Persistent data folder (save file, logs)");
+    cli.add_option("--assets-dir", options.assetsDir, "Packaged assets folder");
+    cli.add_option("--lang", options.lang, "Language key, such as en, zh or ja");
+    cli.add_option("--seed", options.seed, "Seed of the random source, for repeatable runs");
+    cli.add_flag("--verbose", options.verbose, "Log debug lines");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return {std::nullopt, 0};
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "tallowfen: " << e.what() << "\nRun 'tallowfen --help' for the list of flags.\n";
+        return {std::nullopt, 2};
+    }
+    if (!options.screenshot.empty() && options.screenshot.extension() != ".png") {
+        std::cerr << "tallowfen: --screenshot needs a file name ending in .png\n";
+        return {std::nullopt, 2};
+    }
+    return {options, 0};
+}
+
+} // namespace app

@@ -1,0 +1,90 @@
+#include "engine/platform/MainLoop.h"
+
+#include "engine/core/RoutineHost.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/PlatformEvent.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace engine {
+
+MainLoop::MainLoop(Scene& scene, Display* display) : scene(scene), display(display) {}
+
+int MainLoop::run(const MainLoopOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    int frames = 0;
+    while (!quitRequested && (options.maxFrames == 0 || frames < options.maxFrames)) {
+        float delta = kHeadlessDelta;
+        if (display != nullptr && !display->headless()) {
+            const auto now = Clock::now();
+            delta = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        frame(delta);
+        ++frames;
+    }
+    scene.broadcastApplicationQuit();
+    if (!options.screenshot.empty() && display != nullptr) {
+        if (!display->saveScreenshot(options.screenshot)) {
+            spdlog::error("screenshot not written: {}", options.screenshot.string());
+            return 1;
+        }
+        spdlog::info("screenshot written: {}", options.screenshot.string());
+    }
+    return 0;
+}
+
+void MainLoop::frame(float delta) {
+    Time::beginFrame(std::clamp(delta, 0.0f, kMaxDelta));
+    handleEvents();
+    scene.update();
+    scene.lateUpdate();
+    RoutineHost::tickAll();
+    scene.endOfFrame();
+    render();
+}
+
+void MainLoop::handleEvents() {
+    if (display == nullptr) {
+        return;
+    }
+    for (const PlatformEvent& event : display->pollEvents()) {
+        switch (event.kind) {
+        case PlatformEvent::Kind::Quit:
+            quitRequested = true;
+            break;
+        case PlatformEvent::Kind::FocusGained:
+            scene.broadcastApplicationFocus(true);
+            break;
+        case PlatformEvent::Kind::FocusLost:
+            scene.broadcastApplicationFocus(false);
+            break;
+        default:
+            break;
+        }
+        if (onEvent) {
+            onEvent(event);
+        }
+    }
+}
+
+void MainLoop::render() {
+    if (display == nullptr) {
+        return;
+    }
+    Renderer& renderer = display->renderer();
+    renderer.clear(Color{0.05f, 0.07f, 0.09f, 1.0f});
+    if (onRender) {
+        onRender(renderer);
+    }
+    display->present();
+}
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+namespace engine {
+
+class Display;
+class Renderer;
+class Scene;
+struct PlatformEvent;
+
+struct MainLoopOptions {
+    int maxFrames = 0; // 0 runs until quit
+    std::filesystem::path screenshot; // written after the last frame when set
+};
+
+// Runs rendered frames: input, update, late update, routines, end-of-frame destroys, render.
+// Without a display (tests) it runs everything but input and drawing.
+class MainLoop final {
+public:
+    // The longest delta one frame may report, so a stall cannot freeze the game for minutes.
+    static constexpr float kMaxDelta = 1.0f / 3.0f;
+    static constexpr float kHeadlessDelta = 1.0f / 30.0f;
+
+    MainLoop(Scene& scene, Display* display);
+
+    // Runs until quit or the frame limit; returns the process exit code.
+    int run(const MainLoopOptions& options);
+    // One frame with the given delta in seconds.
+    void frame(float delta);
+    void requestQuit() { quitRequested = true; }
+    bool quitting() const { return quitRequested; }
+
+    // Called for each platform event before the frame's updates; the default handles quit.
+    std::function<void(const PlatformEvent&)> onEvent;
+    // Draws after the scene, before presenting.
+    std::function<void(Renderer&)> onRender;
+
+private:
+    void handleEvents();
+    void render();
+
+    Scene& scene;
+    Display* display;
+    bool quitRequested = false;
+};
+
+} // namespace engine

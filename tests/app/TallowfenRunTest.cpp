@@ -1,0 +1,98 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs the game with the given arguments (no display: DISPLAY is cleared) and captures its output.
+RunResult runGame(const std::string& args) {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TALLOWFEN_EXE) + " " + args + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        result.output += buffer;
+    }
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+class TallowfenRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("tallowfen-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string dataFlag() const { return "--data-dir " + (dir / "data").string(); }
+    fs::path dir;
+};
+
+TEST_F(TallowfenRunTest, HelpListsTheFlags) {
+    const RunResult run = runGame("--help");
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* flag : {"--headless", "--frames", "--screenshot", "--data-dir", "--assets-dir", "--lang", "--seed"}) {
+        EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
+    }
+}
+
+TEST_F(TallowfenRunTest, BadFlagsExitWithTwo) {
+    for (const char* args : {"--no-such-flag", "--frames", "--frames minus", "--screenshot out.bmp"}) {
+        SCOPED_TRACE(args);
+        const RunResult run = runGame(std::string(args) + " --headless " + dataFlag());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.output.find("tallowfen:"), std::string::npos);
+    }
+}
+
+TEST_F(TallowfenRunTest, WithoutDisplayAndWithoutHeadlessItNamesTheFlag) {
+    const RunResult run = runGame("--frames 1 " + dataFlag());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
+TEST_F(TallowfenRunTest, HeadlessRunWritesANonBlankScreenshot) {
+    const fs::path shot = dir / "out.png";
+    const RunResult run = runGame("--headless --frames 30 --screenshot " + shot.string() + " " + dataFlag());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->w, 1280);
+    EXPECT_EQ(image->h, 720);
+    std::set<Uint32> colours;
+    const auto* pixels = static_cast<const Uint32*>(image->pixels);
+    for (int y = 0; y < image->h; y += 4) {
+        for (int x = 0; x < image->w; x += 4) {
+            colours.insert(pixels[y * (image->pitch / 4) + x]);
+        }
+    }
+    SDL_FreeSurface(image);
+    // Background, bands, frame and anti-aliased text: far more than a blank frame's one colour.
+    EXPECT_GT(colours.size(), 20u);
+    EXPECT_TRUE(fs::exists(dir / "data" / "logs" / "tallowfen.log"));
+}
+
+} // namespace
