@@ -82,9 +82,9 @@ public:
     };
 
     // Resumes in the next rendered frame.
-    static Awaiter nextFrame() { return {WaitKind::NextFrame}; }
+    static Awaiter nextFrame() { return {WaitKind::NextFrame, 0, {}}; }
     // Resumes once this many seconds of scaled rendered time have passed.
-    static Awaiter seconds(float s) { return {WaitKind::Seconds, s}; }
+    static Awaiter seconds(float s) { return {WaitKind::Seconds, s, {}}; }
     // Checks the condition once per frame, from the next frame on.
     static Awaiter until(std::function<bool()> condition) {
         return {WaitKind::Until, 0, std::move(condition)};

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+Time::State Time::state{};
+
 void Time::setTimeScale(float scale) {
     if (scale < 0) {
         spdlog::warn("Time::setTimeScale: negative scale {} ignored", scale);

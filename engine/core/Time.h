@@ -30,7 +30,7 @@ private:
         std::int64_t frameCount = 0;
         float timeScale = 1;
     };
-    static inline State state{};
+    static State state;
 };
 
 } // namespace engine

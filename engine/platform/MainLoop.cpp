@@ -2,6 +2,7 @@
 
 #include "engine/core/RoutineHost.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/PlatformEvent.h"
 #include "engine/render/Renderer.h"
@@ -51,11 +52,15 @@ void MainLoop::frame(float delta) {
     render();
 }
 
+void MainLoop::inject(const PlatformEvent& event) { injected.push_back(event); }
+
 void MainLoop::handleEvents() {
-    if (display == nullptr) {
-        return;
-    }
-    for (const PlatformEvent& event : display->pollEvents()) {
+    std::vector<PlatformEvent> events = display != nullptr ? display->pollEvents() : std::vector<PlatformEvent>{};
+    events.insert(events.end(), injected.begin(), injected.end());
+    injected.clear();
+    Input::beginFrame();
+    for (const PlatformEvent& event : events) {
+        Input::feed(event);
         switch (event.kind) {
         case PlatformEvent::Kind::Quit:
             quitRequested = true;

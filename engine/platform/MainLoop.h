@@ -1,14 +1,16 @@
 #pragma once
 
+#include "engine/platform/PlatformEvent.h"
+
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace engine {
 
 class Display;
 class Renderer;
 class Scene;
-struct PlatformEvent;
 
 struct MainLoopOptions {
     int maxFrames = 0; // 0 runs until quit
@@ -30,6 +32,9 @@ public:
     // One frame with the given delta in seconds.
     void frame(float delta);
     void requestQuit() { quitRequested = true; }
+    // Queues an event as if the platform had reported it; it is handled in the next frame.
+    // Scripted input in tests and headless runs goes through here.
+    void inject(const PlatformEvent& event);
     bool quitting() const { return quitRequested; }
 
     // Called for each platform event before the frame's updates; the default handles quit.
@@ -44,6 +49,7 @@ private:
     Scene& scene;
     Display* display;
     bool quitRequested = false;
+    std::vector<PlatformEvent> injected;
 };
 
 } // namespace engine

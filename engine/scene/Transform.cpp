@@ -23,7 +23,7 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Vector3 inParent = parentLink ? parentLink->InverseTransformPoint(world) : world;
-    return Vector3::Scale(inverseScale(scale), localRot.Inverse() * (inParent - localPos));
+    return Vector3::Scale(inverseScale(scale), Quaternion::Inverse(localRot) * (inParent - localPos));
 }
 
 Vector3 Transform::position() const { return parentLink ? parentLink->TransformPoint(localPos) : localPos; }
@@ -35,7 +35,7 @@ void Transform::setPosition(Vector3 world) {
 Quaternion Transform::rotation() const { return parentLink ? parentLink->rotation() * localRot : localRot; }
 
 void Transform::setRotation(Quaternion world) {
-    localRot = parentLink ? parentLink->rotation().Inverse() * world : world;
+    localRot = parentLink ? Quaternion::Inverse(parentLink->rotation()) * world : world;
 }
 
 Vector3 Transform::lossyScale() const {
