@@ -1,0 +1,11 @@
+#include "engine/math/Rect.h"
+
+#include <ostream>
+
+namespace engine {
+
+std::ostream& operator<<(std::ostream& out, Rect r) {
+    return out << "(x:" << r.x << ", y:" << r.y << ", width:" << r.width << ", height:" << r.height << ')';
+}
+
+} // namespace engine
