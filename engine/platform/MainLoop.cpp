@@ -28,18 +28,20 @@ int MainLoop::run(const MainLoopOptions& options) {
             delta = std::chrono::duration<float>(now - last).count();
             last = now;
         }
-        frame(delta);
         ++frames;
+        const bool lastFrame = quitRequested || (options.maxFrames != 0 && frames == options.maxFrames);
+        if (lastFrame) {
+            captureTo = options.screenshot;
+        }
+        frame(delta);
+    }
+    if (!options.screenshot.empty() && !captured) {
+        // Quit arrived during the frame: draw one more to capture it.
+        captureTo = options.screenshot;
+        render();
     }
     scene.broadcastApplicationQuit();
-    if (!options.screenshot.empty() && display != nullptr) {
-        if (!display->saveScreenshot(options.screenshot)) {
-            spdlog::error("screenshot not written: {}", options.screenshot.string());
-            return 1;
-        }
-        spdlog::info("screenshot written: {}", options.screenshot.string());
-    }
-    return 0;
+    return captureFailed ? 1 : 0;
 }
 
 void MainLoop::frame(float delta) {
@@ -88,6 +90,16 @@ void MainLoop::render() {
     renderer.clear(Color{0.05f, 0.07f, 0.09f, 1.0f});
     if (onRender) {
         onRender(renderer);
+    }
+    if (!captureTo.empty()) {
+        if (display->saveScreenshot(captureTo)) {
+            spdlog::info("screenshot written: {}", captureTo.string());
+        } else {
+            spdlog::error("screenshot not written: {}", captureTo.string());
+            captureFailed = true;
+        }
+        captureTo.clear();
+        captured = true;
     }
     display->present();
 }

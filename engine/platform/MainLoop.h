@@ -49,6 +49,10 @@ private:
     Scene& scene;
     Display* display;
     bool quitRequested = false;
+    // Set for the last frame of a run: the shot is taken before present() hands the frame away.
+    std::filesystem::path captureTo;
+    bool captureFailed = false;
+    bool captured = false;
     std::vector<PlatformEvent> injected;
 };
 

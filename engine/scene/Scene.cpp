@@ -39,11 +39,15 @@ std::shared_ptr<GameObject> findIn(const std::vector<std::shared_ptr<GameObject>
 Scene::Scene() : previous(currentScene()) { currentScene() = this; }
 
 Scene::~Scene() {
+    clear();
+    currentScene() = previous;
+}
+
+void Scene::clear() {
     for (const auto& root : std::vector(roots)) {
         GameObject::destroy(root);
     }
     endOfFrame();
-    currentScene() = previous;
 }
 
 Scene& Scene::current() {

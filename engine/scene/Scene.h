@@ -33,6 +33,8 @@ public:
     // Tears down what was destroyed this frame (including what teardown itself destroys).
     void endOfFrame();
 
+    // Destroys and tears down every object at once.
+    void clear();
     // Destroys every top-level object that is not persistent, as a change of scene does.
     void unloadNonPersistent();
     void broadcastApplicationFocus(bool focused);

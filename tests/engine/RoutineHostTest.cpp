@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 class RoutineHostTest : public tests::EngineFixture {
-protected:
+public:
     // Records the frame each resumption happened in.
     std::vector<std::int64_t> frames;
     void mark() { frames.push_back(Time::frameCount()); }

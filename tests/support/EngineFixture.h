@@ -15,6 +15,8 @@ protected:
 
     EngineFixture() { engine::Time::reset(); }
     ~EngineFixture() override { engine::Time::reset(); }
+    // Tears the objects down while the test's own members, which their hooks may use, still live.
+    void TearDown() override { scene.clear(); }
 
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {

@@ -1,0 +1,146 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <spdlog/spdlog.h>
+
+#include <cmath>
+#include <string>
+
+namespace engine {
+namespace {
+
+// Enough for every label of a busy screen; each entry is one small texture.
+constexpr std::size_t kCachedTexts = 256;
+
+// With the corner at the minimum, so a negative size reaches left or up as in Rect.
+SDL_FRect toSdl(const Rect& rect) {
+    return SDL_FRect{rect.xMin(), rect.yMin(), std::fabs(rect.width), std::fabs(rect.height)};
+}
+
+SDL_Rect toSdlPixels(const Rect& rect) {
+    const SDL_FRect r = toSdl(rect);
+    return SDL_Rect{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+                    static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
+}
+
+} // namespace
+
+Renderer::Renderer(RendererHandle renderer)
+    : handle(std::move(renderer)), alive(this, [](const Renderer*) {}), texts(kCachedTexts) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::clear(Color color) {
+    setDrawColor(color);
+    SDL_RenderClear(handle.get());
+}
+
+void Renderer::fillRect(const Rect& rect, Color color) {
+    setDrawColor(color);
+    const SDL_FRect r = toSdl(rect);
+    SDL_RenderFillRectF(handle.get(), &r);
+}
+
+void Renderer::drawRect(const Rect& rect, Color color) {
+    setDrawColor(color);
+    const SDL_FRect r = toSdl(rect);
+    SDL_RenderDrawRectF(handle.get(), &r);
+}
+
+void Renderer::drawTexture(const Texture& texture, const Rect& dst, const Rect* src, Color tint) {
+    const Color32 mod(tint);
+    SDL_SetTextureColorMod(texture.native(), mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture.native(), mod.a);
+    const SDL_FRect to = toSdl(dst);
+    SDL_Rect from{};
+    if (src != nullptr) {
+        from = toSdlPixels(*src);
+    }
+    if (SDL_RenderCopyF(handle.get(), texture.native(), src != nullptr ? &from : nullptr, &to) != 0) {
+        spdlog::error("{}:{}: texture not drawn: {}", __FILE__, __LINE__, SDL_GetError());
+    }
+}
+
+Vector2 Renderer::measureText(std::string_view utf8, int pixelSize) {
+    if (utf8.empty()) {
+        return {};
+    }
+    if (const auto cached = texts.find(utf8, pixelSize)) {
+        return Vector2(static_cast<float>(cached->width()), static_cast<float>(cached->height()));
+    }
+    TTF_Font* font = fonts.fontFor(utf8, pixelSize);
+    int w = 0;
+    int h = 0;
+    if (font == nullptr || TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h) != 0) {
+        return {};
+    }
+    return Vector2(static_cast<float>(w), static_cast<float>(h));
+}
+
+Vector2 Renderer::drawText(std::string_view utf8, Vector2 topLeft, int pixelSize, Color color) {
+    const auto texture = textTexture(utf8, pixelSize);
+    if (!texture) {
+        return {};
+    }
+    const Vector2 size(static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+    drawTexture(*texture, Rect(topLeft, size), nullptr, color);
+    return size;
+}
+
+int Renderer::width() const {
+    int w = 0;
+    SDL_GetRendererOutputSize(handle.get(), &w, nullptr);
+    return w;
+}
+
+int Renderer::height() const {
+    int h = 0;
+    SDL_GetRendererOutputSize(handle.get(), nullptr, &h);
+    return h;
+}
+
+SurfaceHandle Renderer::readPixels() {
+    SurfaceHandle frame(SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, SDL_PIXELFORMAT_RGBA32));
+    if (!frame || SDL_RenderReadPixels(handle.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels,
+                                       frame->pitch) != 0) {
+        spdlog::error("frame not read back: {}", SDL_GetError());
+        return nullptr;
+    }
+    return frame;
+}
+
+std::shared_ptr<Texture> Renderer::textTexture(std::string_view utf8, int pixelSize) {
+    if (utf8.empty()) {
+        return nullptr;
+    }
+    if (auto cached = texts.find(utf8, pixelSize)) {
+        return cached;
+    }
+    TTF_Font* font = fonts.fontFor(utf8, pixelSize);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    // Rasterised in white and tinted when drawn, so one texture serves every colour.
+    const SurfaceHandle line(
+        TTF_RenderUTF8_Blended(font, std::string(utf8).c_str(), SDL_Color{255, 255, 255, 255}));
+    if (!line) {
+        spdlog::error("text \"{}\" not rasterised: {}", utf8, TTF_GetError());
+        return nullptr;
+    }
+    auto texture = Texture::fromSurface(*this, *line);
+    if (texture) {
+        texts.insert(utf8, pixelSize, texture);
+    }
+    return texture;
+}
+
+void Renderer::setDrawColor(Color color) {
+    const Color32 c(color);
+    SDL_SetRenderDrawBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(handle.get(), c.r, c.g, c.b, c.a);
+}
+
+} // namespace engine

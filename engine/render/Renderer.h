@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/platform/SdlHandles.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextCache.h"
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+class Texture;
+
+// Draws into a display's frame: rectangles, textures and text, in output pixels with y down.
+// Owned by the Display; everything drawn lands in the next present().
+class Renderer final {
+public:
+    explicit Renderer(RendererHandle renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void clear(Color color);
+    void fillRect(const Rect& rect, Color color);
+    // A one-pixel outline along the inside of `rect`.
+    void drawRect(const Rect& rect, Color color);
+    // `src` in texture pixels, the whole texture when null; `tint` multiplies every pixel.
+    void drawTexture(const Texture& texture, const Rect& dst, const Rect* src = nullptr,
+                     Color tint = Color::white());
+    // Size of the line `drawText` would draw; zero for empty text.
+    Vector2 measureText(std::string_view utf8, int pixelSize);
+    // One line of anti-aliased text; returns the size drawn.
+    Vector2 drawText(std::string_view utf8, Vector2 topLeft, int pixelSize, Color color);
+
+    int width() const;
+    int height() const;
+    SDL_Renderer* native() const { return handle.get(); }
+
+    // The frame drawn so far, as an RGBA surface; null (logged) on failure.
+    SurfaceHandle readPixels();
+    // Expires when the renderer goes, taking its textures with it.
+    std::weak_ptr<const Renderer> lifetime() const { return alive; }
+
+private:
+    // The texture of a line of white text, from the cache or rasterised now; null when no font.
+    std::shared_ptr<Texture> textTexture(std::string_view utf8, int pixelSize);
+    void setDrawColor(Color color);
+
+    // Declared so that the cached textures and fonts go before the SDL renderer.
+    RendererHandle handle;
+    std::shared_ptr<const Renderer> alive;
+    FontLibrary fonts;
+    TextCache texts;
+};
+
+} // namespace engine
