@@ -8,8 +8,11 @@ void drawTitleCard(engine::Renderer& renderer) {
     const float w = static_cast<float>(renderer.width());
     const float h = static_cast<float>(renderer.height());
     // Five element bands under the title: metal, wood, water, fire, earth.
-    const engine::Color elements[] = {{0.85f, 0.85f, 0.8f, 1}, {0.3f, 0.7f, 0.3f, 1}, {0.2f, 0.45f, 0.85f, 1},
-                                      {0.9f, 0.3f, 0.2f, 1},   {0.75f, 0.6f, 0.3f, 1}};
+    const engine::Color elements[] = {{0.85f, 0.85f, 0.8f, 1},
+                                      {0.3f, 0.7f, 0.3f, 1},
+                                      {0.2f, 0.45f, 0.85f, 1},
+                                      {0.9f, 0.3f, 0.2f, 1},
+                                      {0.75f, 0.6f, 0.3f, 1}};
     const float band = w / 5.0f;
     for (int i = 0; i < 5; ++i) {
         renderer.fillRect({band * static_cast<float>(i), h * 0.62f, band, h * 0.04f}, elements[i]);

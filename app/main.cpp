@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
             loop.requestQuit();
         }
     };
-    loop.onRender = [](engine::Renderer& renderer) { app::drawTitleCard(renderer); };
+    loop.onRender = [](engine::Renderer& renderer) {
+        app::drawTitleCard(renderer);
+    };
     return loop.run({options.frames, options.screenshot});
 }

@@ -34,7 +34,9 @@ std::shared_ptr<Clock>& installed() {
 
 } // namespace
 
-const Clock& Clock::current() { return *installed(); }
+const Clock& Clock::current() {
+    return *installed();
+}
 
 void Clock::install(std::shared_ptr<Clock> clock) {
     installed() = clock ? std::move(clock) : std::make_shared<SystemClock>();

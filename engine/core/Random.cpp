@@ -7,7 +7,9 @@ std::mt19937& Random::engine() {
     return generator;
 }
 
-void Random::seed(std::uint32_t value) { engine().seed(value); }
+void Random::seed(std::uint32_t value) {
+    engine().seed(value);
+}
 
 float Random::value() {
     // Divide by the largest draw so both 0 and 1 can come out.

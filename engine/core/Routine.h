@@ -26,7 +26,7 @@ public:
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
-        RoutineState* state = nullptr;      // the top-level routine this frame belongs to
+        RoutineState* state = nullptr;        // the top-level routine this frame belongs to
         std::coroutine_handle<> continuation; // the routine awaiting this one, if nested
         std::exception_ptr error;
     };

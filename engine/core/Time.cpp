@@ -22,6 +22,8 @@ void Time::beginFrame(float unscaledDelta) {
     ++state.frameCount;
 }
 
-void Time::reset() { state = State{}; }
+void Time::reset() {
+    state = State{};
+}
 
 } // namespace engine

@@ -25,7 +25,9 @@ bool contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-bool validButton(int button) { return button >= 0 && button < 3; }
+bool validButton(int button) {
+    return button >= 0 && button < 3;
+}
 
 } // namespace
 
@@ -34,20 +36,32 @@ Input::State& Input::state() {
     return s;
 }
 
-bool Input::getMouseButton(int button) { return validButton(button) && state().buttons[button]; }
-bool Input::getMouseButtonDown(int button) { return validButton(button) && state().buttonsDown[button]; }
-bool Input::getMouseButtonUp(int button) { return validButton(button) && state().buttonsUp[button]; }
+bool Input::getMouseButton(int button) {
+    return validButton(button) && state().buttons[button];
+}
+bool Input::getMouseButtonDown(int button) {
+    return validButton(button) && state().buttonsDown[button];
+}
+bool Input::getMouseButtonUp(int button) {
+    return validButton(button) && state().buttonsUp[button];
+}
 
 const Pointer& Input::getTouch(int index) {
     static const Pointer none;
     const auto& touches = state().touches;
     return index >= 0 && index < static_cast<int>(touches.size()) ? touches[static_cast<std::size_t>(index)]
-                                                                   : none;
+                                                                  : none;
 }
 
-bool Input::getKey(int key) { return contains(state().keys, key); }
-bool Input::getKeyDown(int key) { return contains(state().keysDown, key); }
-bool Input::getKeyUp(int key) { return contains(state().keysUp, key); }
+bool Input::getKey(int key) {
+    return contains(state().keys, key);
+}
+bool Input::getKeyDown(int key) {
+    return contains(state().keysDown, key);
+}
+bool Input::getKeyUp(int key) {
+    return contains(state().keysUp, key);
+}
 
 void Input::beginFrame() {
     State& s = state();
@@ -117,7 +131,8 @@ void Input::feedMouse(const PlatformEvent& event) {
 
 void Input::feedTouch(const PlatformEvent& event) {
     auto& touches = state().touches;
-    auto it = std::find_if(touches.begin(), touches.end(), [&](const Pointer& p) { return p.id == event.pointerId; });
+    auto it = std::find_if(touches.begin(), touches.end(),
+                           [&](const Pointer& p) { return p.id == event.pointerId; });
     if (event.kind == PlatformEvent::Kind::PointerDown) {
         if (it == touches.end() || it->released) {
             touches.push_back(Pointer{event.pointerId, event.position, {}, true, true, false, event.button});
@@ -135,6 +150,8 @@ void Input::feedTouch(const PlatformEvent& event) {
     }
 }
 
-void Input::reset() { state() = State{}; }
+void Input::reset() {
+    state() = State{};
+}
 
 } // namespace engine

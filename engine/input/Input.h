@@ -12,8 +12,8 @@ struct PlatformEvent;
 struct Pointer {
     int id = 0;
     Vector2 position;
-    Vector2 delta;       // movement since the previous frame
-    bool held = false;   // down at the end of this frame
+    Vector2 delta;         // movement since the previous frame
+    bool held = false;     // down at the end of this frame
     bool pressed = false;  // went down this frame
     bool released = false; // went up this frame
     int button = 1;

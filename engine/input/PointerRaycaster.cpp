@@ -12,10 +12,16 @@ std::vector<const PointerRaycaster*>& registry() {
 
 } // namespace
 
-PointerRaycaster::PointerRaycaster() { registry().push_back(this); }
+PointerRaycaster::PointerRaycaster() {
+    registry().push_back(this);
+}
 
-PointerRaycaster::~PointerRaycaster() { std::erase(registry(), this); }
+PointerRaycaster::~PointerRaycaster() {
+    std::erase(registry(), this);
+}
 
-const std::vector<const PointerRaycaster*>& PointerRaycaster::all() { return registry(); }
+const std::vector<const PointerRaycaster*>& PointerRaycaster::all() {
+    return registry();
+}
 
 } // namespace engine

@@ -54,10 +54,13 @@ void MainLoop::frame(float delta) {
     render();
 }
 
-void MainLoop::inject(const PlatformEvent& event) { injected.push_back(event); }
+void MainLoop::inject(const PlatformEvent& event) {
+    injected.push_back(event);
+}
 
 void MainLoop::handleEvents() {
-    std::vector<PlatformEvent> events = display != nullptr ? display->pollEvents() : std::vector<PlatformEvent>{};
+    std::vector<PlatformEvent> events =
+        display != nullptr ? display->pollEvents() : std::vector<PlatformEvent>{};
     events.insert(events.end(), injected.begin(), injected.end());
     injected.clear();
     Input::beginFrame();

@@ -13,7 +13,7 @@ class Renderer;
 class Scene;
 
 struct MainLoopOptions {
-    int maxFrames = 0; // 0 runs until quit
+    int maxFrames = 0;                // 0 runs until quit
     std::filesystem::path screenshot; // written after the last frame when set
 };
 

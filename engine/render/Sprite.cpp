@@ -2,8 +2,12 @@
 
 namespace engine {
 
-Sprite::Sprite(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit, std::string name)
-    : image(std::move(texture)), region(rect), pivotPoint(pivot), ppu(pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f),
+Sprite::Sprite(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
+               std::string name)
+    : image(std::move(texture)),
+      region(rect),
+      pivotPoint(pivot),
+      ppu(pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f),
       spriteName(std::move(name)) {}
 
 std::shared_ptr<Sprite> Sprite::whole(std::shared_ptr<Texture2D> texture, std::string name) {

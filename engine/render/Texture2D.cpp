@@ -41,7 +41,9 @@ std::shared_ptr<Texture2D> fromSurface(SDL_Surface* loaded, const std::string& n
 } // namespace
 
 Texture2D::Texture2D(int width, int height, std::string name)
-    : w(std::max(width, 0)), h(std::max(height, 0)), textureName(std::move(name)),
+    : w(std::max(width, 0)),
+      h(std::max(height, 0)),
+      textureName(std::move(name)),
       data(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), Color32{0, 0, 0, 0}) {}
 
 std::shared_ptr<Texture2D> Texture2D::loadPng(const std::filesystem::path& path) {

@@ -8,11 +8,17 @@ Component::Component() : routines([this] { return owner && owner->activeInHierar
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner->transform(); }
+Transform& Component::transform() const {
+    return owner->transform();
+}
 
-bool Component::alive() const { return !destroyed && owner && owner->alive(); }
+bool Component::alive() const {
+    return !destroyed && owner && owner->alive();
+}
 
-bool Component::isActiveAndEnabled() const { return enabledFlag && owner && owner->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabledFlag && owner && owner->activeInHierarchy();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabledFlag == enabled) {

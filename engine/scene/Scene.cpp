@@ -36,7 +36,9 @@ std::shared_ptr<GameObject> findIn(const std::vector<std::shared_ptr<GameObject>
 
 } // namespace
 
-Scene::Scene() : previous(currentScene()) { currentScene() = this; }
+Scene::Scene() : previous(currentScene()) {
+    currentScene() = this;
+}
 
 Scene::~Scene() {
     clear();
@@ -59,7 +61,9 @@ Scene& Scene::current() {
     return *currentScene();
 }
 
-bool Scene::hasCurrent() { return currentScene() != nullptr; }
+bool Scene::hasCurrent() {
+    return currentScene() != nullptr;
+}
 
 std::shared_ptr<GameObject> Scene::find(std::string_view name, bool includeInactive) const {
     return findIn(roots, name, includeInactive);

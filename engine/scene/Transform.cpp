@@ -10,9 +10,13 @@
 namespace engine {
 namespace {
 
-float safeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
+float safeInverse(float v) {
+    return v == 0.0f ? 0.0f : 1.0f / v;
+}
 
-Vector3 inverseScale(Vector3 s) { return {safeInverse(s.x), safeInverse(s.y), safeInverse(s.z)}; }
+Vector3 inverseScale(Vector3 s) {
+    return {safeInverse(s.x), safeInverse(s.y), safeInverse(s.z)};
+}
 
 } // namespace
 
@@ -26,13 +30,17 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return Vector3::Scale(inverseScale(scale), Quaternion::Inverse(localRot) * (inParent - localPos));
 }
 
-Vector3 Transform::position() const { return parentLink ? parentLink->TransformPoint(localPos) : localPos; }
+Vector3 Transform::position() const {
+    return parentLink ? parentLink->TransformPoint(localPos) : localPos;
+}
 
 void Transform::setPosition(Vector3 world) {
     localPos = parentLink ? parentLink->InverseTransformPoint(world) : world;
 }
 
-Quaternion Transform::rotation() const { return parentLink ? parentLink->rotation() * localRot : localRot; }
+Quaternion Transform::rotation() const {
+    return parentLink ? parentLink->rotation() * localRot : localRot;
+}
 
 void Transform::setRotation(Quaternion world) {
     localRot = parentLink ? Quaternion::Inverse(parentLink->rotation()) * world : world;

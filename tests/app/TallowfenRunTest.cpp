@@ -20,7 +20,8 @@ struct RunResult {
 
 // Runs the game with the given arguments (no display: DISPLAY is cleared) and captures its output.
 RunResult runGame(const std::string& args) {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TALLOWFEN_EXE) + " " + args + " 2>&1";
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TALLOWFEN_EXE) + " " + args + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -38,8 +39,9 @@ RunResult runGame(const std::string& args) {
 class TallowfenRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tallowfen-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            fs::temp_directory_path() /
+            ("tallowfen-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -51,7 +53,8 @@ protected:
 TEST_F(TallowfenRunTest, HelpListsTheFlags) {
     const RunResult run = runGame("--help");
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* flag : {"--headless", "--frames", "--screenshot", "--data-dir", "--assets-dir", "--lang", "--seed"}) {
+    for (const char* flag :
+         {"--headless", "--frames", "--screenshot", "--data-dir", "--assets-dir", "--lang", "--seed"}) {
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
     }
 }

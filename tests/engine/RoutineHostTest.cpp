@@ -86,7 +86,8 @@ TEST_F(RoutineHostTest, NestedRoutineResumesCallerWhenDone) {
     }(order));
     EXPECT_EQ(order, (std::vector<std::string>{"parent begins", "child begins"}));
     step();
-    EXPECT_EQ(order, (std::vector<std::string>{"parent begins", "child begins", "child ends", "parent ends"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"parent begins", "child begins", "child ends", "parent ends"}));
 }
 
 TEST_F(RoutineHostTest, StopOneOrAll) {

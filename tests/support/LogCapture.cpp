@@ -33,18 +33,27 @@ LogCapture::LogCapture() : sink(std::make_shared<Sink>()), previous(spdlog::defa
     spdlog::set_default_logger(logger);
 }
 
-LogCapture::~LogCapture() { spdlog::set_default_logger(previous); }
+LogCapture::~LogCapture() {
+    spdlog::set_default_logger(previous);
+}
 
-std::vector<std::string> LogCapture::lines() const { return sink->snapshot(); }
+std::vector<std::string> LogCapture::lines() const {
+    return sink->snapshot();
+}
 
-bool LogCapture::contains(const std::string& text) const { return count(text) > 0; }
+bool LogCapture::contains(const std::string& text) const {
+    return count(text) > 0;
+}
 
 std::size_t LogCapture::count(const std::string& text) const {
     const auto all = lines();
-    return static_cast<std::size_t>(std::count_if(
-        all.begin(), all.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    return static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    }));
 }
 
-void LogCapture::clear() { sink->reset(); }
+void LogCapture::clear() {
+    sink->reset();
+}
 
 } // namespace tests
