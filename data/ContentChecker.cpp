@@ -5,6 +5,7 @@
 #include "data/OrderedMap.h"
 #include "data/ProtoCodec.h"
 
+#include <algorithm>
 #include <set>
 
 namespace data {

@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <climits>
-#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>

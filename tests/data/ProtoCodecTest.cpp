@@ -30,7 +30,6 @@ std::string mapEntry(int id, int gold) {
     MapData map;
     map.set_id(id);
     map.set_gold(gold);
-    const std::string value = map.SerializeAsString();
     MapDatas::DataEntry entry;
     entry.set_key(id);
     *entry.mutable_value() = map;
@@ -73,7 +72,7 @@ TEST(ProtoCodecTest, RepeatedKeysFoldInsideNestedAndStringKeyedTables) {
         entry->set_key(key);
         entry->mutable_value()->set_path(path);
     }
-    // Wrapped in an unknown-to-Configs field to prove the parse drops it, and the fold runs.
+    // An unknown field 111 at the end is dropped, and the fold still runs.
     const std::string wire = configs.SerializeAsString() + bytes({0xF8, 0x06, 0x01});
 
     const auto parsed = ProtoCodec::parse<Configs>(wire);

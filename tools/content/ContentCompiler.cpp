@@ -11,7 +11,6 @@
 #include "tools/content/TextSource.h"
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
