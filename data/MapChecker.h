@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/ContentProblem.h"
+#include "data/Protobuf/ConfigProtobuf.pb.h"
+
+#include <string>
+#include <vector>
+
+namespace data {
+
+// Checks one map of the collection against the configuration it is played with: the ids it
+// names, its way-point graph, its waves, its tower sites, its gold and life, and the lane
+// point where a hero taken into battle starts. Part of the content checker.
+class MapChecker final {
+public:
+    // Least starting gold: below it the map editor warns too.
+    static constexpr int kLeastGold = 70;
+    static constexpr int kHighestTowerLevel = 3;
+
+    explicit MapChecker(const ConfigProtobuf::Configs& configs) : configs(configs) {}
+
+    // Appends one problem per fault of `map` to `problems`.
+    void check(const ConfigProtobuf::MapData& map, std::vector<ContentProblem>& problems) const;
+
+private:
+    void checkGraph(const ConfigProtobuf::WaypointGraph& graph, const std::string& where,
+                    std::vector<ContentProblem>& problems) const;
+    void checkWaves(const ConfigProtobuf::MapData& map, const std::string& where,
+                    std::vector<ContentProblem>& problems) const;
+    void checkIds(const ConfigProtobuf::MapData& map, const std::string& where,
+                  std::vector<ContentProblem>& problems) const;
+
+    const ConfigProtobuf::Configs& configs;
+};
+
+} // namespace data

@@ -1,3 +1,0 @@
-namespace data {
-// Filled by the layer's first classes.
-} // namespace data
