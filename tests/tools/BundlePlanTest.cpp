@@ -36,10 +36,10 @@ TEST(BundlePlanTest, PacksFoldersIntoBundlesWithListAndManifest) {
     tests::TempDir dir;
     const fs::path src = dir.path() / "src";
     const fs::path generated = dir.path() / "generated";
-    put(src / "ui" / "MainUI.json",
+    put(src / "ui" / "ui" / "MainUI.json",
         R"({"components": [{"type": "Image", "sprite": "assets/gamelogic/res/images/ui.png#btn"}]})");
-    put(src / "config" / "pb.bytes", "blob");
-    put(generated / "images" / "ui.png", "png bytes");
+    put(src / "config" / "config" / "pb.bytes", "blob");
+    put(generated / "images" / "images" / "ui.png", "png bytes");
     const auto plan = BundlePlan::collect({src, generated});
     ASSERT_TRUE(plan.has_value());
     ASSERT_TRUE(plan->write(dir.path() / "out", "Android"));
@@ -69,9 +69,9 @@ TEST(BundlePlanTest, PacksFoldersIntoBundlesWithListAndManifest) {
 
 TEST(BundlePlanTest, DependenciesAreTransitive) {
     tests::TempDir dir;
-    put(dir.path() / "tower" / "tower_1.json", "\"assets/gamelogic/res/effect/arrow.json\"");
-    put(dir.path() / "effect" / "arrow.json", "\"assets/gamelogic/res/images/fx.png#arrow\"");
-    put(dir.path() / "images" / "fx.png", "png");
+    put(dir.path() / "tower" / "prefab" / "tower_1.json", "\"assets/gamelogic/res/prefab/effect/arrow.json\"");
+    put(dir.path() / "effect" / "prefab" / "effect" / "arrow.json", "\"assets/gamelogic/res/images/fx.png#arrow\"");
+    put(dir.path() / "images" / "images" / "fx.png", "png");
     const auto plan = BundlePlan::collect({dir.path()});
     ASSERT_TRUE(plan.has_value());
     for (const auto& b : plan->bundles()) {
@@ -83,8 +83,8 @@ TEST(BundlePlanTest, DependenciesAreTransitive) {
 
 TEST(BundlePlanTest, RefusesClashesAndLooseFiles) {
     tests::TempDir dir;
-    put(dir.path() / "a" / "ui" / "Button.json", "{}");
-    put(dir.path() / "b" / "ui" / "button.json", "{}");
+    put(dir.path() / "a" / "ui" / "ui" / "Button.json", "{}");
+    put(dir.path() / "b" / "other" / "ui" / "button.json", "{}");
     EXPECT_FALSE(BundlePlan::collect({dir.path() / "a", dir.path() / "b"}).has_value());
     put(dir.path() / "c" / "loose.json", "{}");
     EXPECT_FALSE(BundlePlan::collect({dir.path() / "c"}).has_value());

@@ -63,7 +63,7 @@ std::optional<BundlePlan> BundlePlan::collect(const std::vector<fs::path>& roots
                 ok = false;
                 continue;
             }
-            const std::string resource = kResourcePrefix + lower(relative);
+            const std::string resource = kResourcePrefix + lower(relative.substr(slash + 1));
             if (!engine::isSafeRelativePath(resource)) {
                 std::cerr << file.string() << ": unsafe asset name\n";
                 ok = false;

@@ -10,9 +10,9 @@
 namespace tools {
 
 // What the bundle packer makes of a source tree of assets. Each top-level folder under a root
-// becomes one bundle named after it; a file at KIND/NAME becomes the resource
-// "assets/gamelogic/res/kind/name" (lower case). A bundle depends on every other bundle whose
-// resources its text assets mention.
+// becomes one bundle named after it; a file at BUNDLE/PATH becomes the resource
+// "assets/gamelogic/res/path" (lower case), so grouping into bundles is free of the resource
+// paths. A bundle depends on every other bundle whose resources its text assets mention.
 struct PlannedBundle {
     std::string name;
     std::string path; // relative to the content source: "bundles/NAME.bundle"
