@@ -116,14 +116,19 @@ bool BundleArchive::write(const std::filesystem::path& path,
     bool ok = true;
     for (const auto& [name, bytes] : entries) {
         zip_source_t* data = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-        if (data == nullptr ||
-            zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+        const zip_int64_t index =
+            data == nullptr ? -1
+                            : zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
             if (data != nullptr) {
                 zip_source_free(data);
             }
             ok = false;
             break;
         }
+        // A fixed time stamp keeps the bytes, and so the version hash, the same for the same input.
+        constexpr time_t kFixedTime = 1577836800; // 2020-01-01
+        zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), kFixedTime, 0);
     }
     if (!ok || zip_close(archive) != 0) {
         spdlog::error("bundle {} not written: {}", path.string(), zip_strerror(archive));

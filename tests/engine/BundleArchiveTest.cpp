@@ -1,5 +1,6 @@
 #include "engine/assets/BundleArchive.h"
 
+#include "engine/io/AtomicFile.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -33,6 +34,14 @@ TEST(BundleArchiveTest, WrittenBundleReadsBack) {
     tests::LogCapture log;
     EXPECT_FALSE(bundle->read("missing").has_value());
     EXPECT_TRUE(log.contains("no entry 'missing'"));
+}
+
+TEST(BundleArchiveTest, SameEntriesGiveTheSameBytes) {
+    tests::TempDir dir;
+    const std::map<std::string, std::vector<std::uint8_t>> entries{{"a.txt", bytesOf("alpha")}};
+    ASSERT_TRUE(BundleArchive::write(dir.path() / "one.bundle", entries));
+    ASSERT_TRUE(BundleArchive::write(dir.path() / "two.bundle", entries));
+    EXPECT_EQ(readFileBytes(dir.path() / "one.bundle"), readFileBytes(dir.path() / "two.bundle"));
 }
 
 TEST(BundleArchiveTest, RefusesUnsafeNamesOnBothSides) {
