@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::initLogging(dataDir, options.verbose);
+    engine::AppPaths::set(dataDir, options.assetsDir.empty() ? engine::defaultAssetsDir() : options.assetsDir);
     if (options.seed) {
         engine::Random::seed(*options.seed);
     }

@@ -25,3 +25,21 @@ std::filesystem::path defaultAssetsDir() {
 }
 
 } // namespace engine
+
+namespace engine {
+
+AppPaths::Folders& AppPaths::folders() {
+    static Folders f;
+    return f;
+}
+
+const std::filesystem::path& AppPaths::persistentDataPath() { return folders().data; }
+
+const std::filesystem::path& AppPaths::packagedAssetsPath() { return folders().assets; }
+
+void AppPaths::set(std::filesystem::path dataDir, std::filesystem::path assetsDir) {
+    folders().data = std::move(dataDir);
+    folders().assets = std::move(assetsDir);
+}
+
+} // namespace engine
