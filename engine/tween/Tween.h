@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
 
 #include <functional>
@@ -9,9 +12,6 @@ namespace engine {
 
 class Component;
 class GameObject;
-struct Color;
-struct Vector2;
-struct Vector3;
 
 enum class LoopType {
     Restart, // each pass runs from the start value to the end value

@@ -223,6 +223,20 @@ TEST_F(TweenTest, ThrowingSetterStopsOnlyItsTween) {
     EXPECT_EQ(value, 1.0f);
 }
 
+TEST_F(TweenTest, GetterSetterBindingsReachTheirEnd) {
+    Vector2 anchored{0, 0};
+    Color tint = Color::white();
+    Tween::To([&] { return anchored; }, [&](Vector2 v) { anchored = v; }, Vector2(0, 100), 0.5f)
+        ->setDelay(0.5f);
+    Tween::To([&] { return tint; }, [&](Color c) { tint = c; }, Color::clear(), 0.5f)->setEase(Ease::Linear);
+    step(8);
+    EXPECT_EQ(anchored, Vector2(0, 0));
+    EXPECT_NEAR(tint.a, 1.0f - 8.0f / 15.0f, 1e-4f);
+    step(22);
+    EXPECT_EQ(anchored, Vector2(0, 100));
+    EXPECT_EQ(tint, Color::clear());
+}
+
 TEST_F(TweenTest, TransformTweensWriteTheirProperty) {
     auto parent = GameObject::create("parent");
     parent->transform().setPosition({10, 0, 0});
