@@ -92,9 +92,17 @@ void Input::feed(const PlatformEvent& event) {
             feedTouch(event);
         }
         break;
-    case PlatformEvent::Kind::Wheel:
+    case PlatformEvent::Kind::Wheel: {
+        // A record of its own at the mouse position, so scroll reaches what is under the mouse
+        // without counting as a button event.
         s.wheel += event.wheel;
+        PlatformEvent scroll = event;
+        scroll.pointerId = 0;
+        scroll.button = 0;
+        scroll.position = s.mouse;
+        s.pointerEvents.push_back(scroll);
         break;
+    }
     case PlatformEvent::Kind::KeyDown:
         if (!contains(s.keys, event.key)) {
             s.keys.push_back(event.key);

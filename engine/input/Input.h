@@ -39,7 +39,8 @@ public:
     // Escape or the system back key went down this frame.
     static bool backPressed() { return state().back; }
 
-    // This frame's pointer events in arrival order, for the event systems.
+    // This frame's pointer events in arrival order, for the event systems: presses, moves,
+    // releases, and wheel steps stamped with the mouse position.
     static const std::vector<PlatformEvent>& pointerEvents() { return state().pointerEvents; }
 
     // Called by the main loop: once per frame before the events, then once per event.

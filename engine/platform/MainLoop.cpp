@@ -7,6 +7,7 @@
 #include "engine/platform/PlatformEvent.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
 
 #include <spdlog/spdlog.h>
 
@@ -50,6 +51,7 @@ void MainLoop::frame(float delta) {
     scene.update();
     scene.lateUpdate();
     RoutineHost::tickAll();
+    TweenManager::tick();
     scene.endOfFrame();
     render();
 }

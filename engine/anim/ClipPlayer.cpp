@@ -1,0 +1,167 @@
+#include "engine/anim/ClipPlayer.h"
+
+#include "engine/anim/ClipSet.h"
+#include "engine/scene/GameObject.h"
+
+#include <spdlog/spdlog.h>
+
+namespace engine {
+
+ClipPlayer::ClipPlayer() : clips(std::make_shared<ClipSet>()) {}
+
+void ClipPlayer::setClips(std::shared_ptr<const ClipSet> set) {
+    clips = set ? std::move(set) : std::make_shared<ClipSet>();
+    current = nullptr;
+    queued = nullptr;
+    running = false;
+    playhead = 0;
+    ++serial;
+}
+
+bool ClipPlayer::play(const std::string& name, bool loop) {
+    const Clip* clip = lookup(name);
+    if (clip == nullptr) {
+        return false;
+    }
+    start(*clip, loop);
+    return true;
+}
+
+bool ClipPlayer::play(const std::string& name) {
+    return play(name, looping);
+}
+
+bool ClipPlayer::queue(const std::string& name, bool loop) {
+    const Clip* clip = lookup(name);
+    if (clip == nullptr) {
+        return false;
+    }
+    if (!running) {
+        start(*clip, loop);
+    } else {
+        queued = clip;
+        queuedLoop = loop;
+    }
+    return true;
+}
+
+void ClipPlayer::stop() {
+    running = false;
+    queued = nullptr;
+    ++serial;
+}
+
+void ClipPlayer::setTimeScale(float value) {
+    speed = std::max(value, 0.0f);
+}
+
+const std::string& ClipPlayer::clipName() const {
+    static const std::string none;
+    return current != nullptr ? current->name : none;
+}
+
+const std::string& ClipPlayer::sprite() const {
+    static const std::string none;
+    return current != nullptr ? current->spriteAt(playhead) : none;
+}
+
+Color ClipPlayer::tint() const {
+    return current != nullptr ? current->tintAt(playhead) : Color::white();
+}
+
+Vector3 ClipPlayer::offset() const {
+    return current != nullptr ? current->offsetAt(playhead) : Vector3::zero();
+}
+
+Vector3 ClipPlayer::scale() const {
+    return current != nullptr ? current->scaleAt(playhead) : Vector3::one();
+}
+
+void ClipPlayer::advance(float seconds) {
+    if (!running || current == nullptr || !(seconds > 0) || !(speed > 0)) {
+        return;
+    }
+    // Held for the advance: a callback that swaps the set must not free the clip being walked.
+    const std::shared_ptr<const ClipSet> keep = clips;
+    const unsigned mine = serial;
+    float remaining = seconds * speed;
+    while (remaining > 0) {
+        const float end = playhead + remaining;
+        if (end < current->duration) {
+            if (fireEvents(playhead, end, false, mine)) {
+                playhead = end;
+            }
+            return;
+        }
+        remaining = end - current->duration;
+        if (!fireEvents(playhead, current->duration, true, mine)) {
+            return;
+        }
+        playhead = current->duration;
+        if (!finishPass(mine)) {
+            return;
+        }
+    }
+}
+
+void ClipPlayer::start(const Clip& clip, bool loop) {
+    current = &clip;
+    looping = loop;
+    queued = nullptr;
+    running = true;
+    playhead = 0;
+    ++serial;
+}
+
+bool ClipPlayer::fireEvents(float from, float to, bool toEnd, unsigned mine) {
+    const Clip& clip = *current;
+    for (const ClipEvent& event : clip.events) {
+        if (event.time < from) {
+            continue;
+        }
+        if (event.time > to || (event.time == to && !toEnd)) {
+            break;
+        }
+        if (onEvent) {
+            onEvent(clip.name, event.name);
+            if (serial != mine) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool ClipPlayer::finishPass(unsigned mine) {
+    if (onComplete) {
+        onComplete(current->name);
+        if (serial != mine) {
+            return false;
+        }
+    }
+    if (queued != nullptr) {
+        // The advance goes on into the queued clip with what is left of the step.
+        current = queued;
+        looping = queuedLoop;
+        queued = nullptr;
+        playhead = 0;
+        return true;
+    }
+    // A clip of no length cannot wrap: it would never use up the step.
+    if (looping && current->duration > 0) {
+        playhead = 0;
+        return true;
+    }
+    running = false;
+    return false;
+}
+
+const Clip* ClipPlayer::lookup(const std::string& name) const {
+    const Clip* clip = clips->find(name);
+    if (clip == nullptr && clips->firstMiss(name)) {
+        spdlog::warn("ClipPlayer on {}: no clip \"{}\"", gameObject().name(), name);
+    }
+    return clip;
+}
+
+} // namespace engine

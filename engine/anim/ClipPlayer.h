@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/anim/Clip.h"
+#include "engine/scene/Component.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class ClipSet;
+
+// Plays one clip of a unit's ClipSet at a time, looping or once, at a time scale. It stands in
+// for a skeletal-animation renderer: the owner ticks it with advance() (units once per logic
+// step) and reads the pose (sprite, tint, offset, scale) to draw.
+class ClipPlayer final : public Component {
+public:
+    ClipPlayer();
+
+    void setClips(std::shared_ptr<const ClipSet> clips);
+
+    // Starts `name` from its beginning, even when it is the current clip. A name the set lacks
+    // is logged once per set and changes nothing; then the result is false.
+    bool play(const std::string& name, bool loop);
+    // As above, keeping the looping flag.
+    bool play(const std::string& name);
+    // Plays `name` once the current pass ends (replacing an earlier queued clip), or at once
+    // when nothing is playing.
+    bool queue(const std::string& name, bool loop);
+    // Holds the current pose; advance() does nothing until the next play.
+    void stop();
+
+    void setLoop(bool loop) { looping = loop; }
+    bool loop() const { return looping; }
+    // Multiplies the seconds given to advance(); negative values count as 0.
+    void setTimeScale(float scale);
+    float timeScale() const { return speed; }
+
+    // Empty before the first play.
+    const std::string& clipName() const;
+    // Seconds into the current pass.
+    float time() const { return playhead; }
+    // False once a clip played once has ended, or after stop().
+    bool playing() const { return running; }
+
+    const std::string& sprite() const;
+    Color tint() const;
+    Vector3 offset() const;
+    Vector3 scale() const;
+
+    // Moves the clip on by `seconds` × the time scale, firing the events it passes in time
+    // order, each once per pass (an event at the end and one at the start both fire across a
+    // loop's wrap). A callback that plays or stops a clip ends this advance.
+    void advance(float seconds);
+
+    // After each pass of the clip named, looping or not, before the next pass or the queued clip.
+    std::function<void(const std::string& clip)> onComplete;
+    std::function<void(const std::string& clip, const std::string& event)> onEvent;
+
+private:
+    void start(const Clip& clip, bool loop);
+    // Fires the events in [from, to), or [from, to] when `toEnd`; false when a callback played
+    // or stopped a clip.
+    bool fireEvents(float from, float to, bool toEnd, unsigned serial);
+    // The pass is over: completion, then the queued clip, a wrap or the stop. False when the
+    // advance should end.
+    bool finishPass(unsigned serial);
+    const Clip* lookup(const std::string& name) const;
+
+    std::shared_ptr<const ClipSet> clips;
+    // Points into `clips`, which we co-own and which never drops a clip.
+    const Clip* current = nullptr;
+    const Clip* queued = nullptr;
+    bool queuedLoop = false;
+    bool looping = false;
+    bool running = false;
+    float speed = 1;
+    float playhead = 0;
+    // Bumped by every play and stop, so an advance notices a callback that changed the clip.
+    unsigned serial = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/anim/ClipPlayer.h"
+
+#include "engine/anim/ClipSet.h"
+#include "engine/scene/GameObject.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+Clip clip(std::string name, float duration, std::vector<ClipEvent> events = {}) {
+    Clip c;
+    c.name = std::move(name);
+    c.duration = duration;
+    c.events = std::move(events);
+    return c;
+}
+
+class ClipPlayerTest : public tests::EngineFixture {
+protected:
+    ClipPlayerTest() {
+        auto set = std::make_shared<ClipSet>();
+        set->add(clip("attack", 1.0f, {{0.0f, "swing"}, {0.5f, "hit"}, {1.0f, "recover"}}));
+        set->add(clip("walk", 1.0f, {{0.0f, "left"}, {0.5f, "right"}, {1.0f, "end"}}));
+        set->add(clip("idle", 2.0f, {{0.0f, "breathe"}}));
+        clips = set;
+        player = GameObject::create("monster")->addComponent<ClipPlayer>();
+        player->setClips(clips);
+        player->onEvent = [this](const std::string& c, const std::string& e) {
+            log.push_back(c + ":" + e);
+        };
+        player->onComplete = [this](const std::string& c) {
+            log.push_back(c + " done");
+        };
+    }
+
+    std::shared_ptr<const ClipSet> clips;
+    std::shared_ptr<ClipPlayer> player;
+    std::vector<std::string> log;
+};
+
+TEST_F(ClipPlayerTest, OncePlayFiresEachEventOnceThenCompletesOnce) {
+    ASSERT_TRUE(player->play("attack", false));
+    player->setTimeScale(2.0f);
+    player->advance(0.125f);
+    EXPECT_EQ(log, (std::vector<std::string>{"attack:swing"}));
+    EXPECT_EQ(player->time(), 0.25f);
+    player->advance(0.125f); // reaches 0.5: "hit" waits for the next step
+    player->advance(0.5f);   // far past the end
+    player->advance(0.5f);
+    EXPECT_EQ(log, (std::vector<std::string>{"attack:swing", "attack:hit", "attack:recover", "attack done"}));
+    EXPECT_FALSE(player->playing());
+    EXPECT_EQ(player->time(), 1.0f);
+    EXPECT_EQ(player->clipName(), "attack");
+}
+
+TEST_F(ClipPlayerTest, LoopFiresAcrossTheWrapAndOncePerPass) {
+    player->play("walk", true);
+    player->advance(0.75f);
+    log.clear();
+    player->advance(0.5f); // 0.75 -> wrap -> 0.25
+    EXPECT_EQ(log, (std::vector<std::string>{"walk:end", "walk done", "walk:left"}));
+    EXPECT_EQ(player->time(), 0.25f);
+    log.clear();
+    player->advance(2.0f); // two whole passes in one step
+    EXPECT_EQ(log, (std::vector<std::string>{"walk:right", "walk:end", "walk done", "walk:left", "walk:right",
+                                             "walk:end", "walk done", "walk:left"}));
+    EXPECT_TRUE(player->playing());
+}
+
+TEST_F(ClipPlayerTest, QueuedClipTakesOverWithTheRestOfTheStep) {
+    player->play("attack", false);
+    player->queue("idle", true);
+    player->advance(1.25f);
+    EXPECT_EQ(player->clipName(), "idle");
+    EXPECT_EQ(player->time(), 0.25f);
+    EXPECT_TRUE(player->loop());
+    EXPECT_EQ(log.back(), "idle:breathe");
+    player->stop();
+    player->queue("walk", false); // nothing playing: starts at once
+    EXPECT_EQ(player->clipName(), "walk");
+    EXPECT_TRUE(player->playing());
+}
+
+TEST_F(ClipPlayerTest, CallbackThatSwitchesClipsEndsTheStep) {
+    player->onEvent = [this](const std::string&, const std::string& e) {
+        log.push_back(e);
+        if (e == "hit") {
+            player->play("idle", true);
+            GameObject::destroy(player->gameObjectPtr());
+        }
+    };
+    player->play("attack", false);
+    player->advance(3.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"swing", "hit"}));
+    EXPECT_EQ(player->clipName(), "idle");
+    EXPECT_EQ(player->time(), 0.0f);
+}
+
+TEST_F(ClipPlayerTest, MissingClipIsLoggedOncePerSetAndIgnored) {
+    tests::LogCapture capture;
+    auto other = GameObject::create("monster2")->addComponent<ClipPlayer>();
+    other->setClips(clips);
+    player->play("walk", true);
+    player->advance(0.25f);
+    EXPECT_FALSE(player->play("skill12", false));
+    EXPECT_FALSE(player->queue("skill12", false));
+    EXPECT_FALSE(other->play("skill12"));
+    EXPECT_EQ(capture.count("skill12"), 1u);
+    EXPECT_EQ(player->clipName(), "walk");
+    EXPECT_EQ(player->time(), 0.25f);
+    EXPECT_TRUE(player->loop());
+}
+
+} // namespace
+} // namespace engine
