@@ -55,6 +55,34 @@ std::shared_ptr<Texture2D> Texture2D::fromPngBytes(std::span<const std::uint8_t>
     return fromSurface(stream ? IMG_Load_RW(stream, 1) : nullptr, name);
 }
 
+bool Texture2D::savePng(const std::filesystem::path& path) const {
+    if (data.empty()) {
+        spdlog::error("Texture2D '{}': an empty image is not saved", textureName);
+        return false;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(data.data()), w, h, 32,
+                                           w * static_cast<int>(sizeof(Color32)), SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        spdlog::error("Texture2D '{}' not saved: {}", textureName, SDL_GetError());
+        return false;
+    }
+    const std::filesystem::path temp = path.string() + ".tmp";
+    const bool written = IMG_SavePNG(surface, temp.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    std::error_code ec;
+    if (written) {
+        std::filesystem::rename(temp, path, ec);
+    }
+    if (!written || ec) {
+        spdlog::error("Texture2D '{}' not saved to {}: {}", textureName, path.string(),
+                      written ? ec.message() : std::string(IMG_GetError()));
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
 int Texture2D::wrap(int value, int size) const {
     if (wrapMode == TextureWrapMode::Repeat) {
         const int m = value % size;

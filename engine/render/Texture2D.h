@@ -27,6 +27,9 @@ public:
     static std::shared_ptr<Texture2D> loadPng(const std::filesystem::path& path);
     static std::shared_ptr<Texture2D> fromPngBytes(std::span<const std::uint8_t> bytes, std::string name);
 
+    // Writes the pixels as a PNG (to a temporary file renamed into place); false (logged) on failure.
+    bool savePng(const std::filesystem::path& path) const;
+
     int width() const { return w; }
     int height() const { return h; }
     const std::string& name() const { return textureName; }
