@@ -11,7 +11,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 namespace library {
 namespace {
@@ -95,7 +94,12 @@ std::string LibUtil::ShowDoubleInShortString(double iValue) {
     const auto written =
         std::to_chars(scientific, scientific + sizeof scientific, iValue, std::chars_format::scientific, 5);
     const std::string_view text(scientific, written.ptr);
-    const int exponent = std::atoi(text.data() + text.find('e') + 1);
+    std::string_view exponentText = text.substr(text.find('e') + 1);
+    if (exponentText.front() == '+') {
+        exponentText.remove_prefix(1);
+    }
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
     if (exponent >= 3) {
         const std::string mantissa = std::string(1, text[0]) + std::string(text.substr(2, 5));
         const int whole = exponent % 3 + 1;
