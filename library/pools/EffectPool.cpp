@@ -1,0 +1,64 @@
+#include "library/pools/EffectPool.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+namespace library {
+
+std::unordered_map<std::string, EffectPool::Stack>& EffectPool::gameObjects() {
+    static std::unordered_map<std::string, Stack> stacks;
+    return stacks;
+}
+
+EffectPool::TemplateSource& EffectPool::templateSource() {
+    static TemplateSource source;
+    return source;
+}
+
+void EffectPool::setTemplateSource(TemplateSource source) {
+    templateSource() = std::move(source);
+}
+
+std::shared_ptr<engine::GameObject> EffectPool::getEffect(const std::string& path) {
+    Stack& stack = gameObjects()[path];
+    while (!stack.empty()) {
+        std::shared_ptr<engine::GameObject> top = std::move(stack.back());
+        stack.pop_back();
+        // A pooled object can die with a parent it was left under; a dead one is never reused.
+        if (top->alive()) {
+            return top;
+        }
+    }
+    if (!templateSource()) {
+        spdlog::error("EffectPool: no template source to make \"{}\"", path);
+        return nullptr;
+    }
+    return templateSource()(path);
+}
+
+void EffectPool::release(const std::string& path, const std::shared_ptr<engine::GameObject>& obj) {
+    Stack& stack = gameObjects()[path];
+    if (!obj || !obj->alive() || std::find(stack.begin(), stack.end(), obj) != stack.end()) {
+        return;
+    }
+    stack.push_back(obj);
+}
+
+void EffectPool::clear() {
+    for (auto& [path, stack] : gameObjects()) {
+        for (const auto& object : stack) {
+            if (object->alive()) {
+                engine::GameObject::destroy(object);
+            }
+        }
+    }
+    gameObjects().clear();
+}
+
+std::size_t EffectPool::pooledCount(const std::string& path) {
+    const auto found = gameObjects().find(path);
+    return found == gameObjects().end() ? 0 : found->second.size();
+}
+
+} // namespace library

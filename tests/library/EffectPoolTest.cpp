@@ -1,0 +1,107 @@
+#include "library/pools/EffectPool.h"
+
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace library {
+namespace {
+
+constexpr const char* kBaoji = "assets/gamelogic/res/prefab/effect/baoji.prefab";
+constexpr const char* kLiuxing = "assets/gamelogic/res/prefab/effect/liuxing.prefab";
+
+class EffectPoolTest : public tests::EngineFixture {
+protected:
+    void SetUp() override {
+        EffectPool::clear();
+        EffectPool::setTemplateSource([this](const std::string& path) {
+            if (path.find("missing") != std::string::npos) {
+                throw std::runtime_error("no template at " + path);
+            }
+            ++made;
+            return engine::GameObject::create(path, false);
+        });
+    }
+    void TearDown() override {
+        EffectPool::clear();
+        EffectPool::setTemplateSource({});
+        tests::EngineFixture::TearDown();
+    }
+    int made = 0;
+};
+
+TEST_F(EffectPoolTest, ReleasedObjectsComeBackLastFirstAndOnlyOnce) {
+    const auto a = EffectPool::getEffect(kBaoji);
+    const auto b = EffectPool::getEffect(kBaoji);
+    EXPECT_EQ(made, 2);
+    EffectPool::release(kBaoji, a);
+    EffectPool::release(kBaoji, b);
+    EffectPool::release(kBaoji, a);
+    EXPECT_EQ(EffectPool::pooledCount(kBaoji), 2u);
+    EXPECT_EQ(EffectPool::getEffect(kBaoji), b);
+    EXPECT_EQ(EffectPool::getEffect(kBaoji), a);
+    EXPECT_NE(EffectPool::getEffect(kBaoji), a);
+    EXPECT_EQ(made, 3);
+}
+
+TEST_F(EffectPoolTest, EachPathSpellingHasItsOwnStack) {
+    auto stray = engine::GameObject::create("stray", false);
+    EffectPool::release(kLiuxing, stray);
+    EXPECT_EQ(EffectPool::getEffect("ASSETS/gamelogic/res/prefab/effect/liuxing.prefab")->name(),
+              "ASSETS/gamelogic/res/prefab/effect/liuxing.prefab");
+    EXPECT_EQ(EffectPool::getEffect(kLiuxing), stray);
+    EXPECT_EQ(made, 1);
+}
+
+TEST_F(EffectPoolTest, PooledObjectComesBackAsItWasLeft) {
+    auto parent = engine::GameObject::create("unit");
+    const auto effect = EffectPool::getEffect(kBaoji);
+    effect->setActive(true);
+    effect->transform().setParent(&parent->transform());
+    effect->transform().setLocalPosition({1, 2, 3});
+    effect->setActive(false);
+    EffectPool::release(kBaoji, effect);
+
+    const auto again = EffectPool::getEffect(kBaoji);
+    ASSERT_EQ(again, effect);
+    EXPECT_FALSE(again->activeSelf());
+    EXPECT_EQ(again->transform().parent(), &parent->transform());
+    EXPECT_EQ(again->transform().localPosition(), engine::Vector3(1, 2, 3));
+}
+
+TEST_F(EffectPoolTest, ObjectDestroyedWhilePooledIsNeverHandedOut) {
+    auto unit = engine::GameObject::create("unit");
+    const auto effect = EffectPool::getEffect(kBaoji);
+    effect->transform().setParent(&unit->transform());
+    EffectPool::release(kBaoji, effect);
+    engine::GameObject::destroy(unit);
+    step();
+    const auto next = EffectPool::getEffect(kBaoji);
+    EXPECT_NE(next, effect);
+    EXPECT_TRUE(next->alive());
+
+    EffectPool::release(kBaoji, effect);
+    EXPECT_EQ(EffectPool::pooledCount(kBaoji), 0u);
+}
+
+TEST_F(EffectPoolTest, FailuresReachTheCaller) {
+    EXPECT_THROW(EffectPool::getEffect("effect/missing.prefab"), std::runtime_error);
+    EffectPool::setTemplateSource({});
+    tests::LogCapture log;
+    EXPECT_EQ(EffectPool::getEffect(kBaoji), nullptr);
+    EXPECT_TRUE(log.contains(kBaoji));
+}
+
+TEST_F(EffectPoolTest, ClearDestroysWhatIsPooled) {
+    const auto effect = EffectPool::getEffect(kBaoji);
+    EffectPool::release(kBaoji, effect);
+    EffectPool::clear();
+    EXPECT_FALSE(effect->alive());
+    EXPECT_EQ(EffectPool::pooledCount(kBaoji), 0u);
+}
+
+} // namespace
+} // namespace library
