@@ -15,9 +15,7 @@ const Color32 kWhite(255, 255, 255);
 class SpriteRendererTest : public tests::WorldFixture {};
 
 TEST_F(SpriteRendererTest, FlipsMirrorThePictureAboutThePivot) {
-    // Quadrants: red top-left, green top-right, blue bottom-left, white bottom-right.
-    auto texture = std::make_shared<Texture2D>(2, 2);
-    texture->setPixels32(std::vector<Color32>{kRed, kGreen, kBlue, kWhite});
+    auto texture = quadrantTexture();
     struct Case {
         const char* name;
         Vector2 pivot;
@@ -43,8 +41,8 @@ TEST_F(SpriteRendererTest, FlipsMirrorThePictureAboutThePivot) {
         SCOPED_TRACE(c.name);
         renderer->flipX = c.flipX;
         renderer->flipY = c.flipY;
-        // 2 texture pixels at one per unit: 20 screen pixels.
-        renderer->sprite = std::make_shared<Sprite>(texture, Rect(0, 0, 2, 2), c.pivot, 1.0f);
+        // 64 texture pixels at 32 per unit: 20 screen pixels.
+        renderer->sprite = std::make_shared<Sprite>(texture, Rect(0, 0, 64, 64), c.pivot, 32.0f);
         draw();
         EXPECT_EQ(pixel(c.left + 2, c.top + 2), c.topLeft);
         EXPECT_EQ(pixel(c.left + 17, c.top + 17), c.bottomRight);

@@ -36,6 +36,19 @@ std::shared_ptr<engine::Sprite> WorldFixture::solidSprite(engine::Color32 colour
         engine::Vector2(0.5f, 0.5f), 1.0f);
 }
 
+std::shared_ptr<engine::Texture2D> WorldFixture::quadrantTexture() {
+    constexpr int kSide = 64;
+    auto texture = std::make_shared<engine::Texture2D>(kSide, kSide);
+    const engine::Color32 colours[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            texture->setPixel32(x, y, colours[(y < kSide / 2 ? 0 : 2) + (x < kSide / 2 ? 0 : 1)]);
+        }
+    }
+    texture->apply();
+    return texture;
+}
+
 void WorldFixture::draw() {
     frame.reset();
     renderer().clear(engine::Color(kBackground));

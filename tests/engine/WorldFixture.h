@@ -26,6 +26,10 @@ protected:
     std::shared_ptr<engine::GameObject> flatObject(const std::string& name, engine::Vector3 position);
     // A texture of one colour, `width` x `height` pixels, as a sprite of one pixel per world unit.
     static std::shared_ptr<engine::Sprite> solidSprite(engine::Color32 colour, int width = 2, int height = 2);
+    // 64 x 64 pixels in four colours: red top-left, green top-right, blue bottom-left, white
+    // bottom-right. Large, because the software renderer's triangles sample a texture of w
+    // pixels as if it had w - 1, which shifts the quadrants of a tiny one.
+    static std::shared_ptr<engine::Texture2D> quadrantTexture();
     // Clears to the background and draws the world.
     void draw();
     engine::Color32 pixel(int x, int y);
