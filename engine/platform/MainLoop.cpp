@@ -6,6 +6,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/PlatformEvent.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WorldRenderSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 
@@ -93,6 +94,7 @@ void MainLoop::render() {
     }
     Renderer& renderer = display->renderer();
     renderer.clear(Color{0.05f, 0.07f, 0.09f, 1.0f});
+    WorldRenderSystem::draw(renderer);
     if (onRender) {
         onRender(renderer);
     }

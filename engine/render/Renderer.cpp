@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -25,6 +26,12 @@ SDL_Rect toSdlPixels(const Rect& rect) {
     return SDL_Rect{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
                     static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
 }
+
+// RenderVertex is handed to SDL as SDL_Vertex without copying.
+static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(RenderVertex, position) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(RenderVertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(RenderVertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 } // namespace
 
@@ -61,6 +68,40 @@ void Renderer::drawTexture(const Texture& texture, const Rect& dst, const Rect* 
     }
     if (SDL_RenderCopyF(handle.get(), texture.native(), src != nullptr ? &from : nullptr, &to) != 0) {
         spdlog::error("{}:{}: texture not drawn: {}", __FILE__, __LINE__, SDL_GetError());
+    }
+}
+
+void Renderer::drawTextureFlipped(const Texture& texture, const Rect& dst, const Rect& src, Color tint,
+                                  bool flipX, bool flipY) {
+    const Color32 mod(tint);
+    SDL_SetTextureColorMod(texture.native(), mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture.native(), mod.a);
+    const SDL_FRect to = toSdl(dst);
+    const SDL_Rect from = toSdlPixels(src);
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (SDL_RenderCopyExF(handle.get(), texture.native(), &from, &to, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip)) != 0) {
+        spdlog::error("{}:{}: texture not drawn: {}", __FILE__, __LINE__, SDL_GetError());
+    }
+}
+
+void Renderer::drawGeometry(const Texture* texture, std::span<const RenderVertex> vertices,
+                            std::span<const int> indices) {
+    if (vertices.empty() || indices.empty()) {
+        return;
+    }
+    SDL_Texture* native = nullptr;
+    if (texture != nullptr) {
+        native = texture->native();
+        // The vertex colours tint; a modulation left over from drawTexture must not.
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+    }
+    SDL_SetRenderDrawBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
+    if (SDL_RenderGeometry(handle.get(), native, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                           static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size())) != 0) {
+        spdlog::error("{}:{}: geometry not drawn: {}", __FILE__, __LINE__, SDL_GetError());
     }
 }
 

@@ -5,9 +5,11 @@
 #include "engine/math/Vector2.h"
 #include "engine/platform/SdlHandles.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/RenderVertex.h"
 #include "engine/render/TextCache.h"
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -30,6 +32,13 @@ public:
     // `src` in texture pixels, the whole texture when null; `tint` multiplies every pixel.
     void drawTexture(const Texture& texture, const Rect& dst, const Rect* src = nullptr,
                      Color tint = Color::white());
+    // As drawTexture, mirrored within `dst` across (flipX) or upside down (flipY).
+    void drawTextureFlipped(const Texture& texture, const Rect& dst, const Rect& src, Color tint, bool flipX,
+                            bool flipY);
+    // Triangles from `indices` into `vertices`; untextured when `texture` is null. Every uv must
+    // lie in 0..1 (the world draw splits tiled textures before they get here).
+    void drawGeometry(const Texture* texture, std::span<const RenderVertex> vertices,
+                      std::span<const int> indices);
     // Size of the line `drawText` would draw; zero for empty text.
     Vector2 measureText(std::string_view utf8, int pixelSize);
     // One line of anti-aliased text; returns the size drawn.
@@ -43,10 +52,11 @@ public:
     SurfaceHandle readPixels();
     // Expires when the renderer goes, taking its textures with it.
     std::weak_ptr<const Renderer> lifetime() const { return alive; }
+    // The texture of a line of white text, from the cache or rasterised now; null when no font.
+    // World labels draw it scaled and tinted.
+    std::shared_ptr<Texture> textTexture(std::string_view utf8, int pixelSize);
 
 private:
-    // The texture of a line of white text, from the cache or rasterised now; null when no font.
-    std::shared_ptr<Texture> textTexture(std::string_view utf8, int pixelSize);
     void setDrawColor(Color color);
 
     // Declared so that the cached textures and fonts go before the SDL renderer.

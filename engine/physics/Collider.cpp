@@ -1,0 +1,24 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/render/InstanceRegistry.h"
+
+#include <cmath>
+
+namespace engine {
+
+Collider::Collider() {
+    InstanceRegistry<Collider>::add(this);
+}
+
+Collider::~Collider() {
+    InstanceRegistry<Collider>::remove(this);
+}
+
+bool Collider::toLocal(const Ray& ray, Vector3& origin, Vector3& direction) const {
+    origin = transform().InverseTransformPoint(ray.origin);
+    direction = transform().InverseTransformPoint(ray.origin + ray.direction) - origin;
+    return std::isfinite(direction.x) && std::isfinite(direction.y) && std::isfinite(direction.z) &&
+           direction.sqrMagnitude() > 0;
+}
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "engine/physics/Ray.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// A shape that rays can hit, for picking scene objects under the pointer. Shapes are given in
+// the object's local space and follow its transform.
+class Collider : public Component {
+public:
+    Collider();
+    ~Collider() override;
+
+    // The distance along `ray` (unit direction, world space) to the nearest point of the shape
+    // in front of its origin, when there is one no farther than maxDistance. A ray starting
+    // inside a solid shape does not hit it.
+    virtual bool raycast(const Ray& ray, float maxDistance, float& distance) const = 0;
+
+protected:
+    // The ray in local space, its direction scaled as the transform scales it, so a distance
+    // along it is the same distance along the world ray. False for a transform of zero scale.
+    bool toLocal(const Ray& ray, Vector3& origin, Vector3& direction) const;
+};
+
+} // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/render/LineRenderer.h"
+
+#include "engine/render/WorldDrawContext.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// A sharp joint's mitre is cut at this many half widths, so it cannot spike across the screen.
+constexpr float kMitreLimit = 3.0f;
+
+Vector2 leftNormal(Vector2 from, Vector2 to) {
+    return Vector2::Perpendicular(to - from).normalized();
+}
+
+} // namespace
+
+Vector3 LineRenderer::sortingPoint() const {
+    if (positions.empty()) {
+        return transform().position();
+    }
+    Vector3 sum;
+    for (Vector3 p : positions) {
+        sum += p;
+    }
+    return sum / static_cast<float>(positions.size());
+}
+
+void LineRenderer::draw(WorldDrawContext& context) {
+    std::vector<Vector2> screen;
+    screen.reserve(positions.size());
+    for (Vector3 p : positions) {
+        const Vector2 s = context.toScreen(p);
+        // Repeated points have no direction to join.
+        if (screen.empty() || (s - screen.back()).sqrMagnitude() > 1e-6f) {
+            screen.push_back(s);
+        }
+    }
+    const bool closed = loop && screen.size() > 2;
+    if (closed && (screen.front() - screen.back()).sqrMagnitude() <= 1e-6f) {
+        screen.pop_back();
+    }
+    const std::size_t n = screen.size();
+    if (n < 2) {
+        return;
+    }
+    const float half = width * 0.5f * context.view().pixelsPerUnit();
+    const Color32 tint(color);
+    vertices.clear();
+    indices.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool hasPrev = closed || i > 0;
+        const bool hasNext = closed || i + 1 < n;
+        const Vector2 before = hasPrev ? leftNormal(screen[(i + n - 1) % n], screen[i]) : Vector2::zero();
+        const Vector2 after = hasNext ? leftNormal(screen[i], screen[(i + 1) % n]) : Vector2::zero();
+        Vector2 offset = (hasPrev ? before : after) * half;
+        if (hasPrev && hasNext) {
+            const Vector2 mitre = (before + after).normalized();
+            const float cosine = Vector2::Dot(mitre, after);
+            const float length = cosine > 1e-3f ? std::min(half / cosine, half * kMitreLimit) : half;
+            offset = mitre.sqrMagnitude() > 0 ? mitre * length : after * half;
+        }
+        vertices.push_back({screen[i] + offset, tint, {}});
+        vertices.push_back({screen[i] - offset, tint, {}});
+    }
+    const std::size_t segments = closed ? n : n - 1;
+    for (std::size_t s = 0; s < segments; ++s) {
+        const int a = static_cast<int>(2 * s);
+        const int b = static_cast<int>(2 * ((s + 1) % n));
+        indices.insert(indices.end(), {a, a + 1, b + 1, a, b + 1, b});
+    }
+    context.drawTriangles(nullptr, false, vertices, indices);
+}
+
+} // namespace engine

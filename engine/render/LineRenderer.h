@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/RenderComponent.h"
+#include "engine/render/RenderVertex.h"
+
+#include <vector>
+
+namespace engine {
+
+// A polyline through world-space points, drawn as a band of constant width facing the camera
+// with mitred joints: element links, beams and range rings.
+class LineRenderer final : public RenderComponent {
+public:
+    std::vector<Vector3> positions;
+    float width = 0.1f; // world units
+    Color color = Color::white();
+    // Joins the last point back to the first.
+    bool loop = false;
+
+    // The middle of the points (the object's position without any).
+    Vector3 sortingPoint() const override;
+
+protected:
+    void draw(WorldDrawContext& context) override;
+
+private:
+    std::vector<RenderVertex> vertices;
+    std::vector<int> indices;
+};
+
+} // namespace engine

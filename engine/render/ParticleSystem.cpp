@@ -1,0 +1,78 @@
+#include "engine/render/ParticleSystem.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/WorldDrawContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Uniform over the sphere: a uniform height and a uniform turn about the vertical.
+Vector3 randomDirection() {
+    const float y = Random::range(-1.0f, 1.0f);
+    const float turn = Random::range(0.0f, 2.0f * Mathf::kPI);
+    const float r = std::sqrt(std::max(0.0f, 1.0f - y * y));
+    return {r * std::cos(turn), y, r * std::sin(turn)};
+}
+
+} // namespace
+
+void ParticleSystem::play() {
+    if (playing) {
+        return;
+    }
+    playing = true;
+    playTime = 0;
+    emittedByRate = 0;
+    emit(burstCount);
+}
+
+void ParticleSystem::emit(int count) {
+    const Vector3 origin = transform().position();
+    for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
+        particles.push_back({origin, randomDirection() * startSpeed, 0.0f});
+    }
+}
+
+void ParticleSystem::start() {
+    if (playOnAwake) {
+        play();
+    }
+}
+
+void ParticleSystem::update() {
+    const float dt = Time::deltaTime();
+    for (Particle& p : particles) {
+        p.age += dt;
+        p.position += p.velocity * dt;
+    }
+    std::erase_if(particles, [this](const Particle& p) { return p.age >= lifetime; });
+    if (playing) {
+        playTime += dt;
+        const auto due = static_cast<long long>(std::floor(playTime * emissionRate));
+        emit(static_cast<int>(due - emittedByRate));
+        emittedByRate = due;
+    }
+}
+
+void ParticleSystem::draw(WorldDrawContext& context) {
+    const auto gpu = context.gpu(texture.get());
+    const Vector3 right = context.view().rotation * Vector3::right();
+    const Vector3 up = context.view().rotation * Vector3::up();
+    static const std::array<Vector2, 4> kUvs = {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)};
+    for (const Particle& p : particles) {
+        const float t = lifetime > 0 ? p.age / lifetime : 1.0f;
+        const float half = Mathf::Lerp(startSize, endSize, t) * 0.5f;
+        const Vector3 x = right * half;
+        const Vector3 y = up * half;
+        context.drawQuad(gpu.get(),
+                         {p.position - x + y, p.position + x + y, p.position + x - y, p.position - x - y},
+                         kUvs, Color::Lerp(startColor, endColor, t));
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/render/RenderComponent.h"
+
+#include <string>
+
+namespace engine {
+
+// Which point of the text box sits at the object's origin.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+// One line of text in the world, in its object's local x-y plane like a sprite: a line of
+// pixelSize pixels stands pixelSize / pixelsPerUnit world units tall. It is rasterised at the
+// size it has on screen, so it stays sharp at any zoom.
+class TextMesh final : public RenderComponent {
+public:
+    std::string text;
+    int pixelSize = 24;
+    float pixelsPerUnit = 100.0f;
+    Color color = Color::white();
+    TextAnchor anchor = TextAnchor::MiddleCenter;
+
+protected:
+    void draw(WorldDrawContext& context) override;
+};
+
+} // namespace engine

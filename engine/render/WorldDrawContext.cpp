@@ -1,0 +1,75 @@
+#include "engine/render/WorldDrawContext.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/UvTiling.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+// Screen pixels within which a quad counts as lined up with the screen edges.
+constexpr float kAlignedTolerance = 0.01f;
+
+bool near(float a, float b) {
+    return std::fabs(a - b) <= kAlignedTolerance;
+}
+
+} // namespace
+
+Vector2 WorldDrawContext::toScreen(Vector3 world) const {
+    const Vector3 screen = camera.WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+std::shared_ptr<Texture> WorldDrawContext::gpu(const Texture2D* texture) const {
+    return texture != nullptr ? texture->gpuTexture(target) : nullptr;
+}
+
+void WorldDrawContext::drawTriangles(const Texture* texture, bool repeat,
+                                     std::span<const RenderVertex> vertices, std::span<const int> indices) {
+    if (texture == nullptr || uvsInRange(vertices)) {
+        target.drawGeometry(texture, vertices, indices);
+        return;
+    }
+    tiledVertices.clear();
+    tiledIndices.clear();
+    appendTiled(vertices, indices, repeat, tiledVertices, tiledIndices);
+    target.drawGeometry(texture, tiledVertices, tiledIndices);
+}
+
+void WorldDrawContext::drawQuad(const Texture* texture, const std::array<Vector3, 4>& corners,
+                                const std::array<Vector2, 4>& uvs, Color color) {
+    std::array<Vector2, 4> screen;
+    std::transform(corners.begin(), corners.end(), screen.begin(), [&](Vector3 c) { return toScreen(c); });
+    // A picture lined up with the screen, as most sprites and labels are, is copied as a
+    // rectangle: faster, and mirrored pictures come out right (the software renderer's own
+    // rectangle shortcut garbles them).
+    const bool aligned = near(screen[0].y, screen[1].y) && near(screen[3].y, screen[2].y) &&
+                         near(screen[0].x, screen[3].x) && near(screen[1].x, screen[2].x);
+    if (texture != nullptr && aligned) {
+        const Vector2 size(static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+        const Rect dst =
+            Rect::MinMaxRect(std::min(screen[0].x, screen[1].x), std::min(screen[0].y, screen[3].y),
+                             std::max(screen[0].x, screen[1].x), std::max(screen[0].y, screen[3].y));
+        const Rect src =
+            Rect::MinMaxRect(std::min(uvs[0].x, uvs[1].x) * size.x, std::min(uvs[0].y, uvs[3].y) * size.y,
+                             std::max(uvs[0].x, uvs[1].x) * size.x, std::max(uvs[0].y, uvs[3].y) * size.y);
+        const bool flipX = (screen[1].x < screen[0].x) != (uvs[1].x < uvs[0].x);
+        const bool flipY = (screen[3].y < screen[0].y) != (uvs[3].y < uvs[0].y);
+        target.drawTextureFlipped(*texture, dst, src, color, flipX, flipY);
+        return;
+    }
+    const Color32 tint(color);
+    std::array<RenderVertex, 4> quad;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        quad[i] = {screen[i], tint, uvs[i]};
+    }
+    target.drawGeometry(texture, quad, kQuadIndices);
+}
+
+} // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/physics/WorldPointerInput.h"
+
+#include "engine/input/PointerHandlers.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsRaycaster.h"
+#include "engine/platform/PlatformEvent.h"
+#include "engine/render/Camera.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/MathAssertions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Writes down every pointer call it receives, with the object it sits on.
+class Recorder final : public Component,
+                       public IPointerDownHandler,
+                       public IPointerUpHandler,
+                       public IPointerClickHandler,
+                       public IBeginDragHandler,
+                       public IDragHandler,
+                       public IEndDragHandler {
+public:
+    explicit Recorder(std::vector<std::string>& log) : log(log) {}
+    void OnPointerDown(PointerEventData& d) override { record("down", d); }
+    void OnPointerUp(PointerEventData& d) override { record("up", d); }
+    void OnPointerClick(PointerEventData& d) override { record("click", d); }
+    void OnBeginDrag(PointerEventData& d) override { record("begin", d); }
+    void OnDrag(PointerEventData& d) override { record("drag", d); }
+    void OnEndDrag(PointerEventData& d) override { record("end", d); }
+
+    Vector3 lastWorld;
+
+private:
+    void record(const char* what, const PointerEventData& d) {
+        log.push_back(gameObject().name() + ":" + what);
+        lastWorld = d.worldPosition;
+    }
+    std::vector<std::string>& log;
+};
+
+// A 100 x 100 screen over the ground, ten pixels per unit: world (x, 0, z) is pixel (50 + 10 x, 50 - 10 z).
+class WorldPointerInputTest : public tests::EngineFixture {
+protected:
+    WorldPointerInputTest() {
+        auto object = GameObject::create("Main Camera");
+        object->transform().setPosition({0, 10, 0});
+        object->transform().setEulerAngles({90, 0, 0});
+        auto camera = object->addComponent<Camera>();
+        camera->orthographicSize = 5;
+        camera->setScreenSize(100, 100);
+        object->addComponent<PhysicsRaycaster>();
+    }
+
+    // A flat two-unit tile centred on (x, 0, z).
+    std::shared_ptr<GameObject> tile(const char* name, float x, float z, bool withRecorder = true) {
+        auto object = GameObject::create(name);
+        object->transform().setPosition({x, 0, z});
+        object->addComponent<BoxCollider>()->size = {2, 0.1f, 2};
+        if (withRecorder) {
+            object->addComponent<Recorder>(log);
+        }
+        return object;
+    }
+
+    void send(PlatformEvent::Kind kind, float x, float y, bool blocked = false, int pointer = 0) {
+        PlatformEvent e;
+        e.kind = kind;
+        e.pointerId = pointer;
+        e.button = kind == PlatformEvent::Kind::PointerMove ? 0 : 1;
+        e.position = {x, y};
+        input.handle(e, blocked);
+    }
+    void down(float x, float y, bool blocked = false) {
+        send(PlatformEvent::Kind::PointerDown, x, y, blocked);
+    }
+    void move(float x, float y) { send(PlatformEvent::Kind::PointerMove, x, y); }
+    void up(float x, float y, bool blocked = false) { send(PlatformEvent::Kind::PointerUp, x, y, blocked); }
+
+    std::vector<std::string> log;
+    WorldPointerInput input;
+};
+
+TEST_F(WorldPointerInputTest, ATapClicksWithTheGroundPointUnderIt) {
+    auto a = tile("a", 0, 0);
+    down(52, 48);
+    move(55, 45); // under the drag threshold
+    up(55, 45);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:down", "a:up", "a:click"}));
+    EXPECT_TRUE(tests::VectorNear(a->getComponent<Recorder>()->lastWorld, {0.5f, 0.05f, 0.5f}, 1e-4f));
+}
+
+TEST_F(WorldPointerInputTest, ADragGoesToThePressedObjectAndIsNoClick) {
+    auto a = tile("a", 0, 0);
+    tile("b", 3, 0);
+    down(50, 50);
+    move(56, 50);
+    move(70, 50);
+    move(80, 50); // over b now: the drag stays with a
+    up(80, 50);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:down", "a:begin", "a:drag", "a:drag", "a:up", "a:end"}));
+    EXPECT_TRUE(tests::VectorNear(a->getComponent<Recorder>()->lastWorld, {3, 0.05f, 0}, 1e-4f))
+        << "the world point follows the pointer";
+}
+
+TEST_F(WorldPointerInputTest, ScreensBlockPressesAndClicksButNotARunningDrag) {
+    tile("a", 0, 0);
+    down(50, 50, true);
+    up(50, 50);
+    EXPECT_TRUE(log.empty()) << "a press the screens took is theirs to the end";
+
+    down(50, 50);
+    up(50, 50, true);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:down", "a:up"})) << "released over a widget: no click";
+
+    log.clear();
+    down(50, 50);
+    move(65, 50);
+    send(PlatformEvent::Kind::PointerMove, 70, 50, true);
+    up(70, 50, true);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:down", "a:begin", "a:drag", "a:drag", "a:up", "a:end"}));
+}
+
+TEST_F(WorldPointerInputTest, HandlersAreFoundUpTheParentsAndClicksNeedTheSameObject) {
+    auto owner = GameObject::create("owner");
+    owner->addComponent<Recorder>(log);
+    auto part = tile("part", 0, 0, false);
+    part->transform().setParent(&owner->transform());
+    tile("b", 3, 0);
+    down(50, 50);
+    up(50, 50);
+    EXPECT_EQ(log, (std::vector<std::string>{"owner:down", "owner:up", "owner:click"}));
+
+    log.clear();
+    down(50, 50);
+    up(80, 50); // no drag handler would start a drag here without moves: released over b
+    EXPECT_EQ(log, (std::vector<std::string>{"owner:down", "owner:up"}));
+
+    log.clear();
+    down(20, 20); // the bare ground
+    up(20, 20);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(WorldPointerInputTest, AHandlerThatDestroysItsObjectEndsTheGestureQuietly) {
+    class Destroyer final : public Component, public IPointerDownHandler {
+    public:
+        void OnPointerDown(PointerEventData&) override { GameObject::destroy(gameObjectPtr()); }
+    };
+    auto a = tile("a", 0, 0);
+    a->addComponent<Destroyer>();
+    down(50, 50);
+    move(70, 50);
+    up(70, 50);
+    step();
+    EXPECT_FALSE(a->alive());
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "a:down");
+    EXPECT_EQ(log.size(), 1u) << "nothing more reaches a destroyed object";
+}
+
+} // namespace
+} // namespace engine
