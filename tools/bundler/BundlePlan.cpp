@@ -170,7 +170,9 @@ bool BundlePlan::write(const fs::path& out, const std::string& platform) const {
     if (!manifestBytes) {
         return false;
     }
-    list += platform + "," + manifestPath + "," + engine::sha256Hex(*manifestBytes) + "\n";
+    // Written as the game writes its local list (a trailing ',' for no resources), so the two
+    // compare equal and the manifest is not fetched again at every start.
+    list += platform + "," + manifestPath + "," + engine::sha256Hex(*manifestBytes) + ",\n";
     return engine::writeFileAtomically(out / "remoteFileListConfig.bytes", list);
 }
 
