@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace library {
 namespace {
 
@@ -45,14 +47,16 @@ TEST(ObjectPoolsTest, PooledUnderTheTypeItWasReleasedAs) {
 
 TEST(ObjectPoolsTest, ByNameOnlyRegisteredTypes) {
     tests::LogCapture log;
-    EXPECT_THROW(ObjectPools::Get("Named"), UnknownPoolTypeError);
+    EXPECT_THROW(ObjectPools::Get("Unregistered"), UnknownPoolTypeError);
+    EXPECT_THROW(ObjectPools::Get("std::filesystem::path"), UnknownPoolTypeError);
     ObjectPools::registerType<Named>("Named");
     const auto made = std::static_pointer_cast<Named>(ObjectPools::Get("Named"));
     EXPECT_EQ(made->value, 7);
     ObjectPools::Release(made);
     EXPECT_EQ(ObjectPools::Get("Named"), made);
-    EXPECT_EQ(log.count("Named"), 3u);
-    EXPECT_THROW(ObjectPools::Get("std::filesystem::path"), UnknownPoolTypeError);
+    const auto lines = log.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Named"), 2);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Unregistered"), 1);
 }
 
 } // namespace
