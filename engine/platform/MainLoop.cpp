@@ -7,6 +7,8 @@
 #include "engine/platform/PlatformEvent.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UISystem.h"
 
 #include <spdlog/spdlog.h>
 
@@ -47,6 +49,7 @@ int MainLoop::run(const MainLoopOptions& options) {
 void MainLoop::frame(float delta) {
     Time::beginFrame(std::clamp(delta, 0.0f, kMaxDelta));
     handleEvents();
+    EventSystem::process();
     scene.update();
     scene.lateUpdate();
     RoutineHost::tickAll();
@@ -91,6 +94,8 @@ void MainLoop::render() {
     }
     Renderer& renderer = display->renderer();
     renderer.clear(Color{0.05f, 0.07f, 0.09f, 1.0f});
+    // Over the world, under whatever the game draws last.
+    UISystem::draw(renderer);
     if (onRender) {
         onRender(renderer);
     }

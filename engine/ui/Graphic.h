@@ -18,6 +18,8 @@ public:
     Color color = Color::white();
     // When false the pointer passes through to whatever lies beneath.
     bool raycastTarget = true;
+    // Multiplies the colour; the control that owns this graphic sets it for its state.
+    Color stateTint = Color::white();
 
     virtual void draw(Renderer& renderer, const RectGeometry& geometry, float alpha) = 0;
 
@@ -26,7 +28,10 @@ protected:
     // The canvas this graphic is under, or null.
     Canvas* canvas() const;
     // Colour with the groups' alpha applied.
-    Color tinted(float alpha) const { return Color(color.r, color.g, color.b, color.a * alpha); }
+    Color tinted(float alpha) const {
+        return Color(color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b,
+                     color.a * stateTint.a * alpha);
+    }
 };
 
 } // namespace engine
