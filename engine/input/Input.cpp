@@ -72,6 +72,7 @@ void Input::beginFrame() {
     s.keysUp.clear();
     s.back = false;
     s.pointerEvents.clear();
+    s.text.clear();
     std::erase_if(s.touches, [](const Pointer& p) { return p.released; });
     for (Pointer& p : s.touches) {
         p.pressed = false;
@@ -115,6 +116,9 @@ void Input::feed(const PlatformEvent& event) {
         break;
     case PlatformEvent::Kind::Back:
         s.back = true;
+        break;
+    case PlatformEvent::Kind::TextInput:
+        s.text += event.text;
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -39,6 +40,9 @@ public:
     // Escape or the system back key went down this frame.
     static bool backPressed() { return state().back; }
 
+    // What was typed this frame (UTF-8), for the focused text field.
+    static const std::string& textInput() { return state().text; }
+
     // This frame's pointer events in arrival order, for the event systems: presses, moves,
     // releases, and wheel steps stamped with the mouse position.
     static const std::vector<PlatformEvent>& pointerEvents() { return state().pointerEvents; }
@@ -61,6 +65,7 @@ private:
         std::vector<int> keysUp;
         bool back = false;
         std::vector<PlatformEvent> pointerEvents;
+        std::string text;
     };
     static State& state();
     static void feedMouse(const PlatformEvent& event);

@@ -102,6 +102,11 @@ std::optional<PlatformEvent> EventTranslator::translate(const SDL_Event& event, 
     case SDL_MOUSEMOTION:
     case SDL_MOUSEWHEEL:
         return translateMouse(event);
+    case SDL_TEXTINPUT: {
+        PlatformEvent typed = make(PlatformEvent::Kind::TextInput);
+        typed.text = event.text.text;
+        return typed;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:

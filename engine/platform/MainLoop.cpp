@@ -9,6 +9,8 @@
 #include "engine/render/WorldRenderSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UISystem.h"
 
 #include <spdlog/spdlog.h>
 
@@ -49,6 +51,7 @@ int MainLoop::run(const MainLoopOptions& options) {
 void MainLoop::frame(float delta) {
     Time::beginFrame(std::clamp(delta, 0.0f, kMaxDelta));
     handleEvents();
+    EventSystem::process();
     scene.update();
     scene.lateUpdate();
     RoutineHost::tickAll();
@@ -95,6 +98,8 @@ void MainLoop::render() {
     Renderer& renderer = display->renderer();
     renderer.clear(Color{0.05f, 0.07f, 0.09f, 1.0f});
     WorldRenderSystem::draw(renderer);
+    // Over the world, under whatever the game draws last.
+    UISystem::draw(renderer);
     if (onRender) {
         onRender(renderer);
     }

@@ -2,6 +2,8 @@
 
 #include "engine/math/Vector2.h"
 
+#include <string>
+
 namespace engine {
 
 // An input or window event in the game's own terms, as the display reports it each frame.
@@ -18,6 +20,7 @@ struct PlatformEvent {
         FocusGained,
         FocusLost,
         Resized,
+        TextInput, // typed characters, after the keyboard layout and input method
     };
 
     Kind kind = Kind::Quit;
@@ -28,6 +31,7 @@ struct PlatformEvent {
     Vector2 wheel;     // wheel steps, x right and y away from the player
     int width = 0;     // new window size, for Resized
     int height = 0;
+    std::string text; // UTF-8, for TextInput
 
     bool operator==(const PlatformEvent&) const = default;
 };

@@ -69,6 +69,13 @@ SDL_Event window(Uint8 event, int data1 = 0, int data2 = 0) {
     return e;
 }
 
+SDL_Event typed(const char* utf8) {
+    SDL_Event e{};
+    e.text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
+    return e;
+}
+
 SDL_Event quit() {
     SDL_Event e{};
     e.type = SDL_QUIT;
@@ -98,6 +105,12 @@ PlatformEvent expectPointer(Kind kind, int pointerId, int button, Vector2 positi
 PlatformEvent expectWheel(Vector2 steps) {
     PlatformEvent e = expect(Kind::Wheel);
     e.wheel = steps;
+    return e;
+}
+
+PlatformEvent expectText(const char* utf8) {
+    PlatformEvent e = expect(Kind::TextInput);
+    e.text = utf8;
     return e;
 }
 
@@ -138,6 +151,7 @@ TEST(EventTranslatorTest, TranslatesEachKindAndDropsWhatTheGameMustNotSeeTwice) 
         {"focus gained", window(SDL_WINDOWEVENT_FOCUS_GAINED), expect(Kind::FocusGained)},
         {"focus lost", window(SDL_WINDOWEVENT_FOCUS_LOST), expect(Kind::FocusLost)},
         {"size changed", window(SDL_WINDOWEVENT_SIZE_CHANGED, 1024, 768), expectResized(1024, 768)},
+        {"typed text keeps its UTF-8", typed("-7\xE6\xB0\xB4"), expectText("-7\xE6\xB0\xB4")},
         {"resized repeats size changed", window(SDL_WINDOWEVENT_RESIZED, 1024, 768), std::nullopt},
     };
     for (const Case& c : cases) {

@@ -75,5 +75,18 @@ TEST_F(InputTest, KeysAndBack) {
     EXPECT_FALSE(Input::backPressed());
 }
 
+TEST_F(InputTest, TypedTextGathersInOrderForOneFrame) {
+    for (const char* piece : {"-1", "2", "\xE9\x87\x91"}) {
+        PlatformEvent typed;
+        typed.kind = PlatformEvent::Kind::TextInput;
+        typed.text = piece;
+        loop.inject(typed);
+    }
+    step();
+    EXPECT_EQ(Input::textInput(), "-12\xE9\x87\x91");
+    step();
+    EXPECT_EQ(Input::textInput(), "");
+}
+
 } // namespace
 } // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+#include <string>
+
+namespace engine {
+
+// A label: UTF-8 text in any of the game's languages (the font library picks a font that covers
+// it), wrapped and aligned in its rect, with <color> tags when rich text is on. Sizes are canvas
+// units and scale with the canvas. Text is drawn upright; a rotated label keeps its place only.
+class Text final : public Graphic {
+public:
+    enum class HorizontalWrapMode { Wrap, Overflow };
+    enum class VerticalWrapMode { Truncate, Overflow };
+
+    std::string text;
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    bool supportRichText = true;
+    float lineSpacing = 1.0f;
+
+    Text() { raycastTarget = false; }
+
+    // The lines as they fit `area`, in the units `metrics` measures in.
+    TextLayoutResult layout(Vector2 area, TextMetrics& metrics) const;
+    void draw(Renderer& renderer, const RectGeometry& geometry, float alpha) override;
+};
+
+} // namespace engine

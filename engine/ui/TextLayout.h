@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/RichText.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Nine ways to place a block of text in its rect.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+// How wide a string is in pixels and how far apart lines are; the renderer's fonts in the game,
+// a fixed-width stand-in in tests.
+class TextMetrics {
+public:
+    virtual ~TextMetrics() = default;
+    virtual float width(std::string_view utf8) = 0;
+    virtual float lineHeight() = 0;
+};
+
+struct TextLayoutSettings {
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;     // break lines wider than the area, else let them run past it
+    bool truncate = true; // drop lines below the area, else let them run past it
+    float lineSpacing = 1.0f;
+};
+
+// One piece of one line in one colour, placed from the area's top-left corner (y down).
+struct TextSegment {
+    std::string text;
+    std::optional<Color> color;
+    Vector2 position;
+};
+
+struct TextLayoutResult {
+    std::vector<TextSegment> segments;
+    std::vector<float> lineWidths; // of the lines kept
+    Vector2 size;                  // of the lines kept
+};
+
+// Breaks coloured runs into lines for an area: at '\n', after spaces, between CJK characters,
+// and inside a word only when the word alone is too wide (never before a combining mark).
+TextLayoutResult layoutText(const std::vector<TextRun>& runs, Vector2 area,
+                            const TextLayoutSettings& settings, TextMetrics& metrics);
+
+} // namespace engine
