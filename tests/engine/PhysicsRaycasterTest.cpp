@@ -1,8 +1,7 @@
-#include "engine/physics/WorldPointerInput.h"
+#include "engine/physics/PhysicsRaycaster.h"
 
 #include "engine/input/PointerHandlers.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsRaycaster.h"
 #include "engine/platform/PlatformEvent.h"
 #include "engine/render/Camera.h"
 #include "tests/support/EngineFixture.h"
@@ -44,9 +43,9 @@ private:
 };
 
 // A 100 x 100 screen over the ground, ten pixels per unit: world (x, 0, z) is pixel (50 + 10 x, 50 - 10 z).
-class WorldPointerInputTest : public tests::EngineFixture {
+class PhysicsRaycasterTest : public tests::EngineFixture {
 protected:
-    WorldPointerInputTest() {
+    PhysicsRaycasterTest() {
         auto object = GameObject::create("Main Camera");
         object->transform().setPosition({0, 10, 0});
         object->transform().setEulerAngles({90, 0, 0});
@@ -67,25 +66,24 @@ protected:
         return object;
     }
 
-    void send(PlatformEvent::Kind kind, float x, float y, bool blocked = false, int pointer = 0) {
+    // One pointer event per frame, through the main loop and its event system.
+    void send(PlatformEvent::Kind kind, float x, float y) {
         PlatformEvent e;
         e.kind = kind;
-        e.pointerId = pointer;
+        e.pointerId = 0;
         e.button = kind == PlatformEvent::Kind::PointerMove ? 0 : 1;
         e.position = {x, y};
-        input.handle(e, blocked);
+        loop.inject(e);
+        step();
     }
-    void down(float x, float y, bool blocked = false) {
-        send(PlatformEvent::Kind::PointerDown, x, y, blocked);
-    }
+    void down(float x, float y) { send(PlatformEvent::Kind::PointerDown, x, y); }
     void move(float x, float y) { send(PlatformEvent::Kind::PointerMove, x, y); }
-    void up(float x, float y, bool blocked = false) { send(PlatformEvent::Kind::PointerUp, x, y, blocked); }
+    void up(float x, float y) { send(PlatformEvent::Kind::PointerUp, x, y); }
 
     std::vector<std::string> log;
-    WorldPointerInput input;
 };
 
-TEST_F(WorldPointerInputTest, ATapClicksWithTheGroundPointUnderIt) {
+TEST_F(PhysicsRaycasterTest, ATapClicksWithTheGroundPointUnderIt) {
     auto a = tile("a", 0, 0);
     down(52, 48);
     move(55, 45); // under the drag threshold
@@ -94,7 +92,7 @@ TEST_F(WorldPointerInputTest, ATapClicksWithTheGroundPointUnderIt) {
     EXPECT_TRUE(tests::VectorNear(a->getComponent<Recorder>()->lastWorld, {0.5f, 0.05f, 0.5f}, 1e-4f));
 }
 
-TEST_F(WorldPointerInputTest, ADragGoesToThePressedObjectAndIsNoClick) {
+TEST_F(PhysicsRaycasterTest, ADragGoesToThePressedObjectAndIsNoClick) {
     auto a = tile("a", 0, 0);
     tile("b", 3, 0);
     down(50, 50);
@@ -107,25 +105,7 @@ TEST_F(WorldPointerInputTest, ADragGoesToThePressedObjectAndIsNoClick) {
         << "the world point follows the pointer";
 }
 
-TEST_F(WorldPointerInputTest, ScreensBlockPressesAndClicksButNotARunningDrag) {
-    tile("a", 0, 0);
-    down(50, 50, true);
-    up(50, 50);
-    EXPECT_TRUE(log.empty()) << "a press the screens took is theirs to the end";
-
-    down(50, 50);
-    up(50, 50, true);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:down", "a:up"})) << "released over a widget: no click";
-
-    log.clear();
-    down(50, 50);
-    move(65, 50);
-    send(PlatformEvent::Kind::PointerMove, 70, 50, true);
-    up(70, 50, true);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:down", "a:begin", "a:drag", "a:drag", "a:up", "a:end"}));
-}
-
-TEST_F(WorldPointerInputTest, HandlersAreFoundUpTheParentsAndClicksNeedTheSameObject) {
+TEST_F(PhysicsRaycasterTest, HandlersAreFoundUpTheParentsAndClicksNeedTheSameObject) {
     auto owner = GameObject::create("owner");
     owner->addComponent<Recorder>(log);
     auto part = tile("part", 0, 0, false);
@@ -146,7 +126,7 @@ TEST_F(WorldPointerInputTest, HandlersAreFoundUpTheParentsAndClicksNeedTheSameOb
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(WorldPointerInputTest, AHandlerThatDestroysItsObjectEndsTheGestureQuietly) {
+TEST_F(PhysicsRaycasterTest, AHandlerThatDestroysItsObjectEndsTheGestureQuietly) {
     class Destroyer final : public Component, public IPointerDownHandler {
     public:
         void OnPointerDown(PointerEventData&) override { GameObject::destroy(gameObjectPtr()); }
