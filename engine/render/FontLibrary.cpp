@@ -6,6 +6,7 @@
 #include <fontconfig/fontconfig.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <memory>
@@ -96,7 +97,8 @@ FontLibrary::~FontLibrary() {
 }
 
 TTF_Font* FontLibrary::fontFor(std::string_view utf8, int pixelSize) {
-    const Face* face = faceFor(decodeUtf8(utf8));
+    const std::vector<char32_t> text = decodeUtf8(utf8);
+    const Face* face = faceFor(text);
     if (face == nullptr) {
         if (!reportedNoFont) {
             spdlog::error("no usable font found through fontconfig; text will not draw");
@@ -104,7 +106,23 @@ TTF_Font* FontLibrary::fontFor(std::string_view utf8, int pixelSize) {
         }
         return nullptr;
     }
-    return open(*face, pixelSize);
+    TTF_Font* font = open(*face, pixelSize);
+    if (font != nullptr) {
+        // Fonts are shared between lines, so each call sets the direction its own text needs.
+        const bool rtl = isRightToLeft(text);
+        TTF_SetFontDirection(font, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+        // "Zzzz" (unknown) lets the shaper guess the script of other text, as by default.
+        TTF_SetFontScriptName(font, rtl ? "Arab" : "Zzzz");
+    }
+    return font;
+}
+
+bool FontLibrary::isRightToLeft(const std::vector<char32_t>& text) {
+    // Arabic and its presentation forms: the one right-to-left script the game's languages use.
+    return std::any_of(text.begin(), text.end(), [](char32_t c) {
+        return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0xFB50 && c <= 0xFDFF) ||
+               (c >= 0xFE70 && c <= 0xFEFF);
+    });
 }
 
 const FontLibrary::Face* FontLibrary::faceFor(const std::vector<char32_t>& text) {

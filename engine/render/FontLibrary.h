@@ -28,6 +28,8 @@ public:
     // when none covers all (the missing characters are logged once). Null when no font can be
     // opened. The font belongs to the library.
     TTF_Font* fontFor(std::string_view utf8, int pixelSize);
+    // True when the text holds Arabic, which is laid out right to left.
+    static bool isRightToLeft(const std::vector<char32_t>& text);
 
 private:
     struct Face {

@@ -61,5 +61,17 @@ TEST_F(FontLibraryTest, UncoveredCharacterFallsBackAndIsReportedOnce) {
     EXPECT_EQ(log.count("U+10FFFD"), 1u);
 }
 
+TEST(FontLibraryTest, OnlyArabicRunsRightToLeft) {
+    struct Case {
+        const char* text;
+        bool rtl;
+    };
+    for (const Case& c : {Case{"ابن الأبراج", true}, Case{"wave 12 مرحبا", true}, Case{"Башня", false},
+                          Case{"光塔", false}, Case{"ป้อมแสง", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FontLibrary::isRightToLeft(decodeUtf8(c.text)), c.rtl);
+    }
+}
+
 } // namespace
 } // namespace engine
