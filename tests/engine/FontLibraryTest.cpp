@@ -61,7 +61,7 @@ TEST_F(FontLibraryTest, UncoveredCharacterFallsBackAndIsReportedOnce) {
     EXPECT_EQ(log.count("U+10FFFD"), 1u);
 }
 
-TEST(FontLibraryTest, OnlyArabicRunsRightToLeft) {
+TEST_F(FontLibraryTest, OnlyArabicRunsRightToLeft) {
     struct Case {
         const char* text;
         bool rtl;
