@@ -1,3 +1,0 @@
-namespace library {
-// Filled by the layer's first classes.
-} // namespace library
