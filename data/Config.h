@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace data {
+
+// The reader of the default configuration: lines of "key=value", blanks around both ignored,
+// lines beginning with "#" skipped, the last line of a key winning.
+class Config {
+public:
+    virtual ~Config() = default;
+
+    // Reads the whole file; a missing or unreadable file is logged and gives an empty table.
+    void parseUrl(const std::filesystem::path& path);
+    void parseText(std::string_view text);
+
+    // Nullopt for an absent key; exact, case-sensitive comparison.
+    std::optional<std::string> find(const std::string& key) const;
+
+    std::unordered_map<std::string, std::string> data;
+    std::string separator = "=";
+    std::vector<char> separatorArray;
+
+protected:
+    // One line that is neither empty nor a comment. A line that does not split into exactly
+    // two parts adds nothing.
+    virtual void splitString(std::string_view line);
+};
+
+} // namespace data

@@ -1,0 +1,105 @@
+#include "data/GameData.h"
+
+#include "data/SaveDecodeError.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace data {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+GameData withRecord(const std::string& version) {
+    GameData gd;
+    gd.gamePro = std::make_shared<SaveDataProtobuf::GameProgressInfo>();
+    gd.gamePro->set_version(version);
+    return gd;
+}
+
+TEST(GameDataTest, DefaultFileBytes) {
+    // Empty keys, both volumes 1, then N = 4 and the record: `version` "1" (tag CA 3E).
+    const Bytes expected{0x00, 0x00, 0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x80,
+                         0x3F, 0x04, 0x00, 0x00, 0x00, 0xCA, 0x3E, 0x01, 0x31};
+    EXPECT_EQ(withRecord("1").MarshalBinary(), expected);
+}
+
+TEST(GameDataTest, LengthPrefixOfTheLanguageKey) {
+    struct Case {
+        std::size_t length;
+        Bytes prefix;
+    };
+    const Case cases[] = {{0, {0x00}}, {127, {0x7F}}, {128, {0x80, 0x01}}, {300, {0xAC, 0x02}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        GameData gd = withRecord("1");
+        gd.langKey.assign(c.length, 'a');
+        const Bytes bytes = *gd.MarshalBinary();
+        ASSERT_GT(bytes.size(), 1 + c.prefix.size());
+        EXPECT_EQ(Bytes(bytes.begin() + 1, bytes.begin() + 1 + static_cast<long>(c.prefix.size())), c.prefix);
+
+        GameData back;
+        back.UnmarshalBinary(bytes);
+        EXPECT_EQ(back.langKey, gd.langKey);
+    }
+}
+
+TEST(GameDataTest, RoundTripKeepsEveryField) {
+    GameData gd = withRecord("2.1");
+    gd.langKey = "zhtw";
+    gd.bgV = 0;
+    gd.soundV = 0.5f;
+    gd.gamePro->set_diamond(42);
+    gd.gamePro->set_tobattleheroid(-1);
+    gd.gamePro->add_unlockmonsterid(3);
+    const Bytes bytes = *gd.MarshalBinary();
+
+    GameData back;
+    back.UnmarshalBinary(bytes);
+    EXPECT_EQ(back.langKey, "zhtw");
+    EXPECT_EQ(back.bgV, 0.0f);
+    EXPECT_EQ(back.soundV, 0.5f);
+    ASSERT_TRUE(back.gamePro);
+    EXPECT_EQ(back.gamePro->SerializeAsString(), gd.gamePro->SerializeAsString());
+    EXPECT_EQ(back.MarshalBinary(), bytes);
+}
+
+TEST(GameDataTest, RefusesToWriteWhatWouldLoadAsDamaged) {
+    EXPECT_FALSE(GameData().MarshalBinary());
+    EXPECT_FALSE(withRecord("").MarshalBinary());
+}
+
+TEST(GameDataTest, MalformedLengths) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"six-byte string prefix", {0x80, 0x80, 0x80, 0x80, 0x80, 0x00}},
+        // 2^31 - 1 claimed by five bytes: refused before anything is allocated.
+        {"string longer than the file", {0xFF, 0xFF, 0xFF, 0xFF, 0x07, 'a'}},
+        {"negative string length", {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}},
+        {"negative record length", {0x00, 0x00, 0, 0, 0x80, 0x3F, 0, 0, 0x80, 0x3F, 0xFF, 0xFF, 0xFF, 0xFF}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameData gd;
+        EXPECT_THROW(gd.UnmarshalBinary(c.bytes), SaveDecodeError);
+        EXPECT_FALSE(gd.gamePro);
+    }
+}
+
+TEST(GameDataTest, BytesAfterTheRecordAreIgnored) {
+    Bytes bytes = *withRecord("1").MarshalBinary();
+    bytes.insert(bytes.end(), {0xDE, 0xAD});
+    GameData gd;
+    gd.UnmarshalBinary(bytes);
+    ASSERT_TRUE(gd.gamePro);
+    EXPECT_EQ(gd.gamePro->version(), "1");
+}
+
+} // namespace
+} // namespace data

@@ -1,0 +1,234 @@
+#include "data/StorageData.h"
+
+#include "data/GameData.h"
+#include "engine/io/AtomicFile.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace data {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class StorageDataTest : public ::testing::Test {
+protected:
+    // A holder with a fresh codec, loaded from the folder as at start-up.
+    std::shared_ptr<GameData> load() {
+        storage = std::make_unique<StorageData>("localStorageData", "tmp.vrx", temp.path());
+        auto gd = std::make_shared<GameData>();
+        storage->BinEncoding = gd;
+        storage->init();
+        return gd;
+    }
+    // Saves a record with `diamond` through a freshly loaded holder.
+    void saveDiamonds(int diamond) {
+        auto gd = load();
+        gd->gamePro = std::make_shared<SaveDataProtobuf::GameProgressInfo>();
+        gd->gamePro->set_version("1");
+        gd->gamePro->set_diamond(diamond);
+        ASSERT_TRUE(storage->save());
+    }
+    void writeSave(const Bytes& bytes) const {
+        std::filesystem::create_directories(folder());
+        std::ofstream(file(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::filesystem::path folder() const { return temp.path() / "tmp"; }
+    std::filesystem::path file() const { return folder() / "tmp.vrx"; }
+    std::filesystem::path aside() const { return folder() / "tmp.vrx.bad"; }
+    std::filesystem::path backup() const { return folder() / "tmp.vrx.bak"; }
+
+    tests::TempDir temp;
+    std::unique_ptr<StorageData> storage;
+};
+
+// Language "en", volumes 0.5 and 0.25, and a record of 12 bytes: diamond 7 (bytes 16-17), one
+// level (18-23) and the version "1" (24-27).
+Bytes fixtureFile() {
+    GameData gd;
+    gd.langKey = "en";
+    gd.bgV = 0.5f;
+    gd.soundV = 0.25f;
+    gd.gamePro = std::make_shared<SaveDataProtobuf::GameProgressInfo>();
+    gd.gamePro->set_diamond(7);
+    auto* level = gd.gamePro->add_levels();
+    level->set_id(1);
+    level->set_star(3);
+    gd.gamePro->set_version("1");
+    return *gd.MarshalBinary();
+}
+
+TEST_F(StorageDataTest, TruncatedFiles) {
+    const Bytes whole = fixtureFile();
+    ASSERT_EQ(whole.size(), 28u);
+    struct Case {
+        const char* name;
+        std::size_t length;
+        std::string langKey;
+        float bgV;
+        float soundV;
+        bool record;
+    };
+    const Case cases[] = {
+        {"whole file", 28, "en", 0.5f, 0.25f, true},
+        {"empty", 0, "", 1, 1, false},
+        {"inside the language key", 2, "", 1, 1, false},
+        {"after the language key", 4, "en", 1, 1, false},
+        {"inside the music volume", 6, "en", 1, 1, false},
+        {"inside the sound volume", 10, "en", 0.5f, 1, false},
+        {"after the sound volume", 12, "en", 0.5f, 0.25f, false},
+        {"inside the record length", 14, "en", 0.5f, 0.25f, false},
+        {"no record bytes", 16, "en", 0.5f, 0.25f, false},
+        {"inside the diamonds", 17, "en", 0.5f, 0.25f, false},
+        // Cut between fields: the record parses but has lost its version.
+        {"after the diamonds", 18, "en", 0.5f, 0.25f, false},
+        {"before the version", 24, "en", 0.5f, 0.25f, false},
+        {"inside the version", 26, "en", 0.5f, 0.25f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(aside());
+        writeSave(Bytes(whole.begin(), whole.begin() + static_cast<long>(c.length)));
+        const auto gd = load();
+        EXPECT_EQ(gd->langKey, c.langKey);
+        EXPECT_EQ(gd->bgV, c.bgV);
+        EXPECT_EQ(gd->soundV, c.soundV);
+        EXPECT_EQ(gd->gamePro != nullptr, c.record);
+        EXPECT_EQ(std::filesystem::exists(aside()), !c.record);
+        EXPECT_EQ(std::filesystem::exists(file()), c.record);
+        if (gd->gamePro) {
+            EXPECT_EQ(gd->gamePro->diamond(), 7);
+        }
+    }
+}
+
+TEST_F(StorageDataTest, NoFileKeepsTheDefaults) {
+    const auto gd = load();
+    EXPECT_EQ(gd->langKey, "");
+    EXPECT_EQ(gd->bgV, 1.0f);
+    EXPECT_FALSE(gd->gamePro);
+    EXPECT_TRUE(std::filesystem::is_directory(folder()));
+    EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+TEST_F(StorageDataTest, DamagedFileFallsBackToTheBackup) {
+    saveDiamonds(1);
+    saveDiamonds(2);
+    writeSave({0x00, 0x02, 'e'});
+    tests::LogCapture log;
+    const auto gd = load();
+    ASSERT_TRUE(gd->gamePro);
+    EXPECT_EQ(gd->gamePro->diamond(), 1);
+    EXPECT_TRUE(std::filesystem::exists(aside()));
+    EXPECT_TRUE(log.contains("backup"));
+}
+
+TEST_F(StorageDataTest, BackupIsUsedWhenTheFileIsGone) {
+    saveDiamonds(1);
+    saveDiamonds(2);
+    std::filesystem::remove(file());
+    const auto gd = load();
+    ASSERT_TRUE(gd->gamePro);
+    EXPECT_EQ(gd->gamePro->diamond(), 1);
+}
+
+TEST_F(StorageDataTest, SaveWithoutRecordRefuses) {
+    load();
+    tests::LogCapture log;
+    EXPECT_FALSE(storage->save());
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    EXPECT_TRUE(log.contains("no progress record"));
+}
+
+TEST_F(StorageDataTest, FailedWriteKeepsTheOldFileAndTheNextSaveRetries) {
+    saveDiamonds(1);
+    const auto before = engine::readFileBytes(file());
+    // The temporary file's name taken by a folder: the write fails whatever the permissions.
+    std::filesystem::create_directory(folder() / "tmp.vrx.tmp");
+    auto gd = load();
+    gd->gamePro->set_diamond(2);
+    EXPECT_FALSE(storage->save());
+    EXPECT_EQ(engine::readFileBytes(file()), before);
+
+    std::filesystem::remove(folder() / "tmp.vrx.tmp");
+    EXPECT_TRUE(storage->save());
+    EXPECT_EQ(load()->gamePro->diamond(), 2);
+}
+
+TEST_F(StorageDataTest, TwoSavesWithoutChangeWriteTheSameBytes) {
+    saveDiamonds(5);
+    const auto first = engine::readFileBytes(file());
+    ASSERT_TRUE(storage->save());
+    EXPECT_EQ(engine::readFileBytes(file()), first);
+    EXPECT_EQ(engine::readFileBytes(backup()), first);
+}
+
+TEST_F(StorageDataTest, ClearLeavesTheFileAndStopsSaving) {
+    saveDiamonds(3);
+    storage->clear();
+    EXPECT_TRUE(storage->path().empty());
+    EXPECT_FALSE(storage->BinEncoding);
+    EXPECT_FALSE(storage->save());
+    EXPECT_TRUE(std::filesystem::exists(file()));
+}
+
+// A child saving in a loop is killed at random moments; every next start must load the last
+// save that completed (or the one in flight, when its rename made it), never an empty record.
+TEST_F(StorageDataTest, KillsDuringSavesNeverLoseCompletedProgress) {
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> pause(0, 15000);
+    int lastReported = 0;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::dup2(pipeFds[1], STDOUT_FILENO);
+            ::close(pipeFds[0]);
+            ::close(pipeFds[1]);
+            ::execl(TALLOWFEN_SAVE_LOOP_HELPER, TALLOWFEN_SAVE_LOOP_HELPER, temp.path().c_str(), nullptr);
+            ::_exit(127);
+        }
+        ::close(pipeFds[1]);
+        FILE* reports = ::fdopen(pipeFds[0], "r");
+        ASSERT_NE(reports, nullptr);
+        // Kill only once saving is under way, so each kill lands among saves.
+        int value = 0;
+        const bool started = std::fscanf(reports, "%d", &value) == 1;
+        if (started) {
+            lastReported = value;
+            ::usleep(static_cast<useconds_t>(pause(random)));
+        }
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        while (std::fscanf(reports, "%d", &value) == 1) {
+            lastReported = value;
+        }
+        std::fclose(reports);
+        ASSERT_TRUE(started);
+
+        const auto gd = load();
+        ASSERT_TRUE(gd->gamePro);
+        EXPECT_GE(gd->gamePro->diamond(), lastReported);
+        EXPECT_LE(gd->gamePro->diamond(), lastReported + 1);
+        EXPECT_EQ(gd->gamePro->levels_size(), 500);
+        EXPECT_FALSE(std::filesystem::exists(aside()));
+    }
+}
+
+} // namespace
+} // namespace data
