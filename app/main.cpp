@@ -1,3 +1,5 @@
+#include "flow/Main.h"
+
 #include "app/CommandLine.h"
 #include "app/TitleCard.h"
 #include "engine/core/Random.h"
@@ -6,7 +8,10 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlatformEvent.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "flow/GameServices.h"
+#include "library/framework/GameFramework.h"
 
 #include <spdlog/spdlog.h>
 
@@ -28,7 +33,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::initLogging(dataDir, options.verbose);
-    engine::AppPaths::set(dataDir, options.assetsDir.empty() ? engine::defaultAssetsDir() : options.assetsDir);
+    engine::AppPaths::set(dataDir,
+                          options.assetsDir.empty() ? engine::defaultAssetsDir() : options.assetsDir);
     if (options.seed) {
         engine::Random::seed(*options.seed);
     }
@@ -41,6 +47,8 @@ int main(int argc, char** argv) {
     }
 
     engine::Scene scene;
+    library::GameFramework::install(std::make_shared<flow::GameServices>());
+    engine::GameObject::create("Main")->addComponent<flow::Main>();
     engine::MainLoop loop(scene, display.get());
     loop.onEvent = [&loop](const engine::PlatformEvent& event) {
         if (event.kind == engine::PlatformEvent::Kind::Back) {
@@ -50,5 +58,7 @@ int main(int argc, char** argv) {
     loop.onRender = [](engine::Renderer& renderer) {
         app::drawTitleCard(renderer);
     };
-    return loop.run({options.frames, options.screenshot});
+    const int code = loop.run({options.frames, options.screenshot});
+    // A run that ends with start-up failed must not look like success to a script or CI.
+    return library::GameFramework::state() == library::GameFramework::State::Failed ? 3 : code;
 }

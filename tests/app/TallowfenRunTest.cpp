@@ -1,3 +1,5 @@
+#include "tests/support/ContentServer.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -6,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -96,6 +100,50 @@ TEST_F(TallowfenRunTest, HeadlessRunWritesANonBlankScreenshot) {
     // Background, bands, frame and anti-aliased text: far more than a blank frame's one colour.
     EXPECT_GT(colours.size(), 20u);
     EXPECT_TRUE(fs::exists(dir / "data" / "logs" / "tallowfen.log"));
+}
+
+// A copy of the packaged assets folder whose default configuration names another content source
+// (or lacks a key), as a player's or a test's configuration may.
+fs::path packagedCopy(const fs::path& dir, const std::string& replaceLine, const std::string& with) {
+    const fs::path copy = dir / "assets";
+    fs::copy(TALLOWFEN_PACKAGED_ASSETS, copy, fs::copy_options::recursive);
+    std::ifstream in(copy / "defaultConfig.bytes");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    text = std::regex_replace(text, std::regex(replaceLine), with);
+    std::ofstream(copy / "defaultConfig.bytes", std::ios::trunc) << text;
+    return copy;
+}
+
+TEST_F(TallowfenRunTest, FirstStartCopiesTheBundlesFromThePackagedFolder) {
+    const RunResult run = runGame("--headless --frames 20 " + dataFlag());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "data" / "localFileListConfig.bytes"));
+    EXPECT_TRUE(fs::exists(dir / "data" / "bundles" / "config.bundle"));
+    EXPECT_TRUE(fs::exists(dir / "data" / "Android" / "Android"));
+    // The second start has nothing to fetch.
+    const RunResult again = runGame("--headless --frames 20 " + dataFlag());
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.output.find(" -> "), std::string::npos) << again.output;
+}
+
+TEST_F(TallowfenRunTest, ContentUpdateFromALoopbackServer) {
+    tests::ContentServer server(TALLOWFEN_PACKAGED_ASSETS);
+    ASSERT_TRUE(server.running());
+    const fs::path assets = packagedCopy(dir, "cdnPath=local", "cdnPath=" + server.baseUrl());
+    const RunResult run =
+        runGame("--headless --frames 60 --assets-dir " + assets.string() + " " + dataFlag());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(server.baseUrl() + "/bundles/config.bundle"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "data" / "bundles" / "config.bundle"));
+}
+
+TEST_F(TallowfenRunTest, StartUpFailureIsShownAndReported) {
+    const fs::path assets = packagedCopy(dir, "gameProVersion=1", "");
+    const RunResult run =
+        runGame("--headless --frames 10 --assets-dir " + assets.string() + " " + dataFlag());
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_NE(run.output.find("gameProVersion"), std::string::npos) << run.output;
 }
 
 } // namespace

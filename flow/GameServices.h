@@ -1,0 +1,37 @@
+#pragma once
+
+#include "library/framework/FrameworkServices.h"
+
+namespace flow {
+
+// The managers the library's start-up and frame pump call: the data registry, the content update
+// and the asset loader. Sound, screens, network and input join as they are built.
+class GameServices final : public library::FrameworkServices {
+public:
+    void initData() override;
+    std::optional<std::string> getDefaultConfigValueByKey(const std::string& key) override;
+    void clearData() override;
+    std::string packagedAssetsPath() override;
+
+    void startContentUpdate(std::function<void()> updateComplete) override;
+    void resetContentUpdate() override;
+    void clearAssetCache() override;
+
+    void initAudio() override {}
+    void updateAudio(float) override {}
+    void resetAudio() override {}
+    void initUI() override {}
+    void resetUI() override {}
+    void initNet() override {}
+    void quitNet() override {}
+    void resetNet() override {}
+    void initInput() override {}
+    void updateInput() override {}
+    void resetInput() override {}
+
+    // Creates the configuration store from the updated bundles and registers it with the data
+    // registry (which loads its tables); the content-update step of start-up.
+    static void createConfigurationStore();
+};
+
+} // namespace flow

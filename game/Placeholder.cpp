@@ -1,3 +1,0 @@
-namespace game {
-// Filled by the layer's first classes.
-} // namespace game
