@@ -14,6 +14,8 @@ struct RoutineState;
 //     Routine blink() { co_await Wait::seconds(0.5f); ... }
 //     host.start(blink());
 // Awaiting another Routine runs it at once and resumes the caller when it has finished.
+// Name a lambda that captures by value before awaiting on it: GCC 12 destroys a lambda temporary
+// inside a co_await or co_yield expression twice, which frees what it captured too early.
 class [[nodiscard]] Routine final {
 public:
     struct promise_type;

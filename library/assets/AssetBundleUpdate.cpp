@@ -123,7 +123,10 @@ engine::Routine fetchListRoutine(int generation, float delay, std::function<bool
         HttpRequest::Options options;
         options.timeout = kListTimeout;
         auto request = HttpRequest::get(url, options);
-        co_await engine::Wait::until([request] { return request->isDone(); });
+        const auto requestDone = [request] {
+            return request->isDone();
+        };
+        co_await engine::Wait::until(requestDone);
         if (stale(generation)) {
             co_return;
         }
@@ -185,7 +188,10 @@ TaskRoutine downloadRoutine(int generation, AssetBundleInfo abi, float delay, st
     HttpRequest::Options options;
     options.timeout = kBundleTimeout;
     auto request = HttpRequest::get(url, options);
-    co_yield engine::Wait::until([request] { return request->isDone(); });
+    const auto requestDone = [request] {
+        return request->isDone();
+    };
+    co_yield engine::Wait::until(requestDone);
     if (stale(generation)) {
         co_return;
     }

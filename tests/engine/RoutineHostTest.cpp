@@ -76,6 +76,22 @@ Routine child(std::vector<std::string>& order) {
     order.push_back("child ends");
 }
 
+TEST_F(RoutineHostTest, AConditionKeepsWhatItCapturesUntilTheRoutineEnds) {
+    auto shared = std::make_shared<int>(7);
+    {
+        RoutineHost host;
+        host.start([](std::shared_ptr<int> held) -> Routine {
+            const auto ready = [held] {
+                return *held == 7;
+            };
+            co_await Wait::until(ready);
+        }(shared));
+        step(3);
+        EXPECT_EQ(host.runningCount(), 0u);
+    }
+    EXPECT_EQ(shared.use_count(), 1);
+}
+
 TEST_F(RoutineHostTest, NestedRoutineResumesCallerWhenDone) {
     RoutineHost host;
     std::vector<std::string> order;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,8 @@ ContentServer::ContentServer(std::filesystem::path rootFolder) : root(std::move(
     std::filesystem::remove(portFile);
     pid = fork();
     if (pid == 0) {
+        // A test that dies (a sanitizer abort) must not leave its server holding CTest's pipes.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         execlp("python3", "python3", TALLOWFEN_CONTENT_SERVER, "--root", root.c_str(), "--port-file",
                portFile.c_str(), static_cast<char*>(nullptr));
         _exit(127);
