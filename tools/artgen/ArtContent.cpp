@@ -18,7 +18,7 @@ ArtContent ArtContent::from(const ConfigProtobuf::Configs& configs) {
     }
     for (const auto& entry : configs.monsterconfigs()) {
         const auto& m = entry.value();
-        art.monsters.push_back({m.id(), m.wuxing(), m.isfly() != 0, m.name()});
+        art.monsters.push_back({m.id(), m.wuxing(), m.isfly() != 0, m.hp(), m.armor(), m.name()});
     }
     for (const auto& entry : configs.heroconfigs()) {
         art.heroes.push_back({entry.value().id(), entry.value().name()});

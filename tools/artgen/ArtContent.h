@@ -19,6 +19,8 @@ struct ArtContent {
         int id = 0;
         int wuXing = 0;
         bool flies = false;
+        int hp = 0;
+        int armor = 0;
         std::string name;
     };
     struct Named {

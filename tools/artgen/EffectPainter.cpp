@@ -160,7 +160,8 @@ void shot(Canvas& c, const Projectile& p) {
 // t runs 0 at the first frame to 1 at the last.
 void frame(Canvas& c, const Effect& e, int index, float t) {
     const Color col = e.colour;
-    const float fade = 1 - t * t;
+    // Never quite gone: the last frame still shows where the effect was.
+    const float fade = 1 - 0.75f * t * t;
     switch (e.play) {
     case Play::Burst: {
         const float r = 8 + 22 * std::sqrt(t);

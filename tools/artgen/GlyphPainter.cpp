@@ -281,12 +281,12 @@ void GlyphPainter::draw(Canvas& c, Glyph glyph, float x, float y, float size, Co
 
 Glyph GlyphPainter::forSkillName(std::string_view name, int fallback) {
     static constexpr std::array<std::pair<std::string_view, Glyph>, 19> kByWord{{
-        {"meteor", Glyph::Meteor},    {"lightning", Glyph::Bolt},   {"guard", Glyph::Shield},
-        {"WuXing", Glyph::YinYang},   {"FeiJin", Glyph::Sword},     {"Reflection", Glyph::Mirror},
-        {"Puppet", Glyph::Puppet},    {"Thorns", Glyph::Thorn},     {"Vine", Glyph::Vine},
-        {"Musketeer", Glyph::Bullet}, {"Iceman", Glyph::Snowflake}, {"Ice", Glyph::Snowflake},
-        {"BlackWater", Glyph::Drop},  {"Gatling", Glyph::Bullet},   {"Flames", Glyph::Flame},
-        {"Acid", Glyph::Drop},        {"Missile", Glyph::Missile},  {"heal", Glyph::Heart},
+        {"meteor", Glyph::Meteor},    {"lightning", Glyph::Bolt},  {"guard", Glyph::Shield},
+        {"WuXing", Glyph::YinYang},   {"FeiJin", Glyph::Sword},    {"Reflection", Glyph::Mirror},
+        {"Puppet", Glyph::Puppet},    {"Thorns", Glyph::Thorn},    {"Vine", Glyph::Vine},
+        {"Musketeer", Glyph::Bullet}, {"Iceman", Glyph::Puppet},   {"Ice", Glyph::Snowflake},
+        {"BlackWater", Glyph::Drop},  {"Gatling", Glyph::Bullet},  {"Flames", Glyph::Flame},
+        {"Acid", Glyph::Drop},        {"Missile", Glyph::Missile}, {"heal", Glyph::Heart},
         {"Arrow", Glyph::Arrow},
     }};
     for (const auto& [word, glyph] : kByWord) {

@@ -12,6 +12,10 @@ namespace {
 
 using engine::Color;
 
+constexpr int kArmorPerStud = 20;
+// Rows this tough are the waves' bosses.
+constexpr int kBossHp = 500;
+
 enum class Kind {
     Humanoid,
     Robot,
@@ -282,6 +286,13 @@ void draw(Canvas& c, Kind kind, const ArtContent::Monster& m, Color col) {
 void MonsterPainter::paint(Canvas& c, const ArtContent::Monster& monster) {
     const Kind kind = kindOf(monster.name);
     draw(c, kind, monster, Palette::element(monster.wuXing));
+    for (int i = 0; i < monster.armor / kArmorPerStud; ++i) {
+        c.fillShaded(Shape::circle({5, 58 - static_cast<float>(i) * 6}, 2.2f), Palette::gold(), 0.8f);
+    }
+    if (monster.hp >= kBossHp) {
+        c.fillShaded(Shape::polygon({{50, 10}, {50, 3}, {53, 6}, {56, 1}, {59, 6}, {62, 3}, {62, 10}}),
+                     Palette::gold(), 1.0f);
+    }
 }
 
 } // namespace tools

@@ -146,7 +146,7 @@ std::vector<float> waves(std::uint32_t seed) {
 // Eight bars of a pentatonic tune over a drone, a whole number of beats long.
 std::vector<float> music(std::uint32_t seed) {
     static constexpr std::array<float, 5> kScale{261.63f, 293.66f, 329.63f, 392.0f, 440.0f};
-    constexpr float kBeat = 0.375f;
+    constexpr float kBeat = 0.28f;
     constexpr int kBeats = 32;
     Track track(kBeat * kBeats, seed);
     for (int beat = 0; beat < kBeats; ++beat) {
