@@ -69,8 +69,10 @@ TEST(BundlePlanTest, PacksFoldersIntoBundlesWithListAndManifest) {
 
 TEST(BundlePlanTest, DependenciesAreTransitive) {
     tests::TempDir dir;
-    put(dir.path() / "tower" / "prefab" / "tower_1.json", "\"assets/gamelogic/res/prefab/effect/arrow.json\"");
-    put(dir.path() / "effect" / "prefab" / "effect" / "arrow.json", "\"assets/gamelogic/res/images/fx.png#arrow\"");
+    put(dir.path() / "tower" / "prefab" / "tower_1.json",
+        "\"assets/gamelogic/res/prefab/effect/arrow.json\"");
+    put(dir.path() / "effect" / "prefab" / "effect" / "arrow.json",
+        "\"assets/gamelogic/res/images/fx.png#arrow\"");
     put(dir.path() / "images" / "images" / "fx.png", "png");
     const auto plan = BundlePlan::collect({dir.path()});
     ASSERT_TRUE(plan.has_value());

@@ -1,0 +1,298 @@
+#include "tools/artgen/MonsterPainter.h"
+
+#include "tools/artgen/FigurePainter.h"
+#include "tools/artgen/Palette.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace tools {
+namespace {
+
+using engine::Color;
+
+constexpr int kArmorPerStud = 20;
+// Rows this tough are the waves' bosses.
+constexpr int kBossHp = 500;
+
+enum class Kind {
+    Humanoid,
+    Robot,
+    Ball,
+    Beast,
+    Crocodile,
+    Tree,
+    Bat,
+    Balloon,
+    Vehicle,
+    Walker,
+    Scorpion,
+    Spider,
+    Dragon,
+    Airship
+};
+
+Kind kindOf(std::string_view name) {
+    // More specific words first: "SiZuTanKe" is a walker before it is a tank.
+    static constexpr std::array<std::pair<std::string_view, Kind>, 17> kWords{{
+        {"SiZu", Kind::Walker},
+        {"XieZI", Kind::Scorpion},
+        {"QiuRobot", Kind::Ball},
+        {"Robot", Kind::Robot},
+        {"Cow", Kind::Beast},
+        {"ELong", Kind::Crocodile},
+        {"ShuGuai", Kind::Tree},
+        {"Bat", Kind::Bat},
+        {"BianFu", Kind::Bat},
+        {"FeiXingQiu", Kind::Balloon},
+        {"Che", Kind::Vehicle},
+        {"Tank", Kind::Vehicle},
+        {"ZhiZhu", Kind::Spider},
+        {"FeiLong", Kind::Dragon},
+        {"FeiTing", Kind::Airship},
+        {"Long", Kind::Dragon},
+        {"Spider", Kind::Spider},
+    }};
+    for (const auto& [word, kind] : kWords) {
+        if (name.find(word) != std::string_view::npos) {
+            return kind;
+        }
+    }
+    return Kind::Humanoid;
+}
+
+FigureLook humanoid(const ArtContent::Monster& m, Color colour) {
+    FigureLook look{colour};
+    look.skin = Palette::lighten(Palette::element(2), 0.45f);
+    const std::string_view name = m.name;
+    static constexpr std::array kHeadgear{Headgear::Horns, Headgear::Hood, Headgear::Helmet};
+    look.headgear = kHeadgear[static_cast<std::size_t>(m.id) % kHeadgear.size()];
+    look.weapon = Weapon::Fists;
+    if (name.find("Shield") != std::string_view::npos) {
+        look.shield = true;
+        look.headgear = Headgear::Bandage;
+    } else if (name.find("MuShi") != std::string_view::npos) {
+        look.headgear = Headgear::Bandage;
+        look.weapon = Weapon::Staff;
+    } else if (name.find("SaMan") != std::string_view::npos ||
+               name.find("Shaman") != std::string_view::npos) {
+        look.headgear = Headgear::Leaves;
+        look.weapon = Weapon::Staff;
+    } else if (name.find("WuShi") != std::string_view::npos) {
+        look.headgear = Headgear::Horns;
+        look.weapon = Weapon::Sword;
+        look.cape = true;
+    }
+    return look;
+}
+
+void eyes(Canvas& c, Point left, Point right, float r) {
+    c.fill(Shape::circle(left, r).united(Shape::circle(right, r)), {1.0f, 0.95f, 0.3f});
+    c.fill(Shape::circle(left, r * 0.45f).united(Shape::circle(right, r * 0.45f)), Palette::ink());
+}
+
+void shadow(Canvas& c, float rx) {
+    c.fill(Shape::ellipse({32, 59}, rx, 3.5f), Palette::withAlpha(Palette::ink(), 0.35f));
+}
+
+void wheels(Canvas& c, std::initializer_list<float> xs) {
+    for (const float x : xs) {
+        c.fillShaded(Shape::circle({x, 52}, 6), Palette::darken(Palette::stone(), 0.55f));
+        c.fill(Shape::circle({x, 52}, 2.2f), Palette::stone());
+    }
+}
+
+void legs(Canvas& c, int count, float y, float spread, Color colour) {
+    for (int i = 0; i < count; ++i) {
+        const float t = count == 1 ? 0.0f : static_cast<float>(i) / static_cast<float>(count - 1) - 0.5f;
+        const float x = 32 + t * spread;
+        const float out = t * spread * 0.35f;
+        c.fillShaded(Shape::segment({x, y}, {x + out, y + 6}, 2)
+                         .united(Shape::segment({x + out, y + 6}, {x + out * 1.3f, 57}, 2)),
+                     colour, 1.0f);
+    }
+}
+
+void wings(Canvas& c, float y, float span, Color colour) {
+    c.fillShaded(
+        Shape::polygon({{32, y}, {32 - span, y - 14}, {32 - span + 4, y + 2}, {32 - span * 0.6f, y + 6}}),
+        colour);
+    c.fillShaded(
+        Shape::polygon({{32, y}, {32 + span, y - 14}, {32 + span - 4, y + 2}, {32 + span * 0.6f, y + 6}}),
+        colour);
+}
+
+void draw(Canvas& c, Kind kind, const ArtContent::Monster& m, Color col) {
+    const Color dark = Palette::darken(col, 0.4f);
+    switch (kind) {
+    case Kind::Humanoid:
+        FigurePainter::paint(c, humanoid(m, col));
+        break;
+    case Kind::Robot:
+        shadow(c, 15);
+        legs(c, 2, 44, 12, Palette::stone());
+        c.fillShaded(Shape::box(18, 26, 28, 20, 2), col);
+        c.fillShaded(Shape::box(22, 10, 20, 15, 2), Palette::lighten(col, 0.2f));
+        c.fill(Shape::box(25, 15, 14, 5, 2), Palette::element(4));
+        c.fillShaded(Shape::segment({32, 10}, {32, 3}, 0.8f), Palette::stone(), 0.6f);
+        c.fill(Shape::circle({32, 3}, 2), Palette::element(4));
+        c.fill(Shape::box(24, 31, 16, 3), dark);
+        break;
+    case Kind::Ball:
+        shadow(c, 16);
+        c.fillShaded(Shape::circle({32, 36}, 20), col);
+        c.fill(Shape::ring({32, 36}, 20, 1.2f).without(Shape::box(0, 0, 64, 34)), dark);
+        c.fill(Shape::box(20, 27, 24, 7, 3), Palette::ink());
+        eyes(c, {26, 30.5f}, {38, 30.5f}, 2.4f);
+        break;
+    case Kind::Beast:
+        shadow(c, 20);
+        legs(c, 4, 42, 28, dark);
+        c.fillShaded(Shape::ellipse({30, 36}, 19, 11), col);
+        c.fillShaded(Shape::ellipse({49, 29}, 9, 8), Palette::lighten(col, 0.15f));
+        c.fillShaded(Shape::polygon({{44, 23}, {41, 12}, {48, 21}})
+                         .united(Shape::polygon({{53, 22}, {58, 12}, {56, 23}})),
+                     Palette::yang(), 1.0f);
+        eyes(c, {47, 28}, {53, 28}, 1.6f);
+        break;
+    case Kind::Crocodile:
+        shadow(c, 24);
+        legs(c, 4, 44, 26, dark);
+        c.fillShaded(Shape::ellipse({28, 40}, 22, 9).united(Shape::polygon({{8, 38}, {2, 46}, {14, 44}})),
+                     col);
+        c.fillShaded(Shape::polygon({{40, 33}, {62, 37}, {62, 42}, {40, 45}}), Palette::lighten(col, 0.1f));
+        for (int i = 0; i < 4; ++i) {
+            const float x = 44 + static_cast<float>(i) * 4.5f;
+            c.fill(Shape::polygon({{x, 41}, {x + 2, 41}, {x + 1, 44}}), Palette::yang());
+        }
+        for (int i = 0; i < 4; ++i) {
+            const float x = 14 + static_cast<float>(i) * 7;
+            c.fillShaded(Shape::polygon({{x, 32}, {x + 4, 32}, {x + 2, 27}}), dark, 0.8f);
+        }
+        eyes(c, {42, 33}, {47, 33}, 1.8f);
+        break;
+    case Kind::Tree:
+        shadow(c, 16);
+        c.fillShaded(Shape::box(24, 28, 16, 28, 4)
+                         .united(Shape::segment({26, 34}, {12, 26}, 2.5f))
+                         .united(Shape::segment({38, 34}, {52, 26}, 2.5f)),
+                     Palette::element(5));
+        c.fillShaded(
+            Shape::circle({32, 18}, 13).united(Shape::circle({20, 22}, 8)).united(Shape::circle({44, 22}, 8)),
+            col);
+        eyes(c, {28, 36}, {36, 36}, 2.2f);
+        c.fill(Shape::box(28, 44, 8, 3, 1.5f), Palette::ink());
+        break;
+    case Kind::Bat:
+        c.fill(Shape::ellipse({32, 59}, 10, 2.5f), Palette::withAlpha(Palette::ink(), 0.25f));
+        wings(c, 30, 30, dark);
+        c.fillShaded(Shape::ellipse({32, 32}, 9, 11), col);
+        c.fillShaded(Shape::polygon({{25, 25}, {24, 15}, {30, 22}})
+                         .united(Shape::polygon({{39, 25}, {40, 15}, {34, 22}})),
+                     col, 1.0f);
+        eyes(c, {28.5f, 30}, {35.5f, 30}, 2);
+        break;
+    case Kind::Balloon:
+        c.fill(Shape::ellipse({32, 60}, 9, 2.5f), Palette::withAlpha(Palette::ink(), 0.25f));
+        c.fill(Shape::segment({24, 36}, {27, 48}, 0.6f).united(Shape::segment({40, 36}, {37, 48}, 0.6f)),
+               Palette::ink());
+        c.fillShaded(Shape::circle({32, 22}, 18), col);
+        c.fill(Shape::box(30, 4, 4, 36), Palette::withAlpha(Palette::lighten(col, 0.5f), 0.5f));
+        c.fillShaded(Shape::box(25, 47, 14, 8, 2), Palette::element(5));
+        break;
+    case Kind::Vehicle: {
+        shadow(c, 24);
+        c.fillShaded(Shape::box(8, 32, 48, 16, 4), col);
+        c.fillShaded(Shape::box(18, 22, 22, 12, 4), Palette::lighten(col, 0.15f));
+        const bool rocket = m.name.find("HuoJian") != std::string::npos;
+        const bool thrower = m.name.find("TouShi") != std::string::npos;
+        if (rocket) {
+            c.fillShaded(Shape::box(14, 14, 30, 7, 3.5f), Palette::yang());
+            c.fill(Shape::polygon({{44, 14}, {52, 17.5f}, {44, 21}}), Palette::element(4));
+        } else if (thrower) {
+            c.fillShaded(Shape::segment({28, 28}, {48, 6}, 1.8f), Palette::element(5));
+            c.fillShaded(Shape::circle({48, 6}, 4.5f), Palette::stone());
+        } else {
+            c.fillShaded(Shape::segment({36, 27}, {58, 24}, 2.5f), Palette::darken(Palette::stone(), 0.3f));
+        }
+        wheels(c, {16, 32, 48});
+        break;
+    }
+    case Kind::Walker:
+        shadow(c, 22);
+        legs(c, 4, 40, 36, Palette::darken(Palette::stone(), 0.4f));
+        c.fillShaded(Shape::ellipse({32, 34}, 20, 10), col);
+        if (m.name.find("JiGuang") != std::string::npos) {
+            c.fillShaded(Shape::segment({38, 28}, {60, 20}, 2), Palette::stone());
+            c.fill(Shape::circle({60, 20}, 3), Palette::withAlpha(Palette::element(3), 0.8f));
+        } else {
+            c.fillShaded(Shape::box(22, 20, 20, 10, 3), Palette::lighten(col, 0.15f));
+            c.fillShaded(Shape::segment({38, 24}, {58, 24}, 2.5f), Palette::darken(Palette::stone(), 0.3f));
+        }
+        break;
+    case Kind::Scorpion:
+        shadow(c, 22);
+        legs(c, 6, 40, 34, dark);
+        c.fillShaded(Shape::ellipse({30, 38}, 18, 9), col);
+        c.fillShaded(Shape::segment({14, 36}, {8, 20}, 3).united(Shape::segment({8, 20}, {18, 10}, 3)), col);
+        c.fillShaded(Shape::polygon({{18, 6}, {24, 12}, {16, 14}}), Palette::element(4), 1.0f);
+        c.fillShaded(Shape::circle({52, 34}, 5).united(Shape::circle({54, 44}, 5)),
+                     Palette::lighten(col, 0.15f));
+        c.fillShaded(Shape::segment({32, 30}, {44, 28}, 2.5f), Palette::stone());
+        break;
+    case Kind::Spider:
+        shadow(c, 20);
+        for (int side = -1; side <= 1; side += 2) {
+            for (int i = 0; i < 4; ++i) {
+                const float y = 30 + static_cast<float>(i) * 4;
+                const float knee = 32 + static_cast<float>(side) * (16 + static_cast<float>(i));
+                c.fillShaded(Shape::segment({32, y}, {knee, y - 8}, 1.5f)
+                                 .united(Shape::segment({knee, y - 8},
+                                                        {knee + static_cast<float>(side) * 6, 56}, 1.5f)),
+                             dark, 0.8f);
+            }
+        }
+        c.fillShaded(Shape::circle({32, 36}, 11), col);
+        c.fillShaded(Shape::circle({32, 26}, 6), Palette::lighten(col, 0.15f));
+        eyes(c, {29.5f, 25}, {34.5f, 25}, 1.6f);
+        break;
+    case Kind::Dragon:
+        c.fill(Shape::ellipse({32, 59}, 14, 3), Palette::withAlpha(Palette::ink(), 0.25f));
+        wings(c, 26, 30, dark);
+        c.fillShaded(Shape::segment({32, 30}, {14, 44}, 5).united(Shape::segment({14, 44}, {6, 40}, 2.5f)),
+                     col);
+        c.fillShaded(Shape::ellipse({32, 30}, 10, 9), col);
+        c.fillShaded(Shape::segment({36, 24}, {46, 14}, 4).united(Shape::ellipse({49, 12}, 7, 5)),
+                     Palette::lighten(col, 0.1f));
+        c.fillShaded(Shape::polygon({{48, 8}, {50, 1}, {52, 8}}), Palette::yang(), 0.8f);
+        eyes(c, {49, 11}, {53, 11}, 1.4f);
+        break;
+    case Kind::Airship:
+        c.fill(Shape::ellipse({32, 60}, 14, 2.5f), Palette::withAlpha(Palette::ink(), 0.25f));
+        c.fillShaded(Shape::ellipse({32, 22}, 26, 12), col);
+        c.fill(Shape::box(8, 21, 48, 2.5f), dark);
+        c.fillShaded(
+            Shape::polygon({{4, 22}, {0, 12}, {10, 18}}).united(Shape::polygon({{4, 22}, {0, 32}, {10, 26}})),
+            dark, 1.0f);
+        c.fillShaded(Shape::box(22, 36, 20, 9, 3), Palette::stone());
+        c.fillShaded(Shape::ellipse({59, 22}, 2, 8), Palette::stone(), 1.0f);
+        break;
+    }
+}
+
+} // namespace
+
+void MonsterPainter::paint(Canvas& c, const ArtContent::Monster& monster) {
+    const Kind kind = kindOf(monster.name);
+    draw(c, kind, monster, Palette::element(monster.wuXing));
+    for (int i = 0; i < monster.armor / kArmorPerStud; ++i) {
+        c.fillShaded(Shape::circle({5, 58 - static_cast<float>(i) * 6}, 2.2f), Palette::gold(), 0.8f);
+    }
+    if (monster.hp >= kBossHp) {
+        c.fillShaded(Shape::polygon({{50, 10}, {50, 3}, {53, 6}, {56, 1}, {59, 6}, {62, 3}, {62, 10}}),
+                     Palette::gold(), 1.0f);
+    }
+}
+
+} // namespace tools

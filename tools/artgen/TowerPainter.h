@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tools/artgen/ArtContent.h"
+#include "tools/artgen/Canvas.h"
+
+namespace tools {
+
+// Towers in a 64 x 64 unit box standing on the bottom edge: a stone plinth, a body shaped by the
+// element line (metal spire, wood lookout, water dome, fire bunker, earth barracks, the black and
+// white towers), taller at each level, with one gold pip per level and a crest per level-3 branch.
+class TowerPainter final {
+public:
+    static void paint(Canvas& canvas, const ArtContent::Tower& tower);
+};
+
+} // namespace tools

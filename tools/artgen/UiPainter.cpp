@@ -1,0 +1,136 @@
+#include "tools/artgen/UiPainter.h"
+
+#include "tools/artgen/GlyphPainter.h"
+#include "tools/artgen/Palette.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+namespace tools {
+namespace {
+
+using engine::Color;
+
+Canvas button(Color colour) {
+    Canvas c(160, 56);
+    c.fill(Shape::box(2, 6, 156, 48, 14), Palette::darken(colour, 0.55f));
+    c.fillShaded(Shape::box(2, 2, 156, 46, 14), colour, 2.0f);
+    c.fill(Shape::box(10, 6, 140, 16, 8), Palette::withAlpha(Palette::yang(), 0.25f));
+    return c;
+}
+
+Canvas icon(Glyph glyph, Color colour) {
+    Canvas c(48, 48);
+    GlyphPainter::draw(c, glyph, 2, 2, 44, colour);
+    return c;
+}
+
+Canvas element(int e) {
+    Canvas c(48, 48);
+    const Color colour = Palette::element(e);
+    c.fillShaded(Shape::circle({24, 24}, 21), colour, 1.5f);
+    const Color mark = Palette::lighten(colour, 0.7f);
+    switch (e) {
+    case 1:
+        GlyphPainter::draw(c, Glyph::Coin, 12, 12, 24, mark);
+        break;
+    case 2:
+        c.fillShaded(Shape::ellipse({24, 22}, 7, 12), mark, 1.0f);
+        c.fill(Shape::segment({24, 14}, {24, 36}, 1), Palette::darken(colour, 0.3f));
+        break;
+    case 3:
+        GlyphPainter::draw(c, Glyph::Drop, 12, 11, 24, mark);
+        break;
+    case 4:
+        GlyphPainter::draw(c, Glyph::Flame, 12, 11, 24, Palette::lighten(colour, 0.4f));
+        break;
+    default:
+        c.fillShaded(Shape::polygon({{8, 34}, {20, 14}, {27, 24}, {31, 19}, {40, 34}}), mark, 1.0f);
+        break;
+    }
+    return c;
+}
+
+} // namespace
+
+void UiPainter::addTo(SpriteAtlas& atlas) {
+    const std::array<std::pair<const char*, Color>, 5> buttons{{
+        {"buttonBlue", Palette::element(3)},
+        {"buttonGreen", Palette::element(2)},
+        {"buttonRed", Palette::element(4)},
+        {"buttonYellow", Palette::element(1)},
+        {"buttonGrey", Palette::stone()},
+    }};
+    for (const auto& [name, colour] : buttons) {
+        atlas.add(name, button(colour));
+    }
+
+    Canvas panel(192, 192);
+    panel.fillShaded(Shape::box(3, 3, 186, 186, 20), {0.86f, 0.76f, 0.58f}, 3.0f);
+    panel.fill(Shape::box(14, 14, 164, 164, 12), {0.95f, 0.89f, 0.75f});
+    atlas.add("panel", std::move(panel));
+    Canvas dim(16, 16);
+    dim.fill(Shape::box(0, 0, 16, 16), Palette::withAlpha(Palette::ink(), 0.6f));
+    atlas.add("screenDim", std::move(dim));
+
+    const std::array<std::pair<const char*, Color>, 2> frames{
+        {{"frame", Palette::stone()}, {"frameSelected", Palette::gold()}}};
+    for (const auto& [name, colour] : frames) {
+        Canvas frame(72, 72);
+        frame.fill(Shape::box(2, 2, 68, 68, 12).without(Shape::box(8, 8, 56, 56, 8)).grown(0.8f),
+                   Palette::ink());
+        frame.fill(Shape::box(2, 2, 68, 68, 12).without(Shape::box(8, 8, 56, 56, 8)), colour);
+        frame.fill(Shape::box(8, 8, 56, 56, 8), Palette::withAlpha(Palette::ink(), 0.35f));
+        atlas.add(name, std::move(frame));
+    }
+
+    Canvas barBack(160, 20);
+    barBack.fill(Shape::box(0, 0, 160, 20, 10), Palette::ink());
+    atlas.add("barBack", std::move(barBack), {0.0f, 0.5f});
+    const std::array<std::pair<const char*, Color>, 3> bars{{{"barRed", {0.85f, 0.15f, 0.12f}},
+                                                             {"barGreen", Palette::element(2)},
+                                                             {"barBlue", Palette::element(3)}}};
+    for (const auto& [name, colour] : bars) {
+        Canvas bar(156, 16);
+        bar.fillShaded(Shape::box(0, 0, 156, 16, 8), colour, 0);
+        atlas.add(name, std::move(bar), {0.0f, 0.5f});
+    }
+
+    const Color white = Palette::yang();
+    const std::array<std::tuple<const char*, Glyph, Color>, 19> icons{{
+        {"gold", Glyph::Coin, Palette::gold()},
+        {"diamond", Glyph::Diamond, {0.45f, 0.85f, 1.0f}},
+        {"star", Glyph::Star, Palette::gold()},
+        {"starEmpty", Glyph::Star, {0.35f, 0.33f, 0.38f}},
+        {"life", Glyph::Heart, {0.9f, 0.2f, 0.25f}},
+        {"lock", Glyph::Lock, Palette::stone()},
+        {"close", Glyph::Cross, {0.9f, 0.2f, 0.15f}},
+        {"pause", Glyph::Pause, white},
+        {"play", Glyph::Play, white},
+        {"settings", Glyph::Gear, Palette::stone()},
+        {"sound", Glyph::Speaker, white},
+        {"music", Glyph::Note, white},
+        {"back", Glyph::ArrowLeft, white},
+        {"next", Glyph::ArrowRight, white},
+        {"upgrade", Glyph::ArrowUp, Palette::element(2)},
+        {"confirm", Glyph::Check, Palette::element(2)},
+        {"sell", Glyph::Coin, Palette::gold()},
+        {"wave", Glyph::Skull, white},
+        {"yinyang", Glyph::YinYang, white},
+    }};
+    for (const auto& [name, glyph, colour] : icons) {
+        atlas.add(name, icon(glyph, colour));
+    }
+    for (int e = 1; e <= 5; ++e) {
+        atlas.add("wuxing_" + std::to_string(e), element(e));
+    }
+    Canvas yin(48, 48);
+    yin.fillShaded(Shape::circle({24, 24}, 21), Palette::yin(), 1.5f);
+    atlas.add("yin", std::move(yin));
+    Canvas yang(48, 48);
+    yang.fillShaded(Shape::circle({24, 24}, 21), Palette::yang(), 1.5f);
+    atlas.add("yang", std::move(yang));
+}
+
+} // namespace tools
