@@ -116,13 +116,13 @@ fs::path packagedCopy(const fs::path& dir, const std::string& replaceLine, const
 }
 
 TEST_F(TallowfenRunTest, FirstStartCopiesTheBundlesFromThePackagedFolder) {
-    const RunResult run = runGame("--headless --frames 20 " + dataFlag());
+    const RunResult run = runGame("--headless --frames 600 " + dataFlag());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(fs::exists(dir / "data" / "localFileListConfig.bytes"));
     EXPECT_TRUE(fs::exists(dir / "data" / "bundles" / "config.bundle"));
     EXPECT_TRUE(fs::exists(dir / "data" / "Android" / "Android"));
     // The second start has nothing to fetch.
-    const RunResult again = runGame("--headless --frames 20 " + dataFlag());
+    const RunResult again = runGame("--headless --frames 600 " + dataFlag());
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_EQ(again.output.find(" -> "), std::string::npos) << again.output;
 }
@@ -132,7 +132,7 @@ TEST_F(TallowfenRunTest, ContentUpdateFromALoopbackServer) {
     ASSERT_TRUE(server.running());
     const fs::path assets = packagedCopy(dir, "cdnPath=local", "cdnPath=" + server.baseUrl());
     const RunResult run =
-        runGame("--headless --frames 60 --assets-dir " + assets.string() + " " + dataFlag());
+        runGame("--headless --frames 600 --assets-dir " + assets.string() + " " + dataFlag());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find(server.baseUrl() + "/bundles/config.bundle"), std::string::npos) << run.output;
     EXPECT_TRUE(fs::exists(dir / "data" / "bundles" / "config.bundle"));

@@ -1,0 +1,67 @@
+#include "data/DataManager.h"
+#include "data/PBData.h"
+#include "engine/platform/Paths.h"
+#include "flow/GameServices.h"
+#include "library/assets/AssetBundleConst.h"
+#include "library/assets/AssetBundleLoader.h"
+#include "library/assets/AssetBundleUpdate.h"
+#include "library/assets/AssetKinds.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+// The build's real packaged assets folder, brought into a fresh data folder by the content update.
+class PackagedContentTest : public tests::EngineFixture {
+protected:
+    PackagedContentTest() {
+        engine::AppPaths::set(dir.path(), TALLOWFEN_PACKAGED_ASSETS);
+        library::AssetBundleUpdate::reset();
+        library::AssetBundleLoader::reset();
+        data::DataManager::reset();
+        bool done = false;
+        library::AssetBundleConst::cdnPath = TALLOWFEN_PACKAGED_ASSETS;
+        library::AssetBundleUpdate::updateComplete = [&done] {
+            done = true;
+        };
+        library::AssetBundleUpdate::init();
+        // The fetches run on worker threads: give them real time between frames.
+        for (int i = 0; i < 1000 && !done; ++i) {
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(done);
+    }
+    ~PackagedContentTest() override {
+        library::AssetBundleUpdate::reset();
+        library::AssetBundleLoader::reset();
+        data::DataManager::reset();
+    }
+    tests::TempDir dir;
+};
+
+TEST_F(PackagedContentTest, ConfigurationStoreLoadsFromTheBundles) {
+    data::DataManager::init({dir.path(), TALLOWFEN_PACKAGED_ASSETS});
+    flow::GameServices::createConfigurationStore();
+    const auto store =
+        std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetTowerConfig(10011).id(), 10011);
+}
+
+TEST_F(PackagedContentTest, GeneratedAtlasesAndSoundsAreInTheBundles) {
+    const auto atlas = library::AssetBundleLoader::Load<library::TextureAtals>(
+        nullptr, "assets/gamelogic/res/image/towerIconAtlas.asset");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_NE(atlas->getSpriteByName("10011"), nullptr);
+    const auto wav =
+        library::AssetBundleLoader::Load<library::TextAsset>(nullptr, "assets/gamelogic/res/sound/buy.wav");
+    ASSERT_NE(wav, nullptr);
+    EXPECT_EQ(wav->text().substr(0, 4), "RIFF");
+}
+
+} // namespace
