@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/UniqueCoroutine.h"
+
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -33,25 +35,15 @@ public:
         std::exception_ptr error;
     };
 
-    Routine(Routine&& other) noexcept : handle(other.handle) { other.handle = {}; }
-    Routine& operator=(Routine&& other) noexcept;
-    Routine(const Routine&) = delete;
-    Routine& operator=(const Routine&) = delete;
-    ~Routine();
-
     // Awaiting a nested routine.
     auto operator co_await() && noexcept;
 
 private:
     friend class RoutineHost;
-    explicit Routine(Handle h) : handle(h) {}
-    Handle release() {
-        Handle h = handle;
-        handle = {};
-        return h;
-    }
+    explicit Routine(Handle h) : frame(h) {}
+    Handle release() { return frame.release(); }
 
-    Handle handle;
+    UniqueCoroutine<promise_type> frame;
 };
 
 // What a suspended routine is waiting for; the scheduler resumes it once satisfied.
@@ -114,18 +106,18 @@ inline auto Routine::promise_type::final_suspend() noexcept {
 inline auto Routine::operator co_await() && noexcept {
     struct NestedAwaiter {
         Routine child;
-        bool await_ready() const noexcept { return !child.handle || child.handle.done(); }
+        bool await_ready() const noexcept { return !child.frame || child.frame.get().done(); }
         std::coroutine_handle<> await_suspend(Handle parent) noexcept {
-            promise_type& p = child.handle.promise();
+            promise_type& p = child.frame.get().promise();
             p.state = parent.promise().state;
             p.continuation = parent;
-            p.state->leaf = child.handle;
+            p.state->leaf = child.frame.get();
             p.state->wait = WaitKind::Nested;
-            return child.handle;
+            return child.frame.get();
         }
         void await_resume() const {
-            if (child.handle && child.handle.promise().error) {
-                std::rethrow_exception(child.handle.promise().error);
+            if (child.frame && child.frame.get().promise().error) {
+                std::rethrow_exception(child.frame.get().promise().error);
             }
         }
     };

@@ -8,23 +8,6 @@
 
 namespace engine {
 
-Routine& Routine::operator=(Routine&& other) noexcept {
-    if (this != &other) {
-        if (handle) {
-            handle.destroy();
-        }
-        handle = other.handle;
-        other.handle = {};
-    }
-    return *this;
-}
-
-Routine::~Routine() {
-    if (handle) {
-        handle.destroy();
-    }
-}
-
 void Wait::Awaiter::await_suspend(Routine::Handle h) const {
     RoutineState& state = *h.promise().state;
     state.leaf = h;

@@ -2,23 +2,11 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/RenderComponent.h"
+#include "engine/render/TextAnchor.h"
 
 #include <string>
 
 namespace engine {
-
-// Which point of the text box sits at the object's origin.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
 
 // One line of text in the world, in its object's local x-y plane like a sprite: a line of
 // pixelSize pixels stands pixelSize / pixelsPerUnit world units tall. It is rasterised at the

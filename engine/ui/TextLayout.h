@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/RichText.h"
 
 #include <optional>
@@ -10,19 +11,6 @@
 #include <vector>
 
 namespace engine {
-
-// Nine ways to place a block of text in its rect.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
 
 // How wide a string is in pixels and how far apart lines are; the renderer's fonts in the game,
 // a fixed-width stand-in in tests.

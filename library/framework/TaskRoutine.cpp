@@ -4,24 +4,8 @@
 
 namespace library {
 
-TaskRoutine& TaskRoutine::operator=(TaskRoutine&& other) noexcept {
-    if (this != &other) {
-        if (handle) {
-            handle.destroy();
-        }
-        handle = other.handle;
-        other.handle = {};
-    }
-    return *this;
-}
-
-TaskRoutine::~TaskRoutine() {
-    if (handle) {
-        handle.destroy();
-    }
-}
-
 std::optional<TaskStep> TaskRoutine::next() {
+    const Handle handle = frame.get();
     if (!handle || handle.done()) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Routine.h"
+#include "engine/core/UniqueCoroutine.h"
 
 #include <coroutine>
 #include <exception>
@@ -39,20 +40,14 @@ public:
     };
     using Handle = std::coroutine_handle<promise_type>;
 
-    TaskRoutine(TaskRoutine&& other) noexcept : handle(other.handle) { other.handle = {}; }
-    TaskRoutine& operator=(TaskRoutine&& other) noexcept;
-    TaskRoutine(const TaskRoutine&) = delete;
-    TaskRoutine& operator=(const TaskRoutine&) = delete;
-    ~TaskRoutine();
-
     // Runs the routine up to its next yield and returns what it waits for; none once it has
     // ended. Rethrows an error the routine raised.
     std::optional<TaskStep> next();
 
 private:
-    explicit TaskRoutine(Handle h) : handle(h) {}
+    explicit TaskRoutine(Handle h) : frame(h) {}
 
-    Handle handle;
+    engine::UniqueCoroutine<promise_type> frame;
 };
 
 } // namespace library

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "tests/support/PointerRecorder.h"
 #include "tests/support/UIFixture.h"
 
 #include <gtest/gtest.h>
@@ -15,37 +16,7 @@
 namespace engine {
 namespace {
 
-// Records every pointer event it gets as "object:Event".
-class Recorder final : public Component,
-                       public IPointerDownHandler,
-                       public IPointerUpHandler,
-                       public IPointerClickHandler,
-                       public IPointerEnterHandler,
-                       public IPointerExitHandler,
-                       public IBeginDragHandler,
-                       public IDragHandler,
-                       public IEndDragHandler,
-                       public IScrollHandler {
-public:
-    explicit Recorder(std::vector<std::string>& log) : log(log) {}
-    void OnPointerDown(PointerEventData& d) override { note("Down", d); }
-    void OnPointerUp(PointerEventData& d) override { note("Up", d); }
-    void OnPointerClick(PointerEventData& d) override { note("Click", d); }
-    void OnPointerEnter(PointerEventData& d) override { note("Enter", d); }
-    void OnPointerExit(PointerEventData& d) override { note("Exit", d); }
-    void OnBeginDrag(PointerEventData& d) override { note("BeginDrag", d); }
-    void OnDrag(PointerEventData& d) override { note("Drag", d); }
-    void OnEndDrag(PointerEventData& d) override { note("EndDrag", d); }
-    void OnScroll(PointerEventData& d) override { note("Scroll", d); }
-    PointerEventData last;
-
-private:
-    void note(const char* what, PointerEventData& d) {
-        log.push_back(gameObject().name() + ":" + what);
-        last = d;
-    }
-    std::vector<std::string>& log;
-};
+using Recorder = tests::PointerRecorder;
 
 // A battlefield stand-in: everything left of x = 400 hits the ground object.
 class FakeWorld final : public PointerRaycaster {

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/MathAssertions.h"
+#include "tests/support/PointerRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,32 +16,7 @@
 namespace engine {
 namespace {
 
-// Writes down every pointer call it receives, with the object it sits on.
-class Recorder final : public Component,
-                       public IPointerDownHandler,
-                       public IPointerUpHandler,
-                       public IPointerClickHandler,
-                       public IBeginDragHandler,
-                       public IDragHandler,
-                       public IEndDragHandler {
-public:
-    explicit Recorder(std::vector<std::string>& log) : log(log) {}
-    void OnPointerDown(PointerEventData& d) override { record("down", d); }
-    void OnPointerUp(PointerEventData& d) override { record("up", d); }
-    void OnPointerClick(PointerEventData& d) override { record("click", d); }
-    void OnBeginDrag(PointerEventData& d) override { record("begin", d); }
-    void OnDrag(PointerEventData& d) override { record("drag", d); }
-    void OnEndDrag(PointerEventData& d) override { record("end", d); }
-
-    Vector3 lastWorld;
-
-private:
-    void record(const char* what, const PointerEventData& d) {
-        log.push_back(gameObject().name() + ":" + what);
-        lastWorld = d.worldPosition;
-    }
-    std::vector<std::string>& log;
-};
+using Recorder = tests::PointerRecorder;
 
 // A 100 x 100 screen over the ground, ten pixels per unit: world (x, 0, z) is pixel (50 + 10 x, 50 - 10 z).
 class PhysicsRaycasterTest : public tests::EngineFixture {
@@ -80,6 +56,17 @@ protected:
     void move(float x, float y) { send(PlatformEvent::Kind::PointerMove, x, y); }
     void up(float x, float y) { send(PlatformEvent::Kind::PointerUp, x, y); }
 
+    // The presses, clicks and drags, without the hover events.
+    std::vector<std::string> gestures() const {
+        std::vector<std::string> out;
+        for (const auto& entry : log) {
+            if (!entry.ends_with(":Enter") && !entry.ends_with(":Exit")) {
+                out.push_back(entry);
+            }
+        }
+        return out;
+    }
+
     std::vector<std::string> log;
 };
 
@@ -88,8 +75,9 @@ TEST_F(PhysicsRaycasterTest, ATapClicksWithTheGroundPointUnderIt) {
     down(52, 48);
     move(55, 45); // under the drag threshold
     up(55, 45);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:down", "a:up", "a:click"}));
-    EXPECT_TRUE(tests::VectorNear(a->getComponent<Recorder>()->lastWorld, {0.5f, 0.05f, 0.5f}, 1e-4f));
+    EXPECT_EQ(gestures(), (std::vector<std::string>{"a:Down", "a:Up", "a:Click"}));
+    EXPECT_TRUE(
+        tests::VectorNear(a->getComponent<Recorder>()->last.worldPosition, {0.5f, 0.05f, 0.5f}, 1e-4f));
 }
 
 TEST_F(PhysicsRaycasterTest, ADragGoesToThePressedObjectAndIsNoClick) {
@@ -100,8 +88,8 @@ TEST_F(PhysicsRaycasterTest, ADragGoesToThePressedObjectAndIsNoClick) {
     move(70, 50);
     move(80, 50); // over b now: the drag stays with a
     up(80, 50);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:down", "a:begin", "a:drag", "a:drag", "a:up", "a:end"}));
-    EXPECT_TRUE(tests::VectorNear(a->getComponent<Recorder>()->lastWorld, {3, 0.05f, 0}, 1e-4f))
+    EXPECT_EQ(gestures(), (std::vector<std::string>{"a:Down", "a:BeginDrag", "a:Drag", "a:Drag", "a:Up", "a:EndDrag"}));
+    EXPECT_TRUE(tests::VectorNear(a->getComponent<Recorder>()->last.worldPosition, {3, 0.05f, 0}, 1e-4f))
         << "the world point follows the pointer";
 }
 
@@ -113,17 +101,17 @@ TEST_F(PhysicsRaycasterTest, HandlersAreFoundUpTheParentsAndClicksNeedTheSameObj
     tile("b", 3, 0);
     down(50, 50);
     up(50, 50);
-    EXPECT_EQ(log, (std::vector<std::string>{"owner:down", "owner:up", "owner:click"}));
+    EXPECT_EQ(gestures(), (std::vector<std::string>{"owner:Down", "owner:Up", "owner:Click"}));
 
     log.clear();
     down(50, 50);
     up(80, 50); // no drag handler would start a drag here without moves: released over b
-    EXPECT_EQ(log, (std::vector<std::string>{"owner:down", "owner:up"}));
+    EXPECT_EQ(gestures(), (std::vector<std::string>{"owner:Down", "owner:Up"}));
 
     log.clear();
     down(20, 20); // the bare ground
     up(20, 20);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(gestures().empty());
 }
 
 TEST_F(PhysicsRaycasterTest, AHandlerThatDestroysItsObjectEndsTheGestureQuietly) {
@@ -138,9 +126,9 @@ TEST_F(PhysicsRaycasterTest, AHandlerThatDestroysItsObjectEndsTheGestureQuietly)
     up(70, 50);
     step();
     EXPECT_FALSE(a->alive());
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.front(), "a:down");
-    EXPECT_EQ(log.size(), 1u) << "nothing more reaches a destroyed object";
+    ASSERT_FALSE(gestures().empty());
+    EXPECT_EQ(gestures().front(), "a:Down");
+    EXPECT_EQ(gestures().size(), 1u) << "nothing more reaches a destroyed object";
 }
 
 } // namespace
