@@ -218,6 +218,18 @@ void AssetBundleLoader::setReferenceGameObject(const std::shared_ptr<engine::Gam
     }
 }
 
+void AssetBundleLoader::unloadAsset(std::string_view resPath) {
+    const std::string path = lowerCase(resPath);
+    State& s = state();
+    const auto bundlePath = s.resourceToAssetBundlePath.find(path);
+    if (bundlePath == s.resourceToAssetBundlePath.end()) {
+        return;
+    }
+    if (const auto bundle = s.loadedBundles.find(bundlePath->second); bundle != s.loadedBundles.end()) {
+        std::erase_if(bundle->second.cache, [&path](const auto& entry) { return entry.first.first == path; });
+    }
+}
+
 void AssetBundleLoader::clearCache() {
     State& s = state();
     spdlog::debug("清理垃圾");

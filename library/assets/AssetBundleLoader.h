@@ -44,6 +44,9 @@ public:
     // Records `owner` for the bundle that holds `resPath` and its open dependencies.
     static void setReferenceGameObject(const std::shared_ptr<engine::GameObject>& owner,
                                        std::string_view resPath);
+    // Drops the decoded asset at `resPath` from its open bundle, so it is freed once its holders
+    // let go; the next Load decodes it again. Nothing when it is not loaded.
+    static void unloadAsset(std::string_view resPath);
     // The sweep: closes bundles all of whose owners have been destroyed.
     static void clearCache();
 

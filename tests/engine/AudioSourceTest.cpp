@@ -7,57 +7,22 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WavBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <fstream>
 #include <string>
 
 namespace engine {
 namespace {
 
-// A mono 16-bit PCM WAV file of `seconds` of a quiet square wave.
-std::string wav(float seconds, int rate = 22050) {
-    const auto samples = static_cast<std::uint32_t>(seconds * rate);
-    std::string out;
-    auto text = [&](const char* s) {
-        out.insert(out.end(), s, s + 4);
-    };
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) {
-            out.push_back(static_cast<char>(v >> (8 * i)));
-        }
-    };
-    auto u16 = [&](std::uint32_t v) {
-        out.push_back(static_cast<char>(v));
-        out.push_back(static_cast<char>(v >> 8));
-    };
-    text("RIFF");
-    u32(36 + samples * 2);
-    text("WAVE");
-    text("fmt ");
-    u32(16);
-    u16(1); // PCM
-    u16(1); // mono
-    u32(static_cast<std::uint32_t>(rate));
-    u32(static_cast<std::uint32_t>(rate) * 2);
-    u16(2);
-    u16(16);
-    text("data");
-    u32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i) {
-        u16((i / 50) % 2 == 0 ? 0x0400 : 0xFC00);
-    }
-    return out;
-}
-
 class AudioSourceTest : public tests::EngineFixture {
 protected:
     AudioSourceTest() : device(AudioDevice::open(true)) {}
 
     std::shared_ptr<AudioClip> clip(float seconds) {
-        const auto bytes = wav(seconds);
+        const auto bytes = tests::wavBytes(seconds);
         return AudioClip::fromBytes(bytes.data(), bytes.size(), "test.wav");
     }
     std::shared_ptr<AudioSource> source(std::shared_ptr<AudioClip> c) {
@@ -76,7 +41,7 @@ TEST_F(AudioSourceTest, ClipLoadsFromBytesAndFilesWithItsLength) {
     EXPECT_NEAR(fromBytes->length(), 0.25f, 0.001f);
 
     tests::TempDir dir;
-    const auto bytes = wav(0.5f, 11025);
+    const auto bytes = tests::wavBytes(0.5f, 11025);
     std::ofstream(dir.path() / "openUI.wav", std::ios::binary) << bytes;
     auto fromFile = AudioClip::load(dir.path() / "openUI.wav");
     ASSERT_NE(fromFile, nullptr);
@@ -173,7 +138,7 @@ TEST(AudioDeviceTest, OneDeviceAtATimeAndSourcesWorkWithout) {
     }
     EXPECT_EQ(AudioDevice::current(), nullptr);
     tests::LogCapture log;
-    const auto bytes = wav(0.1f);
+    const auto bytes = tests::wavBytes(0.1f);
     EXPECT_EQ(AudioClip::fromBytes(bytes.data(), bytes.size(), "early.wav"), nullptr);
     EXPECT_TRUE(log.contains("early.wav"));
 }

@@ -100,6 +100,16 @@ TEST_F(AssetBundleLoaderTest, BundleLivesUntilTheSweepAfterItsLastOwnerDies) {
     EXPECT_EQ(asset->text(), "blob"); // a holder keeps its asset after the sweep
 }
 
+TEST_F(AssetBundleLoaderTest, UnloadedAssetIsDecodedAgainWhileItsHolderKeepsTheOldOne) {
+    auto held = AssetBundleLoader::Load<TextAsset>(nullptr, kBlobPath);
+    AssetBundleLoader::unloadAsset("ASSETS/gamelogic/res/config/pb.bytes");
+    auto again = AssetBundleLoader::Load<TextAsset>(nullptr, kBlobPath);
+    EXPECT_NE(again, held);
+    EXPECT_EQ(held->text(), "blob");
+    AssetBundleLoader::unloadAsset("assets/gamelogic/res/none.bytes"); // unknown: nothing
+    EXPECT_EQ(AssetBundleLoader::Load<TextAsset>(nullptr, kBlobPath), again);
+}
+
 TEST_F(AssetBundleLoaderTest, OwnerlessLoadIsSweptUnlessTiedMeanwhile) {
     AssetBundleLoader::Load<engine::ObjectTemplate>(nullptr, kTemplatePath);
     AssetBundleLoader::Load<TextAsset>(nullptr, kBlobPath);
