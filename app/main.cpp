@@ -1,14 +1,14 @@
-#include "flow/Main.h"
 
 #include "app/CommandLine.h"
+#include "app/FirstScene.h"
 #include "app/TitleCard.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Logging.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlatformEvent.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "flow/GameServices.h"
 #include "library/framework/GameFramework.h"
@@ -46,9 +46,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Silent in headless runs; a machine without sound output falls back to silence too.
+    const auto audio = engine::AudioDevice::open(options.headless);
+
     engine::Scene scene;
     library::GameFramework::install(std::make_shared<flow::GameServices>());
-    engine::GameObject::create("Main")->addComponent<flow::Main>();
+    app::buildFirstScene();
     engine::MainLoop loop(scene, display.get());
     loop.onEvent = [&loop](const engine::PlatformEvent& event) {
         if (event.kind == engine::PlatformEvent::Kind::Back) {

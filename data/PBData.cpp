@@ -134,6 +134,14 @@ const ConfigProtobuf::UIPathConfig& PBData::getUIPathConfig(const std::string& k
     return Table<Configs::UIPathConfigsEntry>(tables().uipathconfigs()).at(key);
 }
 
+bool PBData::hasAudioClipConfig(const std::string& key) const {
+    return configs && Table<Configs::AudioClipConfigsEntry>(tables().audioclipconfigs()).contains(key);
+}
+
+bool PBData::hasUIPathConfig(const std::string& key) const {
+    return configs && Table<Configs::UIPathConfigsEntry>(tables().uipathconfigs()).contains(key);
+}
+
 const ConfigProtobuf::LanguageConfig& PBData::getLanguageConfig(const std::string& key) const {
     return Table<Configs::LanguageConfigsEntry>(tables().languageconfigs()).at(key);
 }

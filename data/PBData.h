@@ -82,6 +82,8 @@ public:
     const ConfigProtobuf::ShopInfoConfig& getShopInfoConfig(int id) const;
     const ConfigProtobuf::AudioClipConfig& getAudioClipConfig(const std::string& key) const;
     const ConfigProtobuf::UIPathConfig& getUIPathConfig(const std::string& key) const;
+    bool hasAudioClipConfig(const std::string& key) const;
+    bool hasUIPathConfig(const std::string& key) const;
     const ConfigProtobuf::LanguageConfig& getLanguageConfig(const std::string& key) const;
 
     // The map editor's copy of the collection, preferred at start-up when it parses.

@@ -2,10 +2,13 @@
 
 #include "data/DataManager.h"
 #include "data/PBData.h"
+#include "data/StoreTables.h"
 #include "engine/platform/Paths.h"
 #include "library/assets/AssetBundleLoader.h"
 #include "library/assets/AssetBundleUpdate.h"
 #include "library/assets/AssetKinds.h"
+#include "library/screens/UIManager.h"
+#include "library/sound/AudioManager.h"
 
 #include <spdlog/spdlog.h>
 
@@ -13,6 +16,7 @@ namespace flow {
 
 void GameServices::initData() {
     data::DataManager::init({engine::AppPaths::persistentDataPath(), engine::AppPaths::packagedAssetsPath()});
+    library::UIManager::LangKeyHolder = std::make_shared<data::DataLangKeyHolder>();
 }
 
 std::optional<std::string> GameServices::getDefaultConfigValueByKey(const std::string& key) {
@@ -40,6 +44,26 @@ void GameServices::clearAssetCache() {
     library::AssetBundleLoader::clearCache();
 }
 
+void GameServices::initAudio() {
+    library::AudioManager::init();
+}
+
+void GameServices::updateAudio(float deltaTime) {
+    library::AudioManager::OnUpdate(deltaTime);
+}
+
+void GameServices::resetAudio() {
+    library::AudioManager::reset();
+}
+
+void GameServices::initUI() {
+    library::UIManager::init();
+}
+
+void GameServices::resetUI() {
+    library::UIManager::reset();
+}
+
 void GameServices::createConfigurationStore() {
     // Blobs load without an owner and are read whole before the next sweep can close their bundle.
     const auto loadBytes = [](const std::string& resourcePath) -> std::optional<std::string> {
@@ -50,8 +74,20 @@ void GameServices::createConfigurationStore() {
             return std::nullopt;
         }
     };
-    data::DataManager::addData(std::make_shared<data::PBData>(data::PBData::Services{loadBytes, {}},
-                                                              engine::AppPaths::persistentDataPath()));
+    // The store hands itself to the managers while it initialises, so the adapter needs the
+    // shared store before registration runs its init.
+    auto self = std::make_shared<std::weak_ptr<const data::PBData>>();
+    const auto install = [self](data::PBData&, float musicVolume, float soundVolume) {
+        const auto tables = std::make_shared<data::StoreTables>(self->lock());
+        library::AudioManager::configs = tables;
+        library::UIManager::UiPathsConfig = tables;
+        library::AudioManager::musicVolume = musicVolume;
+        library::AudioManager::soundVolume = soundVolume;
+    };
+    auto store = std::make_shared<data::PBData>(data::PBData::Services{loadBytes, install},
+                                                engine::AppPaths::persistentDataPath());
+    *self = store;
+    data::DataManager::addData(store);
 }
 
 } // namespace flow

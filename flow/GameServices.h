@@ -4,8 +4,8 @@
 
 namespace flow {
 
-// The managers the library's start-up and frame pump call: the data registry, the content update
-// and the asset loader. Sound, screens, network and input join as they are built.
+// The managers the library's start-up and frame pump call: the data registry, the content update,
+// the asset loader, sound and screens. Network and input join as they are built.
 class GameServices final : public library::FrameworkServices {
 public:
     void initData() override;
@@ -17,11 +17,11 @@ public:
     void resetContentUpdate() override;
     void clearAssetCache() override;
 
-    void initAudio() override {}
-    void updateAudio(float) override {}
-    void resetAudio() override {}
-    void initUI() override {}
-    void resetUI() override {}
+    void initAudio() override;
+    void updateAudio(float deltaTime) override;
+    void resetAudio() override;
+    void initUI() override;
+    void resetUI() override;
     void initNet() override {}
     void quitNet() override {}
     void resetNet() override {}
@@ -30,7 +30,8 @@ public:
     void resetInput() override {}
 
     // Creates the configuration store from the updated bundles and registers it with the data
-    // registry (which loads its tables); the content-update step of start-up.
+    // registry (which loads its tables and hands the sound and screen tables and the saved
+    // volumes to their managers); the content-update step of start-up.
     static void createConfigurationStore();
 };
 

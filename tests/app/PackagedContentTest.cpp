@@ -6,6 +6,8 @@
 #include "library/assets/AssetBundleLoader.h"
 #include "library/assets/AssetBundleUpdate.h"
 #include "library/assets/AssetKinds.h"
+#include "library/screens/UIManager.h"
+#include "library/sound/AudioManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -51,6 +53,21 @@ TEST_F(PackagedContentTest, ConfigurationStoreLoadsFromTheBundles) {
         std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetTowerConfig(10011).id(), 10011);
+
+    // The store handed its sound and screen tables to their managers while it loaded.
+    ASSERT_NE(library::AudioManager::configs, nullptr);
+    const auto click = library::AudioManager::configs->getAudioClipConfig("buy");
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click, library::AudioManager::configs->getAudioClipConfig("buy")) << "one row object per key";
+    EXPECT_FALSE(click->Files.empty());
+    EXPECT_EQ(library::AudioManager::configs->getAudioClipConfig("no such sound"), nullptr);
+    ASSERT_NE(library::UIManager::UiPathsConfig, nullptr);
+    const auto mainui = library::UIManager::UiPathsConfig->getUIPathConfig("mainui");
+    ASSERT_TRUE(mainui.has_value());
+    EXPECT_FALSE(mainui->Path.empty());
+    EXPECT_FALSE(library::UIManager::UiPathsConfig->getUIPathConfig("no such screen").has_value());
+    library::AudioManager::configs.reset();
+    library::UIManager::UiPathsConfig.reset();
 }
 
 TEST_F(PackagedContentTest, GeneratedAtlasesAndSoundsAreInTheBundles) {
