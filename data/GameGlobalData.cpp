@@ -2,15 +2,19 @@
 
 #include "data/ActiveSkillMakers.h"
 #include "data/DataManager.h"
+#include "data/GameConst.h"
 #include "data/GameLogicEventConst.h"
 #include "data/OrderedMap.h"
 #include "data/ProgressRecordCheck.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "library/events/EventCenter.h"
 
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 
 namespace data {
@@ -22,16 +26,34 @@ typename Map::mapped_type valueOr(const Map& map, int key, typename Map::mapped_
     return it == map.end() ? fallback : it->second;
 }
 
+// The store with its tables loaded; null (logged) otherwise.
+std::shared_ptr<PBData> loadedStore(const char* caller) {
+    auto store = GameGlobalData::pbData();
+    if (!store || !store->configs) {
+        spdlog::error("GameGlobalData::{}: no configuration store", caller);
+        return nullptr;
+    }
+    return store;
+}
+
 // The loading conversions need the configuration to check against; without it they load
 // nothing rather than something unchecked.
 std::optional<ProgressRecordCheck> recordCheck(const char* caller) {
-    const auto store = GameGlobalData::pbData();
-    if (!store || !store->configs) {
-        spdlog::error("GameGlobalData::{}: no configuration store; nothing loaded", caller);
+    const auto store = loadedStore(caller);
+    if (!store) {
         return std::nullopt;
     }
     return ProgressRecordCheck(*store->configs, store->mapDatas);
 }
+
+// x raised to n, rounded once to single precision.
+float singlePow(float x, int n) {
+    return static_cast<float>(std::pow(static_cast<double>(x), n));
+}
+
+// The element of each local hour: earth around the turn of each quarter of the day.
+constexpr std::array<int, 24> kElementOfHour{3, 5, 5, 2, 2, 2, 2, 5, 5, 4, 4, 4,
+                                             4, 5, 5, 1, 1, 1, 1, 5, 5, 3, 3, 3};
 
 // Replaces `target` with the ids that pass `known`, each once, in the record's order.
 template <class Known>
@@ -118,8 +140,8 @@ int GameGlobalData::getSkillLv(int id) {
 }
 
 void GameGlobalData::upgradeSkillLvOne(int id) {
-    const auto store = pbData();
-    const auto* row = store && store->configs ? OrderedMap(store->configs->skillconfigs()).find(id) : nullptr;
+    const auto store = loadedStore("upgradeSkillLvOne");
+    const auto* row = store ? OrderedMap(store->configs->skillconfigs()).find(id) : nullptr;
     if (!row) {
         spdlog::error("GameGlobalData::upgradeSkillLvOne: skill {} has no configuration row", id);
         return;
@@ -280,9 +302,8 @@ void GameGlobalData::UpdateHeroSD(const List<SaveDataProtobuf::HeroSD>& list) {
 }
 
 void GameGlobalData::toHeroSD(List<SaveDataProtobuf::HeroSD>& list) {
-    const auto store = pbData();
-    if (!store || !store->configs) {
-        spdlog::error("GameGlobalData::toHeroSD: no configuration store; no hero saved");
+    const auto store = loadedStore("toHeroSD");
+    if (!store) {
         return;
     }
     for (const auto& hero : store->getHeroConfigs()) {
@@ -382,6 +403,145 @@ void GameGlobalData::toShopInfos(List<SaveDataProtobuf::ShopInfoSD>& list) {
     }
 }
 
+double GameGlobalData::GetTowerMinAttack(const ConfigProtobuf::TowerConfig& tc, bool addYinyangWuxing) {
+    return towerAttack(tc, tc.minattack(), addYinyangWuxing);
+}
+
+double GameGlobalData::GetTowerMaxAttack(const ConfigProtobuf::TowerConfig& tc, bool addYinyangWuxing) {
+    return towerAttack(tc, tc.maxattack(), addYinyangWuxing);
+}
+
+float GameGlobalData::GetTowerByYinyangWuxing(const ConfigProtobuf::TowerConfig& tc) {
+    return getWuXingValue(tc.wuxing()) + GetYinYangValue(tc.wuxing());
+}
+
+int GameGlobalData::GetTowerAttackSpeed(const ConfigProtobuf::TowerConfig& tc) {
+    const float steps = tc.attackinterval() * GameConst::FrameRate;
+    // The default rounding mode, never changed, sends halves to the even neighbour.
+    return static_cast<int>(std::nearbyint(static_cast<double>(steps)));
+}
+
+float GameGlobalData::GetTowerAttackRange(const ConfigProtobuf::TowerConfig& tc) {
+    return tc.attackrange();
+}
+
+int GameGlobalData::getBuildTowerCostGold(const ConfigProtobuf::TowerConfig& tc) {
+    const float decrease = GetStatus(BuffType::TowerBuildCostGoldDecrease);
+    spdlog::info("建造费用减少：{}", decrease);
+    return static_cast<int>(std::floor((1.0f - decrease) * static_cast<float>(tc.costgold())));
+}
+
+double GameGlobalData::getSkillUpgradeCostGold(const ConfigProtobuf::SkillConfig& sc, int lv) {
+    return std::ceil(sc.upgradecostgold() * static_cast<double>(singlePow(1.1f, lv)));
+}
+
+int GameGlobalData::getSkillCD(const ConfigProtobuf::SkillConfig& sc, int lv) {
+    const float factor = static_cast<float>(lv) * -0.1f + 1.0f;
+    return static_cast<int>(std::floor(factor * static_cast<float>(sc.attackinterval())));
+}
+
+double GameGlobalData::getSkillAttack(const ConfigProtobuf::SkillConfig& sc, int lv) {
+    const float roll = engine::Random::value() * static_cast<float>(sc.maxattack() - sc.minattack()) +
+                       static_cast<float>(sc.minattack());
+    const float factor = 1.0f + 0.1f * static_cast<float>(lv);
+    return static_cast<double>(factor) * static_cast<double>(roll);
+}
+
+std::string GameGlobalData::getSkillDesc(const ConfigProtobuf::SkillConfig&, int) {
+    return {};
+}
+
+int GameGlobalData::getTechnologyUpgradeCostStar(const ConfigProtobuf::TechnologyConfig& tc, int lv) {
+    const auto& prices = tc.upgradecoststar();
+    if (prices.empty()) {
+        spdlog::error("GameGlobalData::getTechnologyUpgradeCostStar: technology {} has no prices", tc.id());
+        return 0;
+    }
+    return prices.Get(std::clamp(lv, 0, prices.size() - 1));
+}
+
+float GameGlobalData::getTechnologyValue(const ConfigProtobuf::TechnologyConfig& tc, int lv, int index) {
+    if (index < 0 || index >= tc.bufftypesvaule_size()) {
+        spdlog::error("GameGlobalData::getTechnologyValue: technology {} has no value {}", tc.id(), index);
+        return 0.0f;
+    }
+    return tc.bufftypesvaule(index) * static_cast<float>(lv);
+}
+
+float GameGlobalData::getTechnologyValue(int id, int index) {
+    const auto store = loadedStore("getTechnologyValue");
+    return store ? getTechnologyValue(store->getTechnologyConfig(id), getTechnologysLv(id), index) : 0.0f;
+}
+
+int GameGlobalData::getCurrentStarNum() {
+    int stars = 0;
+    for (const auto& [id, star] : levelStars) {
+        stars += star;
+    }
+    spdlog::info("starNum:{}", stars);
+    return stars;
+}
+
+int GameGlobalData::getUsedStarNum() {
+    const auto store = loadedStore("getUsedStarNum");
+    if (!store) {
+        return 0;
+    }
+    const OrderedMap rows(store->configs->technologyconfigs());
+    int used = 0;
+    for (const auto& [id, lv] : technologys) {
+        const auto* row = lv > 0 ? rows.find(id) : nullptr;
+        if (lv > 0 && !row) {
+            spdlog::error("GameGlobalData::getUsedStarNum: technology {} has no configuration row", id);
+        }
+        for (int i = 0; row && i < lv; ++i) {
+            used += getTechnologyUpgradeCostStar(*row, i);
+        }
+    }
+    spdlog::info("usedStar:{}", used);
+    return used;
+}
+
+int GameGlobalData::getUsableStarNum() {
+    return getCurrentStarNum() - getUsedStarNum();
+}
+
+int GameGlobalData::getMinUnlockMapId() {
+    int first = 9999999;
+    const auto store = pbData();
+    if (!store) {
+        spdlog::error("GameGlobalData::getMinUnlockMapId: no configuration store");
+        return first;
+    }
+    for (const auto& entry : store->mapDatas.data()) {
+        if (getLevelStar(entry.value().id()) == 0) {
+            first = std::min(first, entry.value().id());
+        }
+    }
+    return first;
+}
+
+int GameGlobalData::GetWuXing() {
+    const int hour = engine::Clock::current().localNow().hour;
+    return kElementOfHour[static_cast<std::size_t>(std::clamp(hour, 0, 23))];
+}
+
+float GameGlobalData::getWuXingValue(int t) {
+    return t == GetWuXing() ? 1.0f : 0.0f;
+}
+
+float GameGlobalData::GetYinYang(int t) {
+    const auto now = engine::Clock::current().localNow();
+    const float angle =
+        (static_cast<float>(now.minute) / 60.0f + static_cast<float>(now.hour)) * 3.1415927f / 24.0f;
+    const float x = std::fabs(static_cast<float>(std::sin(static_cast<double>(angle))));
+    return t == 0 ? 1.0f - x : x;
+}
+
+float GameGlobalData::GetYinYangValue(int) {
+    return 0.0f;
+}
+
 void GameGlobalData::setServerTime(ServerTime source) {
     serverTimeSource = std::move(source);
 }
@@ -404,6 +564,11 @@ void GameGlobalData::reset() {
     towerIdUnlock.clear();
     shopInfos.clear();
     serverTimeSource = nullptr;
+}
+
+double GameGlobalData::towerAttack(const ConfigProtobuf::TowerConfig& tc, int attack, bool addYinyangWuxing) {
+    const float factor = addYinyangWuxing ? 1.0f + GetTowerByYinyangWuxing(tc) : 1.0f;
+    return static_cast<double>(factor * static_cast<float>(attack));
 }
 
 std::int64_t GameGlobalData::serverTime() {

@@ -121,6 +121,46 @@ public:
     static void updateShopInfos(const List<SaveDataProtobuf::ShopInfoSD>& list);
     static void toShopInfos(List<SaveDataProtobuf::ShopInfoSD>& list);
 
+    // Tower values. Attack values are formed in single precision and widened.
+    static double GetTowerMinAttack(const ConfigProtobuf::TowerConfig& tc, bool addYinyangWuxing);
+    static double GetTowerMaxAttack(const ConfigProtobuf::TowerConfig& tc, bool addYinyangWuxing);
+    static float GetTowerByYinyangWuxing(const ConfigProtobuf::TowerConfig& tc);
+    // Logic steps, halves to even.
+    static int GetTowerAttackSpeed(const ConfigProtobuf::TowerConfig& tc);
+    static float GetTowerAttackRange(const ConfigProtobuf::TowerConfig& tc);
+    // Lowered by the status TowerBuildCostGoldDecrease.
+    static int getBuildTowerCostGold(const ConfigProtobuf::TowerConfig& tc);
+
+    // Skill values at level `lv`.
+    static double getSkillUpgradeCostGold(const ConfigProtobuf::SkillConfig& sc, int lv);
+    // Logic steps; 0 or less from level 10.
+    static int getSkillCD(const ConfigProtobuf::SkillConfig& sc, int lv);
+    // One damage roll: a new draw of the engine's random source at every call.
+    static double getSkillAttack(const ConfigProtobuf::SkillConfig& sc, int lv);
+    static std::string getSkillDesc(const ConfigProtobuf::SkillConfig& sc, int lv);
+
+    // Stars the next level costs at level `lv`; past the list's end the last price, 0 (logged)
+    // for an empty list.
+    static int getTechnologyUpgradeCostStar(const ConfigProtobuf::TechnologyConfig& tc, int lv);
+    // Strength of the row's `index`-th boost at level `lv`; 0 (logged) for an index past the
+    // values.
+    static float getTechnologyValue(const ConfigProtobuf::TechnologyConfig& tc, int lv, int index);
+    // At the player's level; throws KeyNotFoundError for an id without a row.
+    static float getTechnologyValue(int id, int index);
+
+    static int getCurrentStarNum();
+    // A technology without a row is logged and counts nothing.
+    static int getUsedStarNum();
+    static int getUsableStarNum();
+    // Smallest id of a map without stars; 9999999 when there is none.
+    static int getMinUnlockMapId();
+
+    // Clock values from the local hour and minute of the injectable clock.
+    static int GetWuXing();
+    static float getWuXingValue(int t);
+    static float GetYinYang(int t);
+    static float GetYinYangValue(int t);
+
     // The game controller's server clock (seconds) for hero death times; by default the
     // engine clock's UTC seconds. An empty source restores the default.
     static void setServerTime(ServerTime source);
@@ -128,6 +168,7 @@ public:
     static void reset();
 
 private:
+    static double towerAttack(const ConfigProtobuf::TowerConfig& tc, int attack, bool addYinyangWuxing);
     static std::int64_t serverTime();
     static void raiseStatusChange(BuffType bt);
 

@@ -1,215 +1,27 @@
 #include "data/GameGlobalData.h"
 
 #include "data/ActiveSkillMakers.h"
-#include "data/GameLogicEventConst.h"
-#include "data/ProtoCodec.h"
-#include "engine/core/Clock.h"
+#include "data/GameConst.h"
+#include "engine/core/Random.h"
 #include "library/events/EventCenter.h"
-#include "tests/data/DataFixture.h"
+#include "tests/data/ProgressFixture.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace data {
 namespace {
 
-using SaveDataProtobuf::GameProgressInfo;
-
-constexpr int kHeroA = 1;
-constexpr int kHeroB = 2;
-constexpr int kGoldTechnology = 1001;
-constexpr int kBuildTechnology = 1003;
-constexpr int kMeteor = 10000;
-constexpr int kLightning = 10001;
-constexpr int kSummonGuard = 10002;
-constexpr int kTower = 10011;
-constexpr int kMonster = 2001;
-constexpr int kShopItem = 7;
-
-// Two heroes (5 and 3 stars at most), two technologies, three active skills, one tower, one
-// monster, one shop item, and maps 3, 1 and 2 in that order.
-ConfigProtobuf::Configs smallConfigs() {
-    ConfigProtobuf::Configs configs;
-    for (const auto& [id, maxStar] : std::map<int, int>{{kHeroA, 5}, {kHeroB, 3}}) {
-        auto* hero = configs.add_heroconfigs();
-        hero->set_key(id);
-        hero->mutable_value()->set_id(id);
-        hero->mutable_value()->set_maxstar(maxStar);
-    }
-    for (const auto& [id, prices] :
-         std::map<int, std::vector<int>>{{kGoldTechnology, {1, 1, 2, 2, 3}}, {kBuildTechnology, {1, 2, 3}}}) {
-        auto* technology = configs.add_technologyconfigs();
-        technology->set_key(id);
-        auto& row = *technology->mutable_value();
-        row.set_id(id);
-        row.add_bufftypes(id);
-        row.add_bufftypesvaule(id == kBuildTechnology ? 0.03f : 0.1f);
-        row.set_maxlv(static_cast<int>(prices.size()));
-        for (const int price : prices) {
-            row.add_upgradecoststar(price);
-        }
-    }
-    for (const int id : {kMeteor, kLightning, kSummonGuard}) {
-        auto* skill = configs.add_skillconfigs();
-        skill->set_key(id);
-        skill->mutable_value()->set_id(id);
-        skill->mutable_value()->set_maxlv(3);
-        skill->mutable_value()->set_attackinterval(300);
-    }
-    auto* tower = configs.add_towerconfigs();
-    tower->set_key(kTower);
-    tower->mutable_value()->set_id(kTower);
-    auto* monster = configs.add_monsterconfigs();
-    monster->set_key(kMonster);
-    monster->mutable_value()->set_id(kMonster);
-    auto* item = configs.add_shopinfoconfigs();
-    item->set_key(kShopItem);
-    item->mutable_value()->set_id(kShopItem);
-    return configs;
-}
-
-ConfigProtobuf::MapDatas smallMaps() {
-    ConfigProtobuf::MapDatas maps;
-    for (const int id : {3, 1, 2}) {
-        auto* entry = maps.add_data();
-        entry->set_key(id);
-        entry->mutable_value()->set_id(id);
-    }
-    return maps;
-}
-
-// A stand-in for the battle's active skills that counts its steps.
-class FakeActiveSkill final : public IActiveSkill {
-public:
-    FakeActiveSkill(int id, int level, std::vector<int>& ticks) : id(id), level(level), ticks(ticks) {}
-    void OnFrameUpdate() override { ticks.push_back(id); }
-    void setLevel(int value) override { level = value; }
-
-    int id;
-    int level;
-    std::vector<int>& ticks;
-};
-
-class GameGlobalDataTest : public DataFixture {
-protected:
-    void SetUp() override {
-        DataFixture::SetUp();
-        GameGlobalData::reset();
-        ActiveSkillMakers::clear();
-        clock = std::make_shared<engine::ManualClock>();
-        engine::Clock::install(clock);
-        configs = smallConfigs();
-        maps = smallMaps();
-    }
-    void TearDown() override {
-        GameGlobalData::reset();
-        ActiveSkillMakers::clear();
-        engine::Clock::install(nullptr);
-        DataFixture::TearDown();
-    }
-
-    // Registers the configuration store over `configs` and `maps` as they stand.
-    void start() {
-        DataManager::init(folders());
-        PBData::Services services;
-        const std::map<std::string, std::string> assets{
-            {PBData::defaultPbPath, ProtoCodec::serialize(configs)},
-            {PBData::packagedMapsPath, ProtoCodec::serialize(maps)}};
-        services.loadBytes = [assets](const std::string& path) -> std::optional<std::string> {
-            const auto it = assets.find(path);
-            return it == assets.end() ? std::nullopt : std::optional(it->second);
-        };
-        DataManager::addData(std::make_shared<PBData>(services, dataDir()));
-    }
-    // Replaces the store, as a content update between two runs would.
-    void restartWith(ConfigProtobuf::Configs changed) {
-        configs = std::move(changed);
-        GameGlobalData::reset();
-        DataManager::reset();
-        start();
-    }
-
-    // Start-up's order of reading the record.
-    static void load(const GameProgressInfo& record) {
-        GameGlobalData::UpdateTechnologySD(record.unlocktechnologyids());
-        GameGlobalData::setHeroInBattle(record.tobattleheroid());
-        GameGlobalData::UpdateHeroSD(record.heros());
-        GameGlobalData::UpdateLevelSD(record.levels());
-        GameGlobalData::updateMonsterUnlock(record.unlockmonsterid());
-        GameGlobalData::updateTowerUnlock(record.unlocktowerid());
-        GameGlobalData::UpdateBuffStatusSD(record.status());
-        GameGlobalData::updateShopInfos(record.shopinfos());
-    }
-    // The save's order, with the lists the controller empties first.
-    static void save(GameProgressInfo& record) {
-        record.set_tobattleheroid(GameGlobalData::ToBattleHeroId);
-        record.clear_unlocktechnologyids();
-        GameGlobalData::ToTechnologySD(*record.mutable_unlocktechnologyids());
-        record.clear_heros();
-        GameGlobalData::toHeroSD(*record.mutable_heros());
-        record.clear_levels();
-        GameGlobalData::toLevelSD(*record.mutable_levels());
-        GameGlobalData::toMonsterUnlock(*record.mutable_unlockmonsterid());
-        GameGlobalData::toTowerUnlock(*record.mutable_unlocktowerid());
-        record.clear_status();
-        GameGlobalData::ToBuffStatusSD(*record.mutable_status());
-        GameGlobalData::toShopInfos(*record.mutable_shopinfos());
-    }
-    static GameProgressInfo saved() {
-        GameProgressInfo record;
-        save(record);
-        return record;
-    }
-
-    // Records "name" or "name:payload" for every event this progress state raises.
-    std::vector<std::string>& listen() {
-        for (const std::string* name :
-             {&GameLogicEventConst::status_change, &GameLogicEventConst::technology_change,
-              &GameLogicEventConst::selectedHero, &GameLogicEventConst::heroInBattleChange,
-              &GameLogicEventConst::star_change}) {
-            library::EventCenter::addListener(
-                *name,
-                library::EventHandler::keyed(this, *name, [this](const std::string& event, std::any& data) {
-                    if (const auto* type = std::any_cast<BuffType>(&data)) {
-                        events.push_back(event + ":" + std::to_string(static_cast<int>(*type)));
-                    } else if (const auto* id = std::any_cast<int>(&data)) {
-                        events.push_back(event + ":" + std::to_string(*id));
-                    } else {
-                        events.push_back(data.has_value() ? event + ":?" : event);
-                    }
-                }));
-        }
-        return events;
-    }
-    void useFakeActiveSkills() {
-        const auto make = [this](int id, int level) {
-            auto skill = std::make_shared<FakeActiveSkill>(id, level, ticks);
-            made.push_back(skill);
-            return skill;
-        };
-        ActiveSkillMakers::setPlain(make);
-        ActiveSkillMakers::kinds().add(kSummonGuard, [this, make](int id, int level) {
-            summonGuardsMade.push_back(id);
-            return make(id, level);
-        });
-    }
-
-    std::shared_ptr<engine::ManualClock> clock;
-    ConfigProtobuf::Configs configs;
-    ConfigProtobuf::MapDatas maps;
-    std::vector<std::string> events;
-    std::vector<int> ticks;
-    std::vector<std::shared_ptr<FakeActiveSkill>> made;
-    std::vector<int> summonGuardsMade;
-};
+class GameGlobalDataTest : public ProgressFixture {};
 
 TEST_F(GameGlobalDataTest, StatusOperationsAndTheirEvents) {
     constexpr BuffType gold = BuffType::DoubleGoldDuration;
@@ -608,7 +420,14 @@ TEST_F(GameGlobalDataTest, DamagedRecordLoadsWhatMakesSense) {
         {"level with negative stars", level(2, -1), [] { return saved().levels().empty(); }, "clamped to 0"},
         {"status that is no BuffType", status(42, 1.0f), [] { return saved().status().empty(); },
          "status 42 dropped"},
-        {"status NaN", status(1003, nan), [] { return saved().status().empty(); }, "status 1003 dropped"},
+        // A NaN discount would turn into an undefined build cost.
+        {"status NaN", status(1003, nan),
+         [] {
+             ConfigProtobuf::TowerConfig tower;
+             tower.set_costgold(100);
+             return saved().status().empty() && GameGlobalData::getBuildTowerCostGold(tower) == 100;
+         },
+         "status 1003 dropped"},
         {"status infinite", status(1006, -inf), [] { return GameGlobalData::GetStatusTime(1006) == 0; },
          "status 1006 dropped"},
         {"shop item without a row", shop(8, 1), [] { return saved().shopinfos().empty(); },
@@ -651,6 +470,239 @@ TEST_F(GameGlobalDataTest, WithoutAStoreNothingIsLoaded) {
     GameProgressInfo out;
     GameGlobalData::toHeroSD(*out.mutable_heros());
     EXPECT_TRUE(out.heros().empty());
+}
+
+ConfigProtobuf::TowerConfig towerRow(int minAttack, int maxAttack, int element) {
+    ConfigProtobuf::TowerConfig row;
+    row.set_minattack(minAttack);
+    row.set_maxattack(maxAttack);
+    row.set_wuxing(element);
+    return row;
+}
+
+ConfigProtobuf::SkillConfig skillRow(int attackInterval, double upgradeCostGold, int minAttack = 0,
+                                     int maxAttack = 0) {
+    ConfigProtobuf::SkillConfig row;
+    row.set_attackinterval(attackInterval);
+    row.set_upgradecostgold(upgradeCostGold);
+    row.set_minattack(minAttack);
+    row.set_maxattack(maxAttack);
+    return row;
+}
+
+TEST_F(GameGlobalDataTest, TowerAttackIntervalRoundsHalvesToEven) {
+    struct Case {
+        float seconds;
+        int expected;
+    };
+    const Case cases[] = {{0.75f, 22}, {1.25f, 38}, {1.0f, 30}, {0.85f, 26}, {0.05f, 2}, {2.5f, 75}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        ConfigProtobuf::TowerConfig row;
+        row.set_attackinterval(c.seconds);
+        EXPECT_EQ(GameGlobalData::GetTowerAttackSpeed(row), c.expected);
+    }
+}
+
+TEST_F(GameGlobalDataTest, BuildCostFollowsTheTechnologyStatus) {
+    struct Case {
+        const char* name;
+        std::optional<float> decrease;
+        int cost;
+        int expected;
+    };
+    const Case cases[] = {
+        {"no status", std::nullopt, 137, 137},
+        {"a tenth off", 0.1f, 100, 90},
+        {"three per cent rounds down", 0.03f, 125, 121},
+        {"three levels of three per cent", 0.09f, 100, 91},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameGlobalData::reset();
+        if (c.decrease) {
+            GameGlobalData::SetStatus(BuffType::TowerBuildCostGoldDecrease, *c.decrease);
+        }
+        ConfigProtobuf::TowerConfig row;
+        row.set_costgold(c.cost);
+        tests::LogCapture log;
+        EXPECT_EQ(GameGlobalData::getBuildTowerCostGold(row), c.expected);
+        EXPECT_EQ(log.count("建造费用减少："), 1u);
+    }
+}
+
+TEST_F(GameGlobalDataTest, SkillUpgradeCostUsesASinglePrecisionPower) {
+    struct Case {
+        double base;
+        int lv;
+        double expected;
+    };
+    // 1.1 in single precision is a little above 1.1, so every level above 0 rounds up once more.
+    const Case cases[] = {{100, 0, 100}, {100, 1, 111}, {100, 2, 122}, {100, 3, 134},
+                          {100, 4, 147}, {50, 3, 67},   {0, 4, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.base) + " at " + std::to_string(c.lv));
+        EXPECT_EQ(GameGlobalData::getSkillUpgradeCostGold(skillRow(0, c.base), c.lv), c.expected);
+    }
+}
+
+TEST_F(GameGlobalDataTest, SkillCoolDownLosesATenthPerLevel) {
+    struct Case {
+        int interval;
+        int lv;
+        int expected;
+    };
+    const Case cases[] = {{30, 0, 30},  {30, 1, 27},   {30, 2, 24},   {30, 3, 21},  {30, 4, 18},
+                          {30, 5, 15},  {30, 6, 11},   {30, 7, 9},    {30, 8, 5},   {30, 9, 2},
+                          {100, 1, 90}, {300, 2, 240}, {600, 5, 300}, {600, 10, 0}, {600, 12, -121}};
+    // Level 6 and level 12 land just below a whole number in single precision.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.interval) + " at " + std::to_string(c.lv));
+        EXPECT_EQ(GameGlobalData::getSkillCD(skillRow(c.interval, 0), c.lv), c.expected);
+    }
+}
+
+TEST_F(GameGlobalDataTest, SkillAttackScalesASinglePrecisionRoll) {
+    // 1 + 0.1 * 3 in single precision lies just below 1.3.
+    EXPECT_DOUBLE_EQ(GameGlobalData::getSkillAttack(skillRow(0, 0, 40, 40), 3), 51.99999809265137);
+    EXPECT_DOUBLE_EQ(GameGlobalData::getSkillAttack(skillRow(0, 0, 40, 40), 0), 40.0);
+
+    engine::Random::seed(7);
+    std::vector<double> rolls;
+    for (int i = 0; i < 200; ++i) {
+        rolls.push_back(GameGlobalData::getSkillAttack(skillRow(0, 0, 10, 20), 0));
+    }
+    const auto [low, high] = std::minmax_element(rolls.begin(), rolls.end());
+    EXPECT_GE(*low, 10.0);
+    EXPECT_LE(*high, 20.0);
+    EXPECT_LT(*low, 11.0);
+    EXPECT_GT(*high, 19.0);
+    EXPECT_EQ(GameGlobalData::getSkillDesc(skillRow(0, 0), 2), "");
+}
+
+TEST_F(GameGlobalDataTest, TechnologyPriceAndValue) {
+    ConfigProtobuf::TechnologyConfig row;
+    row.set_id(kBuildTechnology);
+    for (const int price : {1, 2, 3}) {
+        row.add_upgradecoststar(price);
+    }
+    row.add_bufftypesvaule(0.03f);
+    struct Case {
+        int lv;
+        int expected;
+    };
+    for (const Case& c : {Case{0, 1}, Case{2, 3}, Case{3, 3}, Case{9, 3}, Case{-1, 1}}) {
+        SCOPED_TRACE(c.lv);
+        EXPECT_EQ(GameGlobalData::getTechnologyUpgradeCostStar(row, c.lv), c.expected);
+    }
+    EXPECT_FLOAT_EQ(GameGlobalData::getTechnologyValue(row, 3, 0), 0.09f);
+
+    tests::LogCapture log;
+    EXPECT_EQ(GameGlobalData::getTechnologyUpgradeCostStar(ConfigProtobuf::TechnologyConfig(), 0), 0);
+    EXPECT_EQ(GameGlobalData::getTechnologyValue(row, 3, 1), 0.0f);
+    EXPECT_EQ(log.count("GameGlobalData::getTechnology"), 2u);
+
+    start();
+    GameGlobalData::addTechnologyLv(kGoldTechnology, 4);
+    EXPECT_FLOAT_EQ(GameGlobalData::getTechnologyValue(kGoldTechnology, 0), 0.4f);
+    EXPECT_EQ(GameGlobalData::getTechnologyValue(kBuildTechnology, 0), 0.0f);
+    EXPECT_THROW(GameGlobalData::getTechnologyValue(77, 0), KeyNotFoundError);
+}
+
+TEST_F(GameGlobalDataTest, StarsEarnedSpentAndLeft) {
+    start();
+    GameGlobalData::addLevelStar(1, 3);
+    GameGlobalData::addLevelStar(3, 2);
+    GameGlobalData::addLevelStar(2, 3);
+    // Prices 1, 1, 2, 2, 3 at level 3, and 1, 2, 3 at level 3; level 5 would price its two
+    // levels past the list at the last price.
+    GameGlobalData::addTechnologyLv(kGoldTechnology, 3);
+    GameGlobalData::addTechnologyLv(kBuildTechnology, 3);
+    tests::LogCapture log;
+    EXPECT_EQ(GameGlobalData::getCurrentStarNum(), 8);
+    EXPECT_EQ(GameGlobalData::getUsedStarNum(), 10);
+    EXPECT_EQ(GameGlobalData::getUsableStarNum(), -2);
+    EXPECT_TRUE(log.contains("starNum:8"));
+    EXPECT_TRUE(log.contains("usedStar:10"));
+
+    GameGlobalData::addTechnologyLv(kBuildTechnology, 5);
+    GameGlobalData::addTechnologyLv(77, 2);
+    log.clear();
+    EXPECT_EQ(GameGlobalData::getUsedStarNum(), 16);
+    EXPECT_TRUE(log.contains("technology 77 has no configuration row"));
+}
+
+TEST_F(GameGlobalDataTest, FirstMapWithoutStars) {
+    start();
+    EXPECT_EQ(GameGlobalData::getMinUnlockMapId(), 1);
+    GameGlobalData::addLevelStar(1, 1);
+    EXPECT_EQ(GameGlobalData::getMinUnlockMapId(), 2);
+    GameGlobalData::addLevelStar(2, 1);
+    EXPECT_EQ(GameGlobalData::getMinUnlockMapId(), 3);
+    GameGlobalData::addLevelStar(3, 1);
+    EXPECT_EQ(GameGlobalData::getMinUnlockMapId(), 9999999);
+
+    maps.clear_data();
+    restartWith(configs);
+    EXPECT_EQ(GameGlobalData::getMinUnlockMapId(), 9999999);
+}
+
+TEST_F(GameGlobalDataTest, ElementOfEveryHour) {
+    const int expected[24] = {3, 5, 5, 2, 2, 2, 2, 5, 5, 4, 4, 4, 4, 5, 5, 1, 1, 1, 1, 5, 5, 3, 3, 3};
+    for (int hour = 0; hour < 24; ++hour) {
+        SCOPED_TRACE(hour);
+        clock->local.hour = hour;
+        clock->local.minute = 59;
+        EXPECT_EQ(GameGlobalData::GetWuXing(), expected[hour]);
+        for (int t = 0; t <= 6; ++t) {
+            EXPECT_EQ(GameGlobalData::getWuXingValue(t), t == expected[hour] ? 1.0f : 0.0f);
+        }
+    }
+}
+
+TEST_F(GameGlobalDataTest, YinYangCurve) {
+    clock->local.hour = 0;
+    clock->local.minute = 30;
+    EXPECT_EQ(GameGlobalData::GetWuXing(), 3);
+    EXPECT_FLOAT_EQ(GameGlobalData::GetYinYang(1),
+                    static_cast<float>(std::fabs(std::sin(0.5 * 3.1415927 / 24))));
+    EXPECT_FLOAT_EQ(GameGlobalData::GetYinYang(0), 1.0f - GameGlobalData::GetYinYang(1));
+
+    clock->local.hour = 12;
+    clock->local.minute = 0;
+    EXPECT_EQ(GameGlobalData::GetYinYang(1), 1.0f);
+    EXPECT_EQ(GameGlobalData::GetYinYang(0), 0.0f);
+    EXPECT_EQ(GameGlobalData::GetYinYang(5), 1.0f);
+
+    clock->local.hour = 0;
+    clock->local.minute = 0;
+    EXPECT_EQ(GameGlobalData::GetYinYang(1), 0.0f);
+    EXPECT_EQ(GameGlobalData::GetYinYangValue(1), 0.0f);
+}
+
+TEST_F(GameGlobalDataTest, TowerAttackDoublesOnlyWithTheFlagInItsHour) {
+    clock->local.hour = 5; // wood
+    struct Case {
+        const char* name;
+        int element;
+        bool flag;
+        double min;
+        double max;
+    };
+    const Case cases[] = {
+        {"flag off", GameConst::WuXing_Mu, false, 12, 20},
+        {"element of the hour", GameConst::WuXing_Mu, true, 24, 40},
+        {"another element", GameConst::WuXing_Tu, true, 12, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto row = towerRow(12, 20, c.element);
+        EXPECT_EQ(GameGlobalData::GetTowerMinAttack(row, c.flag), c.min);
+        EXPECT_EQ(GameGlobalData::GetTowerMaxAttack(row, c.flag), c.max);
+    }
+    ConfigProtobuf::TowerConfig row;
+    row.set_attackrange(3.25f);
+    EXPECT_EQ(GameGlobalData::GetTowerAttackRange(row), 3.25f);
 }
 
 } // namespace
