@@ -17,6 +17,9 @@ std::shared_ptr<IProtocol> GameClient::ProtocolSlot::get() const {
 }
 
 GameClient::GameClient() {
+    // The work queue is made first so that it outlives the process-wide client, whose worker
+    // may still queue an event while the client closes at exit.
+    Loom::numThreads();
     _sock->setCallbacks([this] { OnConnect(); },
                         [this](const std::uint8_t* bytes, int length) { OnRecive(bytes, length); },
                         [this](int length) { OnSend(length); });
