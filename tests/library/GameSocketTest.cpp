@@ -39,17 +39,17 @@ int closedPort() {
     return ntohs(address.sin_port);
 }
 
-// Cuts `bytes` into pieces of the given sizes, the rest in one last piece.
+// Cuts `bytes` into parts of the given sizes, the rest in one last part.
 std::vector<Bytes> cutInto(const Bytes& bytes, std::initializer_list<std::size_t> sizes) {
-    std::vector<Bytes> pieces;
+    std::vector<Bytes> parts;
     std::size_t at = 0;
     for (const std::size_t size : sizes) {
-        pieces.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                            bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
+        parts.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                           bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
         at += size;
     }
-    pieces.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end());
-    return pieces;
+    parts.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end());
+    return parts;
 }
 
 class GameSocketTest : public tests::NetFixture {
