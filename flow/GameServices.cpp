@@ -7,6 +7,7 @@
 #include "library/assets/AssetBundleLoader.h"
 #include "library/assets/AssetBundleUpdate.h"
 #include "library/assets/AssetKinds.h"
+#include "library/net/NetManager.h"
 #include "library/screens/UIManager.h"
 #include "library/sound/AudioManager.h"
 
@@ -62,6 +63,18 @@ void GameServices::initUI() {
 
 void GameServices::resetUI() {
     library::UIManager::reset();
+}
+
+void GameServices::initNet() {
+    library::NetManager::init();
+}
+
+void GameServices::quitNet() {
+    library::NetManager::quit();
+}
+
+void GameServices::resetNet() {
+    library::NetManager::reset();
 }
 
 void GameServices::createConfigurationStore() {

@@ -5,7 +5,7 @@
 namespace flow {
 
 // The managers the library's start-up and frame pump call: the data registry, the content update,
-// the asset loader, sound and screens. Network and input join as they are built.
+// the asset loader, sound, screens and the (dormant) network facade. Input joins as it is built.
 class GameServices final : public library::FrameworkServices {
 public:
     void initData() override;
@@ -22,9 +22,9 @@ public:
     void resetAudio() override;
     void initUI() override;
     void resetUI() override;
-    void initNet() override {}
-    void quitNet() override {}
-    void resetNet() override {}
+    void initNet() override;
+    void quitNet() override;
+    void resetNet() override;
     void initInput() override {}
     void updateInput() override {}
     void resetInput() override {}
