@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "tests/library/WidgetScenes.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UIFixture.h"
 
@@ -51,19 +52,10 @@ class UIListTest : public tests::UIFixture {
 protected:
     // A scroll view of `view` units centred in the canvas, its content holding the list.
     void build(engine::Vector2 view, bool horizontal = false) {
-        viewObject = makeRect("view", *canvasObject, {}, view);
-        viewObject->addComponent<engine::Image>();
-        scroll = viewObject->addComponent<engine::ScrollRect>();
-        scroll->horizontal = horizontal;
-        scroll->vertical = !horizontal;
-        scroll->viewport = viewObject->getComponent<engine::RectTransform>();
-        content = makeRect("content", *viewObject, {}, {view.x, 0});
-        auto& rect = *content->getComponent<engine::RectTransform>();
-        rect.setAnchors({0, 1}, {0, 1});
-        rect.setPivot({0, 1});
-        scroll->content = content->getComponent<engine::RectTransform>();
-        list = content->addComponent<UIList>();
-        list->scrollRect = scroll;
+        const tests::ListView v = tests::makeListView(*canvasObject, {}, view, horizontal);
+        content = v.content;
+        scroll = v.scroll;
+        list = v.list;
         list->itemTemplate = [this] {
             ++made;
             auto cell = engine::GameObject::create("cell");
@@ -103,7 +95,6 @@ protected:
         step();
     }
 
-    std::shared_ptr<engine::GameObject> viewObject;
     std::shared_ptr<engine::GameObject> content;
     std::shared_ptr<engine::ScrollRect> scroll;
     std::shared_ptr<UIList> list;
