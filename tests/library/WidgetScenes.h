@@ -75,7 +75,7 @@ inline ColorPickView makeColorPick(engine::GameObject& parent, engine::Vector2 c
     auto root = rectUnder("colorPick", parent, centre, {300, 220});
     auto area = imageUnder("saturation", *root, ColorPickView::kArea, {200, 200});
     auto bar = imageUnder("hue", *root, ColorPickView::kBar, {20, 200});
-    auto swatch = imageUnder("paint", *root, {100, -140}, {60, 40}, engine::Color::gray());
+    auto swatch = imageUnder("paint", *root, {160, 70}, {60, 40}, engine::Color::gray());
     auto areaMarker = imageUnder("point", area->gameObject(), {}, {8, 8}, engine::Color::black());
     auto barMarker = imageUnder("point", bar->gameObject(), {}, {26, 3}, engine::Color::black());
     areaMarker->raycastTarget = false;
