@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <any>
+#include <concepts>
 #include <memory>
 #include <utility>
 
@@ -19,7 +20,7 @@ public:
     virtual ListEntry entry(int index) const = 0;
     // False when `element` is not of the list's element type.
     virtual bool append(const std::any& element) = 0;
-    // The first position of an equal element; -1 when absent or of another type.
+    // The first position of an equal element; -1 when absent, of another type or not comparable.
     virtual int indexOf(const std::any& element) const = 0;
     virtual void removeAt(int index) = 0;
     virtual void swap(int a, int b) = 0;
@@ -47,11 +48,14 @@ public:
     }
     int indexOf(const std::any& element) const override {
         const auto* typed = std::any_cast<Element>(&element);
-        if (typed == nullptr) {
-            return -1;
+        if constexpr (std::equality_comparable<Element>) {
+            if (typed != nullptr) {
+                const auto found = std::find(list->begin(), list->end(), *typed);
+                return found == list->end() ? -1 : static_cast<int>(found - list->begin());
+            }
         }
-        const auto found = std::find(list->begin(), list->end(), *typed);
-        return found == list->end() ? -1 : static_cast<int>(found - list->begin());
+        // Rows of another type, and rows that cannot be compared, are never found.
+        return -1;
     }
     void removeAt(int index) override { list->erase(list->begin() + index); }
     void swap(int a, int b) override {

@@ -235,6 +235,19 @@ TEST_F(UIListTest, RowsAreTheOwnersListItself) {
     EXPECT_EQ(rows->size(), 2u);
 }
 
+TEST_F(UIListTest, RowsWithoutEqualityBindButAreNeverFound) {
+    struct Plain {
+        int id;
+    };
+    build({300, 400});
+    const auto rows = std::make_shared<std::vector<Plain>>(std::vector<Plain>{{1}, {2}});
+    list->SetData(rows);
+    list->removeData(Plain{1});
+    EXPECT_EQ(rows->size(), 2u);
+    list->setSelectIndex(1);
+    EXPECT_EQ(list->getData<Plain>()->id, 2);
+}
+
 TEST_F(UIListTest, SelectionRaisesOnlyForAcceptedChanges) {
     build({300, 400});
     list->SetData(makeRows(4));
