@@ -27,7 +27,6 @@ public:
     const T* get() const {
         return std::any_cast<T>(&value);
     }
-    bool empty() const { return !value.has_value(); }
     bool sameRow(const ListEntry& other) const { return identity != nullptr && identity == other.identity; }
 
 private:

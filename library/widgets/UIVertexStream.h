@@ -21,8 +21,6 @@ struct UIVertex {
     engine::Vector3 position;
     engine::Color32 color{0, 0, 0, 0};
     engine::Vector2 uv;
-
-    bool operator==(const UIVertex&) const = default;
 };
 
 // The vertices and triangles of one mesh graphic, drawn in one call.
