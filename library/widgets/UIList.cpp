@@ -279,7 +279,7 @@ std::shared_ptr<UIListItem> UIList::GetItem() {
     return item;
 }
 
-void UIList::recycleItem(const std::shared_ptr<UIListItem>& item) {
+void UIList::recycleItem(std::shared_ptr<UIListItem> item) {
     hideList.push_back(item->gameObjectPtr());
     std::erase(listItems, item);
     templates.push_back(item);

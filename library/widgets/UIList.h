@@ -94,7 +94,8 @@ private:
     bool horizontalList() const;
     engine::Vector2 viewportSize() const;
     std::shared_ptr<UIListItem> GetItem();
-    void recycleItem(const std::shared_ptr<UIListItem>& item);
+    // By value: callers pass entries of the lists this edits.
+    void recycleItem(std::shared_ptr<UIListItem> item);
     void rebindShown(int index);
     // The size passes, then the placement passes.
     void layout();
