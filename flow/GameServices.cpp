@@ -3,10 +3,12 @@
 #include "data/DataManager.h"
 #include "data/PBData.h"
 #include "data/StoreTables.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
 #include "library/assets/AssetBundleLoader.h"
 #include "library/assets/AssetBundleUpdate.h"
 #include "library/assets/AssetKinds.h"
+#include "library/input/InputControl.h"
 #include "library/net/NetManager.h"
 #include "library/screens/UIManager.h"
 #include "library/sound/AudioManager.h"
@@ -75,6 +77,18 @@ void GameServices::quitNet() {
 
 void GameServices::resetNet() {
     library::NetManager::reset();
+}
+
+void GameServices::initInput() {
+    library::InputControl::init();
+}
+
+void GameServices::updateInput() {
+    library::InputControl::update(engine::Time::deltaTime());
+}
+
+void GameServices::resetInput() {
+    library::InputControl::reset();
 }
 
 void GameServices::createConfigurationStore() {

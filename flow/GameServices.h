@@ -5,7 +5,7 @@
 namespace flow {
 
 // The managers the library's start-up and frame pump call: the data registry, the content update,
-// the asset loader, sound, screens and the (dormant) network facade. Input joins as it is built.
+// the asset loader, sound, screens, the (dormant) network facade and the gesture input.
 class GameServices final : public library::FrameworkServices {
 public:
     void initData() override;
@@ -25,9 +25,9 @@ public:
     void initNet() override;
     void quitNet() override;
     void resetNet() override;
-    void initInput() override {}
-    void updateInput() override {}
-    void resetInput() override {}
+    void initInput() override;
+    void updateInput() override;
+    void resetInput() override;
 
     // Creates the configuration store from the updated bundles and registers it with the data
     // registry (which loads its tables and hands the sound and screen tables and the saved
