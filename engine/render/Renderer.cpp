@@ -15,6 +15,8 @@ namespace {
 
 // Enough for every label of a busy screen; each entry is one small texture.
 constexpr std::size_t kCachedTexts = 256;
+// Every sprite size of a battle at one zoom, with room for the sizes a zoom passes through.
+constexpr std::size_t kCachedScaledCopies = 512;
 
 // With the corner at the minimum, so a negative size reaches left or up as in Rect.
 SDL_FRect toSdl(const Rect& rect) {
@@ -36,7 +38,13 @@ static_assert(offsetof(RenderVertex, uv) == offsetof(SDL_Vertex, tex_coord));
 } // namespace
 
 Renderer::Renderer(RendererHandle renderer)
-    : handle(std::move(renderer)), alive(this, [](const Renderer*) {}), texts(kCachedTexts) {}
+    : handle(std::move(renderer)),
+      alive(this, [](const Renderer*) {}),
+      texts(kCachedTexts),
+      scaled(kCachedScaledCopies) {
+    SDL_RendererInfo info{};
+    software = SDL_GetRendererInfo(handle.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Renderer::~Renderer() = default;
 
@@ -58,29 +66,46 @@ void Renderer::drawRect(const Rect& rect, Color color) {
 }
 
 void Renderer::drawTexture(const Texture& texture, const Rect& dst, const Rect* src, Color tint) {
-    const Color32 mod(tint);
-    SDL_SetTextureColorMod(texture.native(), mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(texture.native(), mod.a);
-    const SDL_FRect to = toSdl(dst);
-    SDL_Rect from{};
-    if (src != nullptr) {
-        from = toSdlPixels(*src);
-    }
-    if (SDL_RenderCopyF(handle.get(), texture.native(), src != nullptr ? &from : nullptr, &to) != 0) {
-        spdlog::error("{}:{}: texture not drawn: {}", __FILE__, __LINE__, SDL_GetError());
-    }
+    const SDL_Rect from =
+        src != nullptr ? toSdlPixels(*src) : SDL_Rect{0, 0, texture.width(), texture.height()};
+    copyTexture(texture, dst, from, tint, SDL_FLIP_NONE);
 }
 
 void Renderer::drawTextureFlipped(const Texture& texture, const Rect& dst, const Rect& src, Color tint,
                                   bool flipX, bool flipY) {
-    const Color32 mod(tint);
-    SDL_SetTextureColorMod(texture.native(), mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(texture.native(), mod.a);
-    const SDL_FRect to = toSdl(dst);
-    const SDL_Rect from = toSdlPixels(src);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (SDL_RenderCopyExF(handle.get(), texture.native(), &from, &to, 0.0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip)) != 0) {
+    copyTexture(texture, dst, toSdlPixels(src), tint, flip);
+}
+
+void Renderer::copyTexture(const Texture& texture, const Rect& dst, const SDL_Rect& from, Color tint,
+                           int flip) {
+    const SDL_FRect to = toSdl(dst);
+    const SDL_Rect toPixels = toSdlPixels(dst);
+    SDL_Texture* drawn = texture.native();
+    const SDL_Rect* part = &from;
+    bool pixelAligned = false;
+    if (software && (flip != 0 || toPixels.w != from.w || toPixels.h != from.h)) {
+        // Draw a copy made at this size, on whole pixels, so the blit needs no scaling.
+        if (SDL_Texture* copy = scaled.get(handle.get(), texture, from, toPixels.w, toPixels.h, flip)) {
+            drawn = copy;
+            part = nullptr;
+            flip = SDL_FLIP_NONE;
+            pixelAligned = true;
+        }
+    }
+    const Color32 mod(tint);
+    SDL_SetTextureColorMod(drawn, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(drawn, mod.a);
+    int result = 0;
+    if (pixelAligned) {
+        result = SDL_RenderCopy(handle.get(), drawn, nullptr, &toPixels);
+    } else if (flip == SDL_FLIP_NONE) {
+        result = SDL_RenderCopyF(handle.get(), drawn, part, &to);
+    } else {
+        result = SDL_RenderCopyExF(handle.get(), drawn, part, &to, 0.0, nullptr,
+                                   static_cast<SDL_RendererFlip>(flip));
+    }
+    if (result != 0) {
         spdlog::error("{}:{}: texture not drawn: {}", __FILE__, __LINE__, SDL_GetError());
     }
 }

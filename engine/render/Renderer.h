@@ -6,11 +6,14 @@
 #include "engine/platform/SdlHandles.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RenderVertex.h"
+#include "engine/render/ScaledTextureCache.h"
 #include "engine/render/TextCache.h"
 
 #include <memory>
 #include <span>
 #include <string_view>
+
+struct SDL_Rect;
 
 namespace engine {
 
@@ -58,12 +61,16 @@ public:
 
 private:
     void setDrawColor(Color color);
+    // One copy of `from` of the texture into `dst`, mirrored by `flip` (SDL_RendererFlip bits).
+    void copyTexture(const Texture& texture, const Rect& dst, const SDL_Rect& from, Color tint, int flip);
 
     // Declared so that the cached textures and fonts go before the SDL renderer.
     RendererHandle handle;
     std::shared_ptr<const Renderer> alive;
     FontLibrary fonts;
     TextCache texts;
+    bool software = false;
+    ScaledTextureCache scaled;
 };
 
 } // namespace engine

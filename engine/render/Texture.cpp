@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include <atomic>
+
 namespace engine {
 
 std::shared_ptr<Texture> Texture::loadPng(Renderer& renderer, const std::filesystem::path& path) {
@@ -63,7 +65,12 @@ std::shared_ptr<Texture> Texture::adopt(Renderer& renderer, SDL_Texture* texture
 }
 
 Texture::Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const Renderer> owner)
-    : texture(texture), w(width), h(height), owner(std::move(owner)) {}
+    : texture(texture), id(nextSerial()), w(width), h(height), owner(std::move(owner)) {}
+
+std::uint64_t Texture::nextSerial() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
 
 Texture::~Texture() {
     if (!owner.expired()) {

@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -28,6 +29,8 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    // Unique for the life of the process, so caches can key on it without fearing a reused address.
+    std::uint64_t serial() const { return id; }
     int width() const { return w; }
     int height() const { return h; }
     SDL_Texture* native() const { return texture; }
@@ -35,8 +38,10 @@ public:
 private:
     Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const Renderer> owner);
     static std::shared_ptr<Texture> adopt(Renderer& renderer, SDL_Texture* texture);
+    static std::uint64_t nextSerial();
 
     SDL_Texture* texture;
+    std::uint64_t id;
     int w;
     int h;
     std::weak_ptr<const Renderer> owner;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/platform/SdlHandles.h"
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Rect;
+
+namespace engine {
+
+class Texture;
+
+// Copies of textures already scaled (and mirrored) to the size they are drawn at, for the
+// software renderer: it blends a plain copy with a fast path but a scaled or mirrored one pixel
+// by pixel. Sprites drawn at one zoom share one copy each. Bounded; the least recently used go.
+class ScaledTextureCache final {
+public:
+    explicit ScaledTextureCache(std::size_t capacity) : capacity(capacity) {}
+
+    // The part `src` of `texture` at w x h pixels, mirrored by `flip` (SDL_RendererFlip bits);
+    // null when no copy can be made, and the caller draws the texture directly.
+    SDL_Texture* get(SDL_Renderer* renderer, const Texture& texture, const SDL_Rect& src, int w, int h,
+                     int flip);
+
+private:
+    using Key = std::tuple<std::uint64_t, int, int, int, int, int, int, int>;
+    struct Entry {
+        TextureHandle copy;
+        std::list<Key>::iterator age;
+    };
+
+    std::size_t capacity;
+    std::map<Key, Entry> entries;
+    std::list<Key> order; // front = most recently used
+};
+
+} // namespace engine
