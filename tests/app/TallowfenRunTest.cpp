@@ -104,6 +104,8 @@ TEST_F(TallowfenRunTest, HeadlessRunWritesANonBlankScreenshot) {
 
 // A copy of the packaged assets folder whose default configuration names another content source
 // (or lacks a key), as a player's or a test's configuration may.
+// Headless frames are not paced, so runs that wait on the content update's worker threads get
+// frames to spare.
 fs::path packagedCopy(const fs::path& dir, const std::string& replaceLine, const std::string& with) {
     const fs::path copy = dir / "assets";
     fs::copy(TALLOWFEN_PACKAGED_ASSETS, copy, fs::copy_options::recursive);
@@ -116,13 +118,13 @@ fs::path packagedCopy(const fs::path& dir, const std::string& replaceLine, const
 }
 
 TEST_F(TallowfenRunTest, FirstStartCopiesTheBundlesFromThePackagedFolder) {
-    const RunResult run = runGame("--headless --frames 600 " + dataFlag());
+    const RunResult run = runGame("--headless --frames 3000 " + dataFlag());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(fs::exists(dir / "data" / "localFileListConfig.bytes"));
     EXPECT_TRUE(fs::exists(dir / "data" / "bundles" / "config.bundle"));
     EXPECT_TRUE(fs::exists(dir / "data" / "Android" / "Android"));
     // The second start has nothing to fetch.
-    const RunResult again = runGame("--headless --frames 600 " + dataFlag());
+    const RunResult again = runGame("--headless --frames 3000 " + dataFlag());
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_EQ(again.output.find(" -> "), std::string::npos) << again.output;
 }
@@ -132,7 +134,7 @@ TEST_F(TallowfenRunTest, ContentUpdateFromALoopbackServer) {
     ASSERT_TRUE(server.running());
     const fs::path assets = packagedCopy(dir, "cdnPath=local", "cdnPath=" + server.baseUrl());
     const RunResult run =
-        runGame("--headless --frames 600 --assets-dir " + assets.string() + " " + dataFlag());
+        runGame("--headless --frames 3000 --assets-dir " + assets.string() + " " + dataFlag());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find(server.baseUrl() + "/bundles/config.bundle"), std::string::npos) << run.output;
     EXPECT_TRUE(fs::exists(dir / "data" / "bundles" / "config.bundle"));
