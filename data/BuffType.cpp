@@ -30,4 +30,9 @@ std::string buffTypeName(BuffType type) {
     return std::to_string(static_cast<int>(type));
 }
 
+bool isBuffType(int value) {
+    return value >= static_cast<int>(BuffType::DoubleGoldDuration) &&
+           value <= static_cast<int>(BuffType::HongYunDengLong);
+}
+
 } // namespace data

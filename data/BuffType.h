@@ -24,6 +24,8 @@ enum class BuffType {
 // The enumeration name, or the number as text for a value the enumeration lacks (a status id
 // read from a save).
 std::string buffTypeName(BuffType type);
+// True for 1001 to 1012, the statuses a save or a technology row may name.
+bool isBuffType(int value);
 
 enum class GameChannel { ChannelAndroid = 1, ChannelTapTap = 2 };
 

@@ -1,5 +1,6 @@
 #include "data/ContentChecker.h"
 
+#include "data/BuffType.h"
 #include "data/ContentKeys.h"
 #include "data/MapChecker.h"
 #include "data/OrderedMap.h"
@@ -12,9 +13,6 @@ namespace data {
 namespace {
 
 using google::protobuf::FieldDescriptor;
-
-constexpr int kFirstBuffType = 1001;
-constexpr int kLastBuffType = 1012;
 
 std::string keyText(const google::protobuf::Message& entry) {
     const FieldDescriptor& key = *entry.GetDescriptor()->FindFieldByNumber(1);
@@ -204,7 +202,7 @@ void ContentChecker::checkTechnologies(std::vector<ContentProblem>& problems) co
         const std::string where = "TechnologyConfigs " + std::to_string(id);
         for (int i = 0; i < technology.bufftypes_size(); ++i) {
             const int type = technology.bufftypes(i);
-            if (type < kFirstBuffType || type > kLastBuffType) {
+            if (!isBuffType(type)) {
                 problems.push_back({where, "buffTypes[" + std::to_string(i) + "]",
                                     std::to_string(type) + " is not a BuffType (1001 to 1012)"});
             }
