@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "library/assets/AssetKinds.h"
+#include "library/assets/BundleAssetResolver.h"
 #include "library/events/EventCenter.h"
 #include "library/framework/Task.h"
 #include "library/screens/UIErrors.h"
@@ -53,7 +54,8 @@ std::shared_ptr<engine::GameObject> UIManager::openUI(const std::string& uiName,
     }
     EventCenter::dispatchEvent(UIEvent::UIOpenStartEvent, uiName);
     const UIPathConfig row = GetUiPathConfig(uiName);
-    auto instance = AssetBundleLoader::Load<engine::ObjectTemplate>(nullptr, row.Path)->instantiate(nullptr);
+    auto instance = AssetBundleLoader::Load<engine::ObjectTemplate>(nullptr, row.Path)
+                        ->instantiate(&BundleAssetResolver::shared());
     State& s = state();
     s.uiGameObjects[uiName] = instance;
     AssetBundleLoader::setReferenceGameObject(instance, row.Path);
