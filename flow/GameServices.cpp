@@ -3,12 +3,15 @@
 #include "data/DataManager.h"
 #include "data/PBData.h"
 #include "data/StoreTables.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/platform/Paths.h"
+#include "flow/Level.h"
 #include "library/assets/AssetBundleLoader.h"
 #include "library/assets/AssetBundleUpdate.h"
 #include "library/assets/AssetKinds.h"
 #include "library/screens/UIManager.h"
 #include "library/sound/AudioManager.h"
+#include "screens/ScreenTypes.h"
 
 #include <spdlog/spdlog.h>
 
@@ -57,6 +60,8 @@ void GameServices::resetAudio() {
 }
 
 void GameServices::initUI() {
+    screens::ScreenTypes::registerAll();
+    engine::ComponentRegistry::add<Level>("Level");
     library::UIManager::init();
 }
 
