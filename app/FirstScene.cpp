@@ -8,7 +8,7 @@
 namespace app {
 
 void buildFirstScene() {
-    engine::GameObject::create("Main")->addComponent<flow::Main>();
+    engine::GameObject::create("Main")->addComponent<flow::Main>()->isWatchFocus = true;
 
     auto canvas = engine::GameObject::create("Canvas");
     canvas->addComponent<engine::Canvas>();

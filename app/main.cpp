@@ -10,6 +10,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlatformEvent.h"
 #include "engine/scene/Scene.h"
+#include "flow/GameControl.h"
 #include "flow/GameServices.h"
 #include "library/framework/GameFramework.h"
 
@@ -58,8 +59,11 @@ int main(int argc, char** argv) {
             loop.requestQuit();
         }
     };
+    // The start-up card stands until the game controller has opened its first screen.
     loop.onRender = [](engine::Renderer& renderer) {
-        app::drawTitleCard(renderer);
+        if (!flow::GameControl::started()) {
+            app::drawTitleCard(renderer);
+        }
     };
     const int code = loop.run({options.frames, options.screenshot});
     // A run that ends with start-up failed must not look like success to a script or CI.

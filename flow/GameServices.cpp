@@ -3,8 +3,10 @@
 #include "data/DataManager.h"
 #include "data/PBData.h"
 #include "data/StoreTables.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
+#include "flow/Level.h"
 #include "library/assets/AssetBundleLoader.h"
 #include "library/assets/AssetBundleUpdate.h"
 #include "library/assets/AssetKinds.h"
@@ -12,6 +14,7 @@
 #include "library/net/NetManager.h"
 #include "library/screens/UIManager.h"
 #include "library/sound/AudioManager.h"
+#include "screens/ScreenTypes.h"
 
 #include <spdlog/spdlog.h>
 
@@ -60,6 +63,8 @@ void GameServices::resetAudio() {
 }
 
 void GameServices::initUI() {
+    screens::ScreenTypes::registerAll();
+    engine::ComponentRegistry::add<Level>("Level");
     library::UIManager::init();
 }
 

@@ -1,0 +1,51 @@
+#include "flow/CameraPreset.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "flow/CameraControl.h"
+
+#include <spdlog/spdlog.h>
+
+namespace flow {
+
+CameraPreset CameraPreset::battle() {
+    return {getFieldOfView(), {30, 30}, {-31, 41}, {-21, 24}};
+}
+
+CameraPreset CameraPreset::worldMap() {
+    return {std::nullopt, {30, 60}, {0, 0}, {110, 110}};
+}
+
+float CameraPreset::getFieldOfView() {
+    const auto camera = engine::Camera::main();
+    const float screenAspect =
+        camera ? static_cast<float>(camera->pixelWidth()) / static_cast<float>(camera->pixelHeight())
+               : 16.0f / 9.0f;
+    return (16.0f / 9.0f) / screenAspect * 30.0f;
+}
+
+void CameraPreset::apply() const {
+    const auto camera = engine::Camera::main();
+    if (!camera) {
+        spdlog::error("CameraPreset::apply: there is no main camera");
+        return;
+    }
+    engine::Transform& t = camera->transform();
+    t.setPosition({0, 10, 0});
+    t.setEulerAngles({90, 0, 0});
+    camera->orthographicSize = 5.4f;
+    if (fieldOfView) {
+        camera->fieldOfView = *fieldOfView;
+    }
+    if (const auto control = camera->getComponent<CameraControl>()) {
+        applyLimits(*control);
+    }
+}
+
+void CameraPreset::applyLimits(CameraControl& control) const {
+    control.zoom = zoom;
+    control.moveHorizontal = moveHorizontal;
+    control.moveVertical = moveVertical;
+}
+
+} // namespace flow

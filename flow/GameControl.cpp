@@ -1,0 +1,385 @@
+#include "flow/GameControl.h"
+
+#include "data/DataManager.h"
+#include "data/GameGlobalData.h"
+#include "data/GameLogicEventConst.h"
+#include "data/PBData.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Time.h"
+#include "flow/AnalyticsLog.h"
+#include "flow/AnalyticsNames.h"
+#include "flow/CameraPreset.h"
+#include "flow/Level.h"
+#include "library/assets/AssetKinds.h"
+#include "library/assets/BundleAssetResolver.h"
+#include "library/events/EventCenter.h"
+#include "library/screens/UIManager.h"
+#include "library/screens/UIName.h"
+#include "library/sound/AudioManager.h"
+#include "screens/PromptUI.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+namespace flow {
+namespace {
+
+using data::GameLogicEventConst;
+using library::UIName;
+using Record = SaveDataProtobuf::GameProgressInfo;
+
+const std::string kLevelTemplateFolder = "assets/gamelogic/res/prefab/map/towermap/";
+
+library::EventHandler adsHandler() {
+    return library::EventHandler::function(&GameControl::adsFun);
+}
+
+library::EventHandler towerNumHandler() {
+    return library::EventHandler::function(&GameControl::towerNumChange);
+}
+
+std::string progressVersion() {
+    return data::DataManager::getDefaultConfigValueByKey("gameProVersion").value_or("");
+}
+
+// The save file of a record about to be replaced, kept beside it so the player's progress of
+// another version can still be recovered by hand.
+void keepOldSaveAside() {
+    const auto storage = data::DataManager::sd;
+    if (!storage || storage->path().empty()) {
+        return;
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(storage->path(), ec)) {
+        return;
+    }
+    std::filesystem::path aside = storage->path();
+    aside += ".old";
+    std::filesystem::copy_file(storage->path(), aside, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        spdlog::error("cannot keep the save of another version as {}: {}", aside.string(), ec.message());
+    } else {
+        spdlog::warn("the save of another version is kept as {}", aside.string());
+    }
+}
+
+} // namespace
+
+void GameControl::Start(const std::function<void()>& call) {
+    IsPause = false;
+    _frameTime = 1.0f / 30.0f;
+    library::EventCenter::addListener(GameLogicEventConst::googleAdsRewardEvent, adsHandler());
+    library::EventCenter::addListener(GameLogicEventConst::towerNum_change, towerNumHandler());
+    _pb = std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
+    if (!_pb) {
+        spdlog::error("GameControl::Start: no configuration store is registered");
+        return;
+    }
+    freshRecordIfNeeded();
+    readGameProgress();
+    isStarted = true;
+    library::EventCenter::dispatchEvent(GameLogicEventConst::readGameProgressComplete);
+    openScreen(UIName::mainui);
+    spdlog::info("game started with {} diamonds", diamond);
+    if (call) {
+        call();
+    }
+}
+
+void GameControl::freshRecordIfNeeded() {
+    const std::string version = progressVersion();
+    const auto& current = _pb->GamePro();
+    if (current && current->version() == version) {
+        return;
+    }
+    spdlog::info("当前存档的版本号和当前游戏不符，无法读取存档。将重新建立存档，以前存档将被删除");
+    if (current) {
+        keepOldSaveAside();
+    }
+    auto record = std::make_shared<Record>();
+    record->set_diamond(0);
+    record->set_version(version);
+    record->set_tobattleheroid(-1);
+    _pb->setGamePro(std::move(record));
+}
+
+void GameControl::readGameProgress() {
+    const Record& r = *_pb->GamePro();
+    diamond = r.diamond();
+    getFreeGoldTimestamp = r.getfreegoldtimestamp();
+    data::GameGlobalData::UpdateTechnologySD(r.unlocktechnologyids());
+    data::GameGlobalData::setHeroInBattle(r.tobattleheroid());
+    data::GameGlobalData::UpdateHeroSD(r.heros());
+    data::GameGlobalData::UpdateLevelSD(r.levels());
+    data::GameGlobalData::updateMonsterUnlock(r.unlockmonsterid());
+    data::GameGlobalData::updateTowerUnlock(r.unlocktowerid());
+    data::GameGlobalData::UpdateBuffStatusSD(r.status());
+    data::GameGlobalData::updateShopInfos(r.shopinfos());
+}
+
+void GameControl::saveGameProgress() {
+    if (!_pb || !_pb->GamePro()) {
+        spdlog::error("GameControl::saveGameProgress before Start: nothing saved");
+        return;
+    }
+    Record& r = *_pb->GamePro();
+    r.set_version(progressVersion());
+    r.set_diamond(diamond);
+    r.set_getfreegoldtimestamp(getFreeGoldTimestamp);
+    r.set_tobattleheroid(data::GameGlobalData::ToBattleHeroId);
+    r.clear_unlocktechnologyids();
+    data::GameGlobalData::ToTechnologySD(*r.mutable_unlocktechnologyids());
+    r.clear_heros();
+    data::GameGlobalData::toHeroSD(*r.mutable_heros());
+    r.clear_levels();
+    data::GameGlobalData::toLevelSD(*r.mutable_levels());
+    data::GameGlobalData::toMonsterUnlock(*r.mutable_unlockmonsterid());
+    data::GameGlobalData::toTowerUnlock(*r.mutable_unlocktowerid());
+    r.clear_status();
+    data::GameGlobalData::ToBuffStatusSD(*r.mutable_status());
+    data::GameGlobalData::toShopInfos(*r.mutable_shopinfos());
+    _pb->saveGameProgress();
+}
+
+void GameControl::OnFrameUpdate() {
+    if (isLoseFocus || IsPause) {
+        return;
+    }
+    _timeDelayCounter += engine::Time::deltaTime();
+    // The engine caps one frame's delta, so a stall cannot queue minutes of steps.
+    while (_timeDelayCounter >= _frameTime) {
+        _timeDelayCounter -= _frameTime;
+        runLogicStep();
+    }
+    if (++saveDataFrame >= kSaveEveryFrames) {
+        saveDataFrame = 0;
+        saveGameProgress();
+    }
+}
+
+void GameControl::runLogicStep() {
+    ++stepCount;
+    try {
+        if (currentLevel && currentLevel->alive()) {
+            currentLevel->OnFrameUpdate();
+        }
+        data::GameGlobalData::OnFrameUpdate();
+    } catch (const std::exception& e) {
+        spdlog::error("logic step {}: {}", stepCount, e.what());
+    }
+}
+
+void GameControl::End() {
+    library::EventCenter::removeListener(GameLogicEventConst::googleAdsRewardEvent, adsHandler());
+    library::EventCenter::removeListener(GameLogicEventConst::towerNum_change, towerNumHandler());
+    Pause();
+    BackMainScenen();
+    UnPause();
+}
+
+void GameControl::resetGameProgress() {
+    End();
+    if (_pb) {
+        _pb->setGamePro(nullptr);
+    }
+    Start();
+    library::EventCenter::dispatchEvent(GameLogicEventConst::technology_change, 1003);
+    library::EventCenter::dispatchEvent(GameLogicEventConst::gold_change);
+    library::EventCenter::dispatchEvent(GameLogicEventConst::level_change);
+}
+
+void GameControl::quit() {
+    saveGameProgress();
+}
+
+std::int64_t GameControl::ServerTime() {
+    const double elapsed = engine::Clock::current().realtimeSinceStartup() - _startTime;
+    return _serverTime + static_cast<std::int64_t>(std::trunc(elapsed));
+}
+
+void GameControl::ServerTime(std::int64_t value) {
+    _serverTime = value;
+    _startTime = engine::Clock::current().realtimeSinceStartup();
+}
+
+void GameControl::SwitchMap(int id) {
+    library::UIManager::closeUI(UIName::mainui);
+    openScreen(UIName::battlemainui);
+    unloadMap(currentLevel);
+    currentLevel = loadMap("map1");
+    if (currentLevel) {
+        currentLevel->id = id;
+        currentLevel->Init();
+    }
+    AnalyticsLog::LogEvent(AnalyticsEvent::currentMapId, AnalyticsParameter::mapId, id);
+    CameraPreset::battle().apply();
+}
+
+void GameControl::RestartGame() {
+    const int id = currentLevel ? currentLevel->id : 0;
+    library::UIManager::closeUI(UIName::battlemainui);
+    openScreen(UIName::battlemainui);
+    SwitchMap(id);
+}
+
+void GameControl::BackMainScenen() {
+    library::UIManager::closeUI(UIName::battlemainui);
+    openScreen(UIName::mainui);
+    unloadMap(currentLevel);
+    CameraPreset::worldMap().apply();
+}
+
+void GameControl::switchMapEditor() {
+    library::UIManager::closeUI(UIName::mainui);
+    openScreen(UIName::mapeditorui);
+    CameraPreset::battle().apply();
+}
+
+void GameControl::mapEditorBackToMainScene() {
+    library::UIManager::closeUI(UIName::mapeditorui);
+    openScreen(UIName::mainui);
+    CameraPreset::worldMap().apply();
+}
+
+std::shared_ptr<Level> GameControl::loadMap(const std::string& name) {
+    return CreatePrefab<Level>(name, kLevelTemplateFolder + name + ".prefab");
+}
+
+void GameControl::unloadMap(const std::shared_ptr<Level>& level) {
+    if (level && level->alive()) {
+        engine::GameObject::destroy(level->gameObjectPtr());
+    }
+}
+
+std::shared_ptr<engine::GameObject> GameControl::createObject(const std::string& name,
+                                                              const std::string& path) {
+    try {
+        const auto prefab = library::AssetBundleLoader::Load<engine::ObjectTemplate>(nullptr, path);
+        if (!prefab) {
+            spdlog::error("CreatePrefab({}): {} is not an object template", name, path);
+            return nullptr;
+        }
+        auto object = prefab->instantiate(&library::BundleAssetResolver::shared());
+        object->setName(name);
+        library::AssetBundleLoader::setReferenceGameObject(object, path);
+        return object;
+    } catch (const std::exception& e) {
+        spdlog::error("CreatePrefab({}): {}", name, e.what());
+        return nullptr;
+    }
+}
+
+void GameControl::logMissingComponent(const std::string& path) {
+    spdlog::error("CreatePrefab: the template {} lacks the component asked for", path);
+}
+
+std::shared_ptr<engine::GameObject> GameControl::openScreen(const std::string& key) {
+    try {
+        return library::UIManager::openUI(key);
+    } catch (const std::exception& e) {
+        spdlog::error("cannot open the screen {}: {}", key, e.what());
+        return nullptr;
+    }
+}
+
+void GameControl::AddDiamond(int value) {
+    diamond += value;
+    library::EventCenter::dispatchEvent(GameLogicEventConst::diamond_change);
+}
+
+void GameControl::MinusDiamond(int value) {
+    diamond -= value;
+    library::EventCenter::dispatchEvent(GameLogicEventConst::diamond_change);
+}
+
+void GameControl::playSound(const std::string& key, std::function<void()> completion, int limit) {
+    library::AudioManager::playEffect(key, std::move(completion), limit);
+}
+
+void GameControl::stopSound(const std::string& key) {
+    library::AudioManager::stopEffect(key);
+}
+
+std::shared_ptr<data::PBData> GameControl::pb() {
+    if (!_pb) {
+        _pb = std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
+    }
+    return _pb;
+}
+
+std::string GameControl::getLang(const std::string& key) {
+    const auto store = pb();
+    if (!store) {
+        spdlog::error("GameControl::getLang({}): no configuration store", key);
+        return key;
+    }
+    return store->getLanguage(key);
+}
+
+bool GameControl::checkLang(const std::string& key) {
+    const auto store = pb();
+    return store && store->checkLangKey(key);
+}
+
+void GameControl::showTooltip(const std::string& text, float delay, float duration) {
+    const auto screen = openScreen(UIName::promptui);
+    if (!screen) {
+        return;
+    }
+    library::UIManager::setUITopShow(UIName::promptui);
+    if (const auto prompt = screen->getComponent<screens::PromptUI>()) {
+        prompt->setTooltip(text, delay, duration);
+    }
+}
+
+void GameControl::showTooltipByKey(const std::string& key, float delay, float duration) {
+    showTooltip(getLang(key), delay, duration);
+}
+
+void GameControl::adsFun(const std::string& /*eventName*/, std::any& payload) {
+    const auto* key = std::any_cast<std::string>(&payload);
+    if (key == nullptr) {
+        spdlog::error("GameControl::adsFun: the payload is not an advert key");
+        return;
+    }
+    if (*key == openGame_ads) {
+        if (currentLevel && currentLevel->alive()) {
+            currentLevel->AddGold(kOpenGameRewardGold);
+            playSound("gold1");
+        }
+    } else if (*key == adsRewardDiamond) {
+        AddDiamond(kAdvertDiamonds);
+        playSound("gold1");
+    }
+}
+
+void GameControl::towerNumChange(const std::string& /*eventName*/, std::any& /*payload*/) {
+    // The five-element combinations are recomputed here once the battle's element transport
+    // exists; until then a tower count change needs nothing of the controller.
+}
+
+void GameControl::reset() {
+    library::EventCenter::removeListener(GameLogicEventConst::googleAdsRewardEvent, adsHandler());
+    library::EventCenter::removeListener(GameLogicEventConst::towerNum_change, towerNumHandler());
+    CurrentGameChannel = data::GameChannel::ChannelAndroid;
+    isLoseFocus = false;
+    iap = false;
+    IsPause = true;
+    diamond = 0;
+    getFreeGoldTimestamp = 0;
+    currentLevel.reset();
+    saveDataFrame = 0;
+    _pb.reset();
+    _frameTime = 1.0f / 30.0f;
+    _timeDelayCounter = 0;
+    _serverTime = 0;
+    _startTime = 0;
+    stepCount = 0;
+    isStarted = false;
+}
+
+} // namespace flow

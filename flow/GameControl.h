@@ -1,0 +1,141 @@
+#pragma once
+
+#include "data/BuffType.h"
+#include "engine/scene/GameObject.h"
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace data {
+class PBData;
+}
+
+namespace flow {
+
+class Level;
+
+// The game controller: starts the game from the saved progress, runs the logic steps of 1/30 s
+// behind the rendered frames, saves periodically, switches between the world map, a battle and
+// the map editor, and offers the diamonds, sounds, labels and toasts the rest of the game calls.
+// Static and main-thread only; events it raises are dispatched before it goes on.
+class GameControl final {
+public:
+    GameControl() = delete;
+
+    static inline const std::string openGame_ads = "OpenGame";
+    static inline const std::string adsRewardDiamond = "adsRewardDiamond";
+    static inline const std::string battleFail_ads = "battleFail";
+
+    static inline data::GameChannel CurrentGameChannel = data::GameChannel::ChannelAndroid;
+    // Logic steps and periodic saves stop while the application has no focus.
+    static inline bool isLoseFocus = false;
+    // Whether the store may sell diamonds ("InAppPurchase" of the default configuration).
+    static inline bool iap = false;
+    static inline bool IsPause = true;
+    static inline int diamond = 0;
+    // Server seconds of the last free-diamond advert.
+    static inline std::int64_t getFreeGoldTimestamp = 0;
+    // Keeps pointing at a level after it is unloaded; such a level tests as not alive.
+    static inline std::shared_ptr<Level> currentLevel;
+    // Counted frames since the last periodic save.
+    static inline int saveDataFrame = 0;
+
+    // Loads the progress (a fresh record when there is none or it is of another version), opens
+    // "mainui" and runs `call`.
+    static void Start(const std::function<void()>& call = {});
+    static void Pause() { IsPause = true; }
+    static void UnPause() { IsPause = false; }
+    static void End();
+    // A fresh record replaces the progress; written at the next save.
+    static void resetGameProgress();
+    static void quit();
+    static void readGameProgress();
+    // Fills the record from the progress and writes the save file.
+    static void saveGameProgress();
+    // Once per rendered frame: as many logic steps as whole 1/30 s have accumulated.
+    static void OnFrameUpdate();
+
+    // UTC seconds: the value last set plus the whole real seconds since.
+    static std::int64_t ServerTime();
+    static void ServerTime(std::int64_t value);
+
+    static void SwitchMap(int id);
+    static void RestartGame();
+    static void BackMainScenen();
+    static void switchMapEditor();
+    static void mapEditorBackToMainScene();
+    // Null (logged) when the level template cannot be made.
+    static std::shared_ptr<Level> loadMap(const std::string& name);
+    static void unloadMap(const std::shared_ptr<Level>& level);
+
+    // An instance of the template at `path` named `name`, at the top of the scene and keeping
+    // the template's bundle open while it lives; null (logged) when the template cannot be
+    // loaded or has no component of kind T.
+    template <class T>
+    static std::shared_ptr<T> CreatePrefab(const std::string& name, const std::string& path);
+
+    // Opens a screen by key (the open one when it is open); null (logged) when its template
+    // cannot be made, so a missing screen never stops the caller halfway.
+    static std::shared_ptr<engine::GameObject> openScreen(const std::string& key);
+
+    static void AddDiamond(int value);
+    // No clamp: callers test HasDiamond first.
+    static void MinusDiamond(int value);
+    // Strictly more diamonds than `price`.
+    static bool HasDiamond(int price) { return diamond > price; }
+
+    static void playSound(const std::string& key, std::function<void()> completion = {}, int limit = 0);
+    static void stopSound(const std::string& key);
+    static std::string getLang(const std::string& key);
+    static bool checkLang(const std::string& key);
+    // Seconds of rendered time.
+    static void showTooltip(const std::string& text, float delay, float duration);
+    static void showTooltipByKey(const std::string& key, float delay, float duration);
+
+    // Handler of "googleAdsRewardEvent"; the payload is the advert's key string.
+    static void adsFun(const std::string& eventName, std::any& payload);
+    static void towerNumChange(const std::string& eventName, std::any& payload);
+    static int getOpenGameRewardGold() { return kOpenGameRewardGold; }
+
+    // True between Start and the next reset.
+    static bool started() { return isStarted; }
+    // Back to the state at class initialisation, for tests.
+    static void reset();
+
+private:
+    static constexpr int kOpenGameRewardGold = 10;
+    static constexpr int kAdvertDiamonds = 10;
+    static constexpr int kSaveEveryFrames = 150;
+
+    static std::shared_ptr<engine::GameObject> createObject(const std::string& name, const std::string& path);
+    static void logMissingComponent(const std::string& path);
+    static std::shared_ptr<data::PBData> pb();
+    static void freshRecordIfNeeded();
+    static void runLogicStep();
+
+    static inline std::shared_ptr<data::PBData> _pb;
+    static inline float _frameTime = 1.0f / 30.0f;
+    static inline float _timeDelayCounter = 0;
+    static inline std::int64_t _serverTime = 0;
+    static inline double _startTime = 0;
+    static inline std::int64_t stepCount = 0;
+    static inline bool isStarted = false;
+};
+
+template <class T>
+std::shared_ptr<T> GameControl::CreatePrefab(const std::string& name, const std::string& path) {
+    const auto object = createObject(name, path);
+    if (!object) {
+        return nullptr;
+    }
+    auto component = object->getComponent<T>();
+    if (!component) {
+        logMissingComponent(path);
+    }
+    return component;
+}
+
+} // namespace flow

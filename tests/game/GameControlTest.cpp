@@ -1,0 +1,262 @@
+#include "flow/GameControl.h"
+
+#include "data/DataManager.h"
+#include "data/GameGlobalData.h"
+#include "data/GameLogicEventConst.h"
+#include "engine/core/Clock.h"
+#include "flow/AnalyticsLog.h"
+#include "flow/Level.h"
+#include "library/events/EventCenter.h"
+#include "library/screens/UIManager.h"
+#include "tests/game/GameFixture.h"
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace flow {
+namespace {
+
+class GameControlTest : public GameFixture {
+protected:
+    // Counts "diamondChange" dispatches.
+    void countDiamondEvents() {
+        library::EventCenter::addListener(
+            data::GameLogicEventConst::diamond_change,
+            library::EventHandler::keyed(this, "count",
+                                         [this](const std::string&, std::any&) { ++diamondEvents; }));
+    }
+    std::shared_ptr<CountingLevel> battle(int id) {
+        GameControl::SwitchMap(id);
+        return std::dynamic_pointer_cast<CountingLevel>(GameControl::currentLevel);
+    }
+    int diamondEvents = 0;
+};
+
+TEST_F(GameControlTest, FramesRunOneStepPerWholeThirtiethAndCarryTheRest) {
+    startGame();
+    const auto level = battle(1);
+    ASSERT_TRUE(level);
+    struct Case {
+        const char* name;
+        float seconds;
+        int steps;
+    };
+    for (const Case& c :
+         {Case{"a frame of 0 s", 0.0f, 0}, Case{"0.07 s runs two and keeps 0.0033", 0.07f, 2},
+          Case{"the rest plus 0.031 makes a third", 0.031f, 1}, Case{"one 1/30 s", kFrame, 1}}) {
+        SCOPED_TRACE(c.name);
+        const int before = level->steps;
+        pump(c.seconds);
+        EXPECT_EQ(level->steps - before, c.steps);
+    }
+}
+
+TEST_F(GameControlTest, PausedOrUnfocusedFramesRunNothingAndAreNotCaughtUp) {
+    startGame();
+    const auto level = battle(1);
+    for (bool* flag : {&GameControl::IsPause, &GameControl::isLoseFocus}) {
+        *flag = true;
+        for (int i = 0; i < 1000; ++i) {
+            pump(kFrame);
+        }
+        EXPECT_EQ(level->steps, 0);
+        EXPECT_EQ(GameControl::saveDataFrame, 0);
+        *flag = false;
+    }
+    pump(kFrame);
+    EXPECT_EQ(level->steps, 1);
+}
+
+TEST_F(GameControlTest, SavesOnEveryHundredAndFiftiethCountedFrame) {
+    startGame();
+    std::filesystem::remove(saveFile());
+    for (int i = 0; i < 149; ++i) {
+        pump(0);
+    }
+    GameControl::Pause();
+    pump(0);
+    GameControl::UnPause();
+    EXPECT_FALSE(std::filesystem::exists(saveFile())) << "149 counted frames and a paused one";
+    pump(0);
+    EXPECT_TRUE(std::filesystem::exists(saveFile()));
+    std::filesystem::remove(saveFile());
+    for (int i = 0; i < 150; ++i) {
+        pump(0);
+    }
+    EXPECT_TRUE(std::filesystem::exists(saveFile())) << "the 300th";
+}
+
+TEST_F(GameControlTest, NoRecordOrAnotherVersionStartsFreshAndKeepsTheOldFileAside) {
+    tests::LogCapture log;
+    startGame();
+    EXPECT_TRUE(log.contains("当前存档的版本号和当前游戏不符"));
+    EXPECT_EQ(GameControl::diamond, 0);
+    EXPECT_EQ(data::GameGlobalData::ToBattleHeroId, -1);
+    GameControl::diamond = 55;
+    GameControl::saveGameProgress();
+
+    // The next run's configuration expects version 2.
+    GameControl::reset();
+    writeDefaultConfig("gameProVersion=2\n");
+    restartWith(configs);
+    log.clear();
+    GameControl::Start();
+    EXPECT_TRUE(log.contains("当前存档的版本号和当前游戏不符"));
+    EXPECT_EQ(GameControl::diamond, 0);
+    std::filesystem::path aside = saveFile();
+    aside += ".old";
+    EXPECT_TRUE(std::filesystem::exists(aside));
+}
+
+TEST_F(GameControlTest, ARecordOfTheSameVersionIsReadBack) {
+    startGame();
+    GameControl::diamond = 42;
+    GameControl::getFreeGoldTimestamp = 777;
+    data::GameGlobalData::addLevelStar(1, 3);
+    GameControl::saveGameProgress();
+
+    GameControl::reset();
+    data::GameGlobalData::reset();
+    tests::LogCapture log;
+    restartWith(configs);
+    GameControl::Start();
+    EXPECT_FALSE(log.contains("当前存档的版本号和当前游戏不符"));
+    EXPECT_EQ(GameControl::diamond, 42);
+    EXPECT_EQ(GameControl::getFreeGoldTimestamp, 777);
+    EXPECT_EQ(data::GameGlobalData::getLevelStar(1), 3);
+}
+
+TEST_F(GameControlTest, SavingTwiceRepeatsNoListEntry) {
+    startGame();
+    data::GameGlobalData::addLevelStar(1, 2);
+    data::GameGlobalData::unlockTower(kTower);
+    data::GameGlobalData::unlockMonster(kMonster);
+    data::GameGlobalData::addShopInfo(kShopItem);
+    GameControl::saveGameProgress();
+    const std::string first = data::DataManager::saveRecord()->gamePro->SerializeAsString();
+    GameControl::saveGameProgress();
+    EXPECT_EQ(data::DataManager::saveRecord()->gamePro->SerializeAsString(), first);
+}
+
+TEST_F(GameControlTest, ServerTimeAddsWholeRealSecondsSinceItWasSet) {
+    clock->realtime = 10;
+    GameControl::ServerTime(1000);
+    clock->realtime = 12.9;
+    EXPECT_EQ(GameControl::ServerTime(), 1002);
+}
+
+TEST_F(GameControlTest, HasDiamondNeedsStrictlyMore) {
+    startGame();
+    countDiamondEvents();
+    GameControl::AddDiamond(10);
+    EXPECT_FALSE(GameControl::HasDiamond(10));
+    GameControl::AddDiamond(1);
+    EXPECT_TRUE(GameControl::HasDiamond(10));
+    GameControl::MinusDiamond(4);
+    EXPECT_EQ(GameControl::diamond, 7);
+    EXPECT_EQ(diamondEvents, 3);
+}
+
+TEST_F(GameControlTest, AdvertRewardKeys) {
+    startGame();
+    const auto level = battle(1);
+    level->gold = 0;
+    struct Case {
+        const char* key;
+        int diamonds;
+        int gold;
+    };
+    for (const Case& c : {Case{"adsRewardDiamond", 10, 0}, Case{"OpenGame", 0, 10}, Case{"battleFail", 0, 0},
+                          Case{"adsRewardGold", 0, 0}}) {
+        SCOPED_TRACE(c.key);
+        GameControl::diamond = 0;
+        level->gold = 0;
+        library::EventCenter::dispatchEvent(data::GameLogicEventConst::googleAdsRewardEvent,
+                                            std::string(c.key));
+        EXPECT_EQ(GameControl::diamond, c.diamonds);
+        EXPECT_EQ(level->gold, c.gold);
+    }
+    // Without a level the gold reward has nowhere to go.
+    GameControl::BackMainScenen();
+    library::EventCenter::dispatchEvent(data::GameLogicEventConst::googleAdsRewardEvent,
+                                        std::string("OpenGame"));
+    EXPECT_EQ(level->gold, 0);
+}
+
+TEST_F(GameControlTest, ResetRegistersTheListenersOnce) {
+    startGame();
+    GameControl::resetGameProgress();
+    EXPECT_EQ(library::EventCenter::listenerCount(data::GameLogicEventConst::googleAdsRewardEvent), 1u);
+    EXPECT_EQ(library::EventCenter::listenerCount(data::GameLogicEventConst::towerNum_change), 1u);
+}
+
+TEST_F(GameControlTest, RestartMakesANewLevelWithTheSameIdAndTellsAnalytics) {
+    AnalyticsLog::isEnabled = true;
+    startGame();
+    const auto first = battle(7);
+    EXPECT_FALSE(library::UIManager::getUI("mainui"));
+    EXPECT_TRUE(library::UIManager::getUI("battlemainui"));
+    GameControl::RestartGame();
+    EXPECT_FALSE(first->alive());
+    ASSERT_TRUE(GameControl::currentLevel->alive());
+    EXPECT_EQ(GameControl::currentLevel->id, 7);
+    std::ifstream in(AnalyticsLog::filePath());
+    std::string line;
+    int sevens = 0;
+    while (std::getline(in, line)) {
+        sevens += line.find(R"("event":"current_map_id")") != std::string::npos &&
+                  line.find(R"("map_id":7)") != std::string::npos;
+    }
+    EXPECT_EQ(sevens, 2);
+    AnalyticsLog::isEnabled = false;
+}
+
+TEST_F(GameControlTest, AnUnloadedLevelRunsNoStep) {
+    startGame();
+    const auto level = battle(1);
+    GameControl::BackMainScenen();
+    pump(kFrame);
+    EXPECT_EQ(level->steps, 0);
+    EXPECT_TRUE(library::UIManager::getUI("mainui"));
+}
+
+TEST_F(GameControlTest, AnErrorInALogicStepIsLoggedAndTheNextStepRuns) {
+    class ThrowingLevel final : public Level {
+    public:
+        void OnFrameUpdate() override {
+            if (++steps == 1) {
+                throw std::runtime_error("broken unit");
+            }
+        }
+        int steps = 0;
+    };
+    startGame();
+    auto level = engine::GameObject::create("level")->addComponent<ThrowingLevel>();
+    GameControl::currentLevel = level;
+    tests::LogCapture log;
+    pump(2 * kFrame + 0.001f);
+    EXPECT_EQ(level->steps, 2);
+    EXPECT_TRUE(log.contains("broken unit"));
+}
+
+TEST_F(GameControlTest, CreatePrefabOfAnUnknownPathGivesNone) {
+    tests::LogCapture log;
+    EXPECT_FALSE(GameControl::CreatePrefab<Level>("x", "assets/gamelogic/res/prefab/none.prefab"));
+    EXPECT_FALSE(
+        GameControl::CreatePrefab<CountingLevel>("ui", "assets/gamelogic/res/prefab/ui/promptui.prefab"));
+    EXPECT_GE(log.count("CreatePrefab"), 2u);
+}
+
+TEST_F(GameControlTest, LabelsWorkBeforeStart) {
+    start();
+    EXPECT_EQ(GameControl::getLang("messageBoxBtn"), "确定");
+    EXPECT_TRUE(GameControl::checkLang("messageBoxBtn"));
+    EXPECT_FALSE(GameControl::checkLang("nothing"));
+    EXPECT_EQ(GameControl::getLang("nothing"), "没有这个key：nothing的语言配置");
+}
+
+} // namespace
+} // namespace flow

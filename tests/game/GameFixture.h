@@ -1,0 +1,138 @@
+#pragma once
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "flow/CameraControl.h"
+#include "flow/GameControl.h"
+#include "flow/Level.h"
+#include "library/screens/UIManager.h"
+#include "screens/ScreenTypes.h"
+#include "tests/data/ProgressFixture.h"
+#include "tests/support/BundleFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace flow {
+
+// A level that counts its logic steps.
+class CountingLevel final : public Level {
+public:
+    void OnFrameUpdate() override { ++steps; }
+    int steps = 0;
+};
+
+// The game's screens from their real templates, a test level template "map1", a small
+// configuration store with labels in two languages, a canvas and a main camera with camera
+// control; frames stepped like the headless driver.
+class GameFixture : public data::ProgressFixture {
+protected:
+    static constexpr float kFrame = 1.0f / 30.0f;
+    static inline const std::string kLevelPath = "assets/gamelogic/res/prefab/map/towermap/map1.prefab";
+
+    // A screen-path table that names each key's template by the game's convention.
+    class ScreenPaths final : public library::IUIPathConfig {
+    public:
+        std::optional<library::UIPathConfig> getUIPathConfig(const std::string& key) const override {
+            return library::UIPathConfig{key, "assets/gamelogic/res/prefab/ui/" + key + ".prefab"};
+        }
+    };
+
+    void SetUp() override {
+        ProgressFixture::SetUp();
+        // The device language picks the labels: Chinese first, English after a switch.
+        setenv("LANGUAGE", "zh_CN", 1);
+        engine::Time::reset();
+        engine::TweenManager::reset();
+        GameControl::reset();
+        addLabel("messageBoxTitle", "提示", "Notice");
+        addLabel("messageBoxBtn", "确定", "OK");
+        addLabel("adsui_lable7", "广告未加载", "The advert is not ready");
+        for (int i = 1; i <= 6; ++i) {
+            addLabel("mainUI_Btn" + std::to_string(i) + "Name", "按钮" + std::to_string(i),
+                     "Button " + std::to_string(i));
+        }
+        screens::ScreenTypes::registerAll();
+        engine::ComponentRegistry::add<CountingLevel>("CountingLevel");
+        engine::ComponentRegistry::add<CameraControl>("CameraControl");
+        bundles.add("ui", templates());
+        bundles.install();
+        engine::GameObject::create("Canvas")->addComponent<engine::Canvas>();
+        auto cameraObject = engine::GameObject::create("Main Camera");
+        cameraObject->setTag(engine::Camera::kMainCameraTag);
+        camera = cameraObject->addComponent<engine::Camera>();
+        control = cameraObject->addComponent<CameraControl>();
+        library::UIManager::reset();
+        library::UIManager::UiPathsConfig = std::make_shared<ScreenPaths>();
+        library::UIManager::init();
+    }
+    void TearDown() override {
+        scene.clear();
+        library::UIManager::reset();
+        library::UIManager::UiPathsConfig.reset();
+        engine::TweenManager::reset();
+        GameControl::reset();
+        engine::Time::reset();
+        ProgressFixture::TearDown();
+    }
+
+    void addLabel(const std::string& key, const std::string& zh, const std::string& en) {
+        auto* entry = configs.add_languageconfigs();
+        entry->set_key(key);
+        entry->mutable_value()->set_key(key);
+        entry->mutable_value()->set_zhcn(zh);
+        entry->mutable_value()->set_en(en);
+    }
+
+    // The store and a started controller.
+    void startGame() {
+        start();
+        GameControl::Start();
+    }
+
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            loop.frame(kFrame);
+        }
+    }
+    // One rendered frame of `seconds` reaching the controller, as the start-up object pumps it.
+    void pump(float seconds) {
+        engine::Time::beginFrame(seconds);
+        GameControl::OnFrameUpdate();
+    }
+
+    static tests::BundleFolder::Entries templates() {
+        tests::BundleFolder::Entries entries;
+        for (const char* key : {"mainui", "messagebox", "promptui"}) {
+            const std::string file = std::string(TALLOWFEN_UI_TEMPLATES) + "/" + key + ".prefab";
+            std::ifstream in(file, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_FALSE(text.empty()) << file;
+            entries["assets/gamelogic/res/prefab/ui/" + std::string(key) + ".prefab"] =
+                tests::BundleFolder::bytes(text);
+        }
+        entries["assets/gamelogic/res/prefab/ui/battlemainui.prefab"] = tests::BundleFolder::bytes(
+            R"({"name": "battlemainui", "components": [{"type": "RectTransform"}]})");
+        entries[kLevelPath] =
+            tests::BundleFolder::bytes(R"({"name": "level", "components": [{"type": "CountingLevel"}]})");
+        return entries;
+    }
+
+    engine::Scene scene;
+    engine::MainLoop loop{scene, nullptr};
+    tests::BundleFolder bundles;
+    std::shared_ptr<engine::Camera> camera;
+    std::shared_ptr<CameraControl> control;
+};
+
+} // namespace flow
