@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     const auto audio = engine::AudioDevice::open(options.headless);
 
     engine::Scene scene;
-    library::GameFramework::install(std::make_shared<flow::GameServices>());
+    library::GameFramework::install(std::make_shared<flow::GameServices>(options.lang));
     app::buildFirstScene();
     engine::MainLoop loop(scene, display.get());
     loop.onEvent = [&loop](const engine::PlatformEvent& event) {

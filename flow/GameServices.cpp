@@ -1,6 +1,7 @@
 #include "flow/GameServices.h"
 
 #include "data/DataManager.h"
+#include "data/LanguageType.h"
 #include "data/PBData.h"
 #include "data/StoreTables.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -23,6 +24,15 @@ namespace flow {
 void GameServices::initData() {
     data::DataManager::init({engine::AppPaths::persistentDataPath(), engine::AppPaths::packagedAssetsPath()});
     library::UIManager::LangKeyHolder = std::make_shared<data::DataLangKeyHolder>();
+    if (languageOverride.empty()) {
+        return;
+    }
+    if (data::languageTypeFromName(languageOverride)) {
+        data::DataManager::langKey = languageOverride;
+    } else {
+        spdlog::warn("--lang {}: not one of the game's 16 languages; using {}", languageOverride,
+                     data::DataManager::langKey);
+    }
 }
 
 std::optional<std::string> GameServices::getDefaultConfigValueByKey(const std::string& key) {

@@ -8,6 +8,9 @@ namespace flow {
 // the asset loader, sound, screens, the (dormant) network facade and the gesture input.
 class GameServices final : public library::FrameworkServices {
 public:
+    // `language`, when not empty, overrides the saved or device language for this run (--lang).
+    explicit GameServices(std::string language = {}) : languageOverride(std::move(language)) {}
+
     void initData() override;
     std::optional<std::string> getDefaultConfigValueByKey(const std::string& key) override;
     void clearData() override;
@@ -33,6 +36,9 @@ public:
     // registry (which loads its tables and hands the sound and screen tables and the saved
     // volumes to their managers); the content-update step of start-up.
     static void createConfigurationStore();
+
+private:
+    std::string languageOverride;
 };
 
 } // namespace flow

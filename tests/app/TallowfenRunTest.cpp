@@ -163,4 +163,11 @@ TEST_F(TallowfenRunTest, StartUpFailureIsShownAndReported) {
     EXPECT_NE(run.output.find("gameProVersion"), std::string::npos) << run.output;
 }
 
+TEST_F(TallowfenRunTest, AnUnknownLanguageIsRefusedWithAWarning) {
+    const RunResult run = runGame("--headless --frames 5 --lang klingon " + dataFlag());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("--lang klingon: not one of the game's 16 languages"), std::string::npos)
+        << run.output;
+}
+
 } // namespace
