@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test through CTest: once in a normal build and once with
-# AddressSanitizer, which proves no destroyed object can be reached through freed memory.
+# Builds everything and runs every test through CTest: once in a Release build (the optimiser
+# and warnings of ./run.sh) and once with AddressSanitizer, which proves no destroyed object can
+# be reached through freed memory.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
@@ -8,7 +9,7 @@ scripts/install-deps
 jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 300
 
