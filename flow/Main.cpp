@@ -11,6 +11,7 @@
 #include "flow/GameControl.h"
 #include "flow/GameServices.h"
 #include "flow/PlatformSettings.h"
+#include "flow/PluginManager.h"
 #include "library/events/EventCenter.h"
 #include "library/events/GameEventConst.h"
 #include "library/framework/GameFramework.h"
@@ -70,6 +71,9 @@ void Main::onStarted() {
 library::TaskRoutine Main::initThirdSDK() {
     co_yield engine::Wait::seconds(0.1f);
     GameControl::iap = PlatformSettings::load().inAppPurchase;
+    if (GameControl::iap) {
+        PluginManager::current().init();
+    }
 }
 
 void Main::update() {
