@@ -12,6 +12,7 @@
 #include "flow/GameServices.h"
 #include "flow/PlatformSettings.h"
 #include "flow/PluginManager.h"
+#include "flow/RewardedAdsControl.h"
 #include "library/events/EventCenter.h"
 #include "library/events/GameEventConst.h"
 #include "library/framework/GameFramework.h"
@@ -69,6 +70,9 @@ void Main::onStarted() {
 }
 
 library::TaskRoutine Main::initThirdSDK() {
+    // The desktop advert stand-in needs no configuration; its initialisation completes in a
+    // later frame, independently of the store's start below.
+    library::Loom::QueueOnMainThread([] { RewardedAdsControl::current().init(); });
     co_yield engine::Wait::seconds(0.1f);
     GameControl::iap = PlatformSettings::load().inAppPurchase;
     if (GameControl::iap) {
