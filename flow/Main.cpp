@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "flow/AnalyticsLog.h"
+#include "flow/BannerViewController.h"
 #include "flow/CameraControl.h"
 #include "flow/CameraPreset.h"
 #include "flow/GameControl.h"
@@ -72,7 +73,10 @@ void Main::onStarted() {
 library::TaskRoutine Main::initThirdSDK() {
     // The desktop advert stand-in needs no configuration; its initialisation completes in a
     // later frame, independently of the store's start below.
-    library::Loom::QueueOnMainThread([] { RewardedAdsControl::current().init(); });
+    library::Loom::QueueOnMainThread([] {
+        RewardedAdsControl::current().init();
+        BannerViewController::current().init();
+    });
     co_yield engine::Wait::seconds(0.1f);
     GameControl::iap = PlatformSettings::load().inAppPurchase;
     if (GameControl::iap) {
