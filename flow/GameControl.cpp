@@ -111,6 +111,7 @@ void GameControl::readGameProgress() {
     const Record& r = *_pb->GamePro();
     diamond = r.diamond();
     getFreeGoldTimestamp = r.getfreegoldtimestamp();
+    handledOrderIds = {r.handledorderids().begin(), r.handledorderids().end()};
     data::GameGlobalData::UpdateTechnologySD(r.unlocktechnologyids());
     data::GameGlobalData::setHeroInBattle(r.tobattleheroid());
     data::GameGlobalData::UpdateHeroSD(r.heros());
@@ -130,6 +131,7 @@ void GameControl::saveGameProgress() {
     r.set_version(progressVersion());
     r.set_diamond(diamond);
     r.set_getfreegoldtimestamp(getFreeGoldTimestamp);
+    r.mutable_handledorderids()->Assign(handledOrderIds.begin(), handledOrderIds.end());
     r.set_tobattleheroid(data::GameGlobalData::ToBattleHeroId);
     r.clear_unlocktechnologyids();
     data::GameGlobalData::ToTechnologySD(*r.mutable_unlocktechnologyids());
@@ -371,6 +373,7 @@ void GameControl::reset() {
     IsPause = true;
     diamond = 0;
     getFreeGoldTimestamp = 0;
+    handledOrderIds.clear();
     currentLevel.reset();
     saveDataFrame = 0;
     _pb.reset();

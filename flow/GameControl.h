@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace data {
@@ -38,6 +39,8 @@ public:
     static inline int diamond = 0;
     // Server seconds of the last free-diamond advert.
     static inline std::int64_t getFreeGoldTimestamp = 0;
+    // Store orders already credited; kept in the save so a replayed purchase credits nothing.
+    static inline std::set<std::string> handledOrderIds;
     // Keeps pointing at a level after it is unloaded; such a level tests as not alive.
     static inline std::shared_ptr<Level> currentLevel;
     // Counted frames since the last periodic save.

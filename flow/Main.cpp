@@ -6,11 +6,14 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "flow/AnalyticsLog.h"
+#include "flow/BannerViewController.h"
 #include "flow/CameraControl.h"
 #include "flow/CameraPreset.h"
 #include "flow/GameControl.h"
 #include "flow/GameServices.h"
 #include "flow/PlatformSettings.h"
+#include "flow/PluginManager.h"
+#include "flow/RewardedAdsControl.h"
 #include "library/events/EventCenter.h"
 #include "library/events/GameEventConst.h"
 #include "library/framework/GameFramework.h"
@@ -68,8 +71,17 @@ void Main::onStarted() {
 }
 
 library::TaskRoutine Main::initThirdSDK() {
+    // The desktop advert stand-in needs no configuration; its initialisation completes in a
+    // later frame, independently of the store's start below.
+    library::Loom::QueueOnMainThread([] {
+        RewardedAdsControl::current().init();
+        BannerViewController::current().init();
+    });
     co_yield engine::Wait::seconds(0.1f);
     GameControl::iap = PlatformSettings::load().inAppPurchase;
+    if (GameControl::iap) {
+        PluginManager::current().init();
+    }
 }
 
 void Main::update() {

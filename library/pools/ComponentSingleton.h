@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 
 #include <memory>
+#include <string>
 
 namespace library {
 
@@ -14,8 +15,9 @@ namespace library {
 template <class T>
 class ComponentSingleton : public engine::Component {
 public:
-    // The live instance: the first active T in the scene, or a new one on a new unnamed object.
-    static T& Instance();
+    // The live instance: the first active T in the scene, or a new one on a new object named
+    // `objectName` (platform callbacks address some of these objects by name).
+    static T& Instance(const std::string& objectName = "");
 
 protected:
     // A subclass that overrides this calls it first.
@@ -30,7 +32,7 @@ private:
 };
 
 template <class T>
-T& ComponentSingleton<T>::Instance() {
+T& ComponentSingleton<T>::Instance(const std::string& objectName) {
     if (!live()) {
         slot().reset();
         for (const auto& root : engine::Scene::current().rootObjects()) {
@@ -42,7 +44,7 @@ T& ComponentSingleton<T>::Instance() {
     }
     if (!live()) {
         // Its awake stores it in the slot.
-        engine::GameObject::create("")->template addComponent<T>();
+        engine::GameObject::create(objectName)->template addComponent<T>();
     }
     return *slot();
 }

@@ -1,0 +1,12 @@
+#include "flow/PlatformUtil.h"
+
+#include "flow/DesktopBilling.h"
+
+namespace flow {
+
+void PlatformUtil::getJava(const std::string& classStr, const std::string& method,
+                           const std::vector<std::string>& args) {
+    DesktopBilling::call(classStr, method, args);
+}
+
+} // namespace flow
