@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scene.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -69,6 +71,12 @@ void GameObject::propagateActivation(bool nowActive) {
 
 void GameObject::attach(const std::shared_ptr<Component>& component) {
     component->owner = shared_from_this();
+    if (destroyed) {
+        // An effect attached to a unit that died earlier must be neither kept nor drawn: the
+        // component stays detached, runs no hook and reads as absent, freed with its last holder.
+        spdlog::error("GameObject::addComponent: '{}' was destroyed and takes no new component", objectName);
+        return;
+    }
     componentList.push_back(component);
     ownerScene->registry.push_back(component);
     if (activeInHierarchy()) {

@@ -45,7 +45,9 @@ public:
     Scene* scene() const { return ownerScene; }
 
     // Adds a component; its creation and enable hooks run before this returns when the object
-    // is active in the hierarchy, otherwise at its first activation.
+    // is active in the hierarchy, otherwise at its first activation. A destroyed object takes
+    // none: the call logs and returns the component detached (never listed, updated or drawn,
+    // no hook run, alive() false), so a caller that fills its fields needs no test.
     template <class T, class... Args>
     std::shared_ptr<T> addComponent(Args&&... args);
 

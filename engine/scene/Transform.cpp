@@ -67,6 +67,18 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parentLink) {
         return;
     }
+    // A child joining a destroyed parent would be torn down while it still tests alive, or,
+    // once the parent is gone, hang outside the scene for good; a destroyed object stays where
+    // its teardown expects it.
+    if (owner.destroyed) {
+        spdlog::error("Transform::setParent: '{}' was destroyed and takes no new parent", owner.name());
+        return;
+    }
+    if (newParent != nullptr && newParent->owner.destroyed) {
+        spdlog::error("Transform::setParent: '{}' cannot become a child of '{}', which was destroyed",
+                      owner.name(), newParent->owner.name());
+        return;
+    }
     if (newParent != nullptr && newParent->isChildOf(*this)) {
         spdlog::error("Transform::setParent: '{}' cannot become a child of its own descendant '{}'",
                       owner.name(), newParent->owner.name());

@@ -47,7 +47,8 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
 
-    // Parent and children. A null parent puts the object at the top of the scene.
+    // Parent and children. A null parent puts the object at the top of the scene. A destroyed
+    // object neither moves nor takes children: the call logs and does nothing.
     Transform* parent() const { return parentLink; }
     void setParent(Transform* newParent, bool worldPositionStays = true);
     std::size_t childCount() const { return children.size(); }

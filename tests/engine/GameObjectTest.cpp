@@ -139,6 +139,60 @@ TEST_F(GameObjectTest, DestroyedComponentIsAbsentButObjectLives) {
     EXPECT_EQ(recorder->updates, 0);
 }
 
+// An effect reaching a monster that died, in the same frame or an earlier one, is neither
+// attached to it nor left hanging under it.
+TEST_F(GameObjectTest, DestroyedObjectTakesNoComponentAndNoChild) {
+    for (const bool tornDown : {false, true}) {
+        SCOPED_TRACE(tornDown ? "destroyed in an earlier frame" : "destroyed this frame");
+        journal.clear();
+        auto monster = GameObject::create("monster");
+        GameObject::destroy(monster);
+        if (tornDown) {
+            step();
+        }
+        const std::size_t listed = monster->components().size();
+        const std::size_t registered = scene.componentCount();
+        tests::LogCapture log;
+        auto late = monster->addComponent<Recorder>(journal, "late");
+        ASSERT_NE(late, nullptr);
+        EXPECT_FALSE(late->alive());
+        EXPECT_EQ(&late->gameObject(), monster.get());
+        late->value = 7; // a caller filling it in needs no test
+        EXPECT_EQ(monster->components().size(), listed);
+        EXPECT_EQ(scene.componentCount(), registered);
+        EXPECT_TRUE(log.contains("takes no new component"));
+
+        auto effect = GameObject::create("effect");
+        effect->transform().setParent(&monster->transform());
+        EXPECT_EQ(effect->transform().parent(), nullptr);
+        EXPECT_EQ(monster->transform().childCount(), 0u);
+        EXPECT_TRUE(log.contains("which was destroyed"));
+        step(2);
+        EXPECT_TRUE(journal.empty()) << "no hook of the refused component ran";
+        EXPECT_EQ(late->updates, 0);
+        EXPECT_TRUE(effect->alive());
+        EXPECT_EQ(scene.find("effect"), effect);
+        GameObject::destroy(effect);
+        step();
+    }
+}
+
+TEST_F(GameObjectTest, DestroyedChildStaysWhereItsTeardownExpectsIt) {
+    auto monster = GameObject::create("monster");
+    auto buff = GameObject::create("buff");
+    buff->transform().setParent(&monster->transform());
+    auto other = GameObject::create("other");
+    GameObject::destroy(monster);
+    tests::LogCapture log;
+    buff->transform().setParent(&other->transform());
+    buff->transform().setParent(nullptr);
+    EXPECT_EQ(buff->transform().parent(), &monster->transform());
+    EXPECT_TRUE(log.contains("takes no new parent"));
+    step();
+    EXPECT_EQ(other->transform().childCount(), 0u);
+    EXPECT_EQ(scene.rootObjects().size(), 1u);
+}
+
 TEST_F(GameObjectTest, ComponentLookupByInterfaceAndInChildrenAndParent) {
     struct IDamageable {
         virtual ~IDamageable() = default;
