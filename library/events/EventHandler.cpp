@@ -1,5 +1,7 @@
 #include "library/events/EventHandler.h"
 
+#include "engine/scene/Component.h"
+
 namespace library {
 
 EventHandler EventHandler::function(void (*fn)(const std::string&, std::any&)) {
@@ -26,9 +28,14 @@ void EventHandler::operator()(const std::string& eventName, std::any& data) cons
         return;
     }
     // Held for the call, so a handler that drops the last owner of its target finishes safely.
-    if (const auto keep = guard.lock()) {
-        call(eventName, data);
+    const auto keep = guard.lock();
+    if (!keep) {
+        return;
     }
+    if (const auto target = component.lock(); target && !target->alive()) {
+        return;
+    }
+    call(eventName, data);
 }
 
 bool EventHandler::operator==(const EventHandler& other) const {

@@ -6,6 +6,10 @@
 #include <string>
 #include <type_traits>
 
+namespace engine {
+class Component;
+}
+
 namespace library {
 
 // A handler of a named event together with its identity, so that a screen can remove exactly
@@ -18,8 +22,10 @@ public:
     using Call = std::function<void(const std::string& eventName, std::any& data)>;
 
     // A member function of `target`. When the target is owned by shared_ptr (every component
-    // is) the handler holds it weakly and is skipped once the target is gone; a plain object
-    // must be removed before it dies.
+    // is) the handler holds it weakly and is skipped once the target is gone; a component
+    // target is skipped from the moment it is destroyed, even while holders keep it in memory
+    // and the handler list still holds the handler. A plain object must be removed before it
+    // dies.
     template <class T, class C>
     static EventHandler member(T* target, void (C::*method)(const std::string&, std::any&));
     // A free or static function: no target.
@@ -46,6 +52,8 @@ private:
     Call call;
     std::weak_ptr<const void> guard;
     bool guarded;
+    // Set for a component target only.
+    std::weak_ptr<const engine::Component> component;
 };
 
 template <class V>
@@ -71,12 +79,16 @@ EventHandler EventHandler::member(T* target, void (C::*method)(const std::string
         // The most derived object, so a base and a derived pointer name the same target.
         identity = dynamic_cast<const void*>(target);
     }
-    return EventHandler(
+    EventHandler handler(
         identity, std::make_shared<OperationOf<void (C::*)(const std::string&, std::any&)>>(method),
         [target, method](const std::string& eventName, std::any& data) {
             (target->*method)(eventName, data);
         },
         std::move(guard), guarded);
+    if constexpr (std::is_base_of_v<engine::Component, T>) {
+        handler.component = target->weak_from_this();
+    }
+    return handler;
 }
 
 } // namespace library

@@ -1,5 +1,7 @@
 #include "library/events/EventCenter.h"
 
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +240,39 @@ TEST_F(EventCenterTest, HandlerOfASharedTargetThatIsGoneIsSkipped) {
     listener.reset();
     EXPECT_TRUE(watch.expired());
     EventCenter::dispatchEvent("towerNum_change");
+}
+
+// A unit killed during a dispatch, or earlier while lists still hold it, hears nothing more.
+TEST_F(EventCenterTest, HandlerOfADestroyedComponentIsNotCalled) {
+    struct Unit : engine::Component {
+        int calls = 0;
+        std::shared_ptr<engine::GameObject> victim;
+        void on(const std::string&, std::any&) {
+            ++calls;
+            engine::GameObject::destroy(victim);
+        }
+    };
+    engine::Scene scene;
+    auto killer = engine::GameObject::create("killer")->addComponent<Unit>();
+    auto victim = engine::GameObject::create("victim")->addComponent<Unit>();
+    auto tower = engine::GameObject::create("tower")->addComponent<Unit>();
+    killer->victim = victim->gameObjectPtr();
+    for (const auto& unit : {killer, victim, tower}) {
+        EventCenter::addListener("statusChange", EventHandler::member(unit.get(), &Unit::on));
+    }
+    EventCenter::dispatchEvent("statusChange");
+    EXPECT_EQ(killer->calls, 1);
+    EXPECT_EQ(victim->calls, 0) << "destroyed earlier in the same dispatch";
+    EXPECT_EQ(tower->calls, 1);
+
+    engine::Component::destroy(tower);
+    EventCenter::dispatchEvent("statusChange");
+    EXPECT_EQ(tower->calls, 1) << "the component alone was destroyed";
+    scene.endOfFrame();
+    EventCenter::dispatchEvent("statusChange");
+    EXPECT_EQ(victim->calls + tower->calls, 1) << "torn down and still held";
+    EXPECT_EQ(killer->calls, 3);
+    EXPECT_EQ(EventCenter::listenerCount("statusChange"), 3u);
 }
 
 TEST_F(EventCenterTest, ClearupEmptiesTheTable) {
