@@ -1,5 +1,7 @@
 #include "library/pools/EffectPool.h"
 
+#include "library/pools/PoolUseTable.h"
+
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -10,6 +12,15 @@ std::unordered_map<std::string, EffectPool::Stack>& EffectPool::gameObjects() {
     static std::unordered_map<std::string, Stack> stacks;
     return stacks;
 }
+
+namespace {
+
+PoolUseTable<engine::GameObject>& uses() {
+    static PoolUseTable<engine::GameObject> table;
+    return table;
+}
+
+} // namespace
 
 EffectPool::TemplateSource& EffectPool::templateSource() {
     static TemplateSource source;
@@ -27,6 +38,7 @@ std::shared_ptr<engine::GameObject> EffectPool::getEffect(const std::string& pat
         stack.pop_back();
         // A pooled object can die with a parent it was left under; a dead one is never reused.
         if (top->alive()) {
+            uses().acquired(top);
             return top;
         }
     }
@@ -34,7 +46,11 @@ std::shared_ptr<engine::GameObject> EffectPool::getEffect(const std::string& pat
         spdlog::error("EffectPool: no template source to make \"{}\"", path);
         return nullptr;
     }
-    return templateSource()(path);
+    auto made = templateSource()(path);
+    if (made) {
+        uses().acquired(made);
+    }
+    return made;
 }
 
 void EffectPool::release(const std::string& path, const std::shared_ptr<engine::GameObject>& obj) {
@@ -42,7 +58,12 @@ void EffectPool::release(const std::string& path, const std::shared_ptr<engine::
     if (!obj || !obj->alive() || std::find(stack.begin(), stack.end(), obj) != stack.end()) {
         return;
     }
+    uses().released(obj);
     stack.push_back(obj);
+}
+
+PooledRef<engine::GameObject> EffectPool::ref(const std::shared_ptr<engine::GameObject>& obj) {
+    return uses().ref(obj);
 }
 
 void EffectPool::clear() {

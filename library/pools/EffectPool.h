@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
+#include "library/pools/PooledRef.h"
 
 #include <cstddef>
 #include <functional>
@@ -25,8 +26,13 @@ public:
     // pooled are dropped, never handed out. Errors of the template source reach the caller;
     // null (logged) when no source is set.
     static std::shared_ptr<engine::GameObject> getEffect(const std::string& path);
-    // Pools `obj` unless that stack holds it already or it was destroyed.
+    // Pools `obj` unless that stack holds it already or it was destroyed. Handles made during
+    // the use that ends here read absent from now on.
     static void release(const std::string& path, const std::shared_ptr<engine::GameObject>& obj);
+    // A handle to `obj` in its current use, for whatever holds it across frames (a shot's
+    // target, a buff's visual): it reads absent once the object is released or destroyed.
+    // Works for objects that never came from the pool too.
+    static PooledRef<engine::GameObject> ref(const std::shared_ptr<engine::GameObject>& obj);
     // Destroys every pooled object and forgets every path.
     static void clear();
     // Objects waiting under `path`, destroyed ones included until the next getEffect drops them.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/pools/PoolUseTable.h"
+
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -23,8 +25,11 @@ public:
     // The element released last, or a new one.
     std::shared_ptr<T> Get();
     // Takes an element back. One already in the pool is not taken twice and gets no callback;
-    // the one released last is also logged as an error.
+    // the one released last is also logged as an error. Handles made during the use that ends
+    // here read absent from now on.
     void Release(const std::shared_ptr<T>& element);
+    // A handle to `element` in its current use, for holders that keep it across its release.
+    PooledRef<T> ref(const std::shared_ptr<T>& element) { return uses.ref(element); }
     // Empties the pool and drops both callbacks; the pool stays usable and keeps its count.
     void clear();
 
@@ -39,6 +44,7 @@ private:
     Action m_ActionOnGet;
     Action m_ActionOnRelease;
     int created = 0;
+    PoolUseTable<T> uses;
 };
 
 template <class T>
@@ -51,6 +57,7 @@ std::shared_ptr<T> ObjectPool<T>::Get() {
         element = std::move(m_Stack.back());
         m_Stack.pop_back();
     }
+    uses.acquired(element);
     if (m_ActionOnGet) {
         m_ActionOnGet(*element);
     }
@@ -69,6 +76,7 @@ void ObjectPool<T>::Release(const std::shared_ptr<T>& element) {
     if (std::find(m_Stack.begin(), m_Stack.end(), element) != m_Stack.end()) {
         return;
     }
+    uses.released(element);
     if (m_ActionOnRelease) {
         m_ActionOnRelease(*element);
     }

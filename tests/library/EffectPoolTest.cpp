@@ -87,6 +87,41 @@ TEST_F(EffectPoolTest, ObjectDestroyedWhilePooledIsNeverHandedOut) {
     EXPECT_EQ(EffectPool::pooledCount(kBaoji), 0u);
 }
 
+// A shot aimed at an effect object must lose it when the effect ends, and not pick it up
+// again when the pool hands the same object to the next effect.
+TEST_F(EffectPoolTest, AHandleNeverFollowsItsObjectIntoTheNextUse) {
+    const auto effect = EffectPool::getEffect(kBaoji);
+    const PooledRef<engine::GameObject> aimed = EffectPool::ref(effect);
+    EXPECT_EQ(aimed.get(), effect);
+    EffectPool::release(kBaoji, effect);
+    EXPECT_FALSE(aimed.alive()) << "pooled";
+    EXPECT_FALSE(EffectPool::ref(effect).alive()) << "a handle made while pooled";
+
+    ASSERT_EQ(EffectPool::getEffect(kBaoji), effect);
+    EXPECT_FALSE(aimed.alive()) << "the object's next use";
+    const auto second = EffectPool::ref(effect);
+    EXPECT_TRUE(second.alive());
+    EXPECT_FALSE(second == aimed);
+    EXPECT_TRUE(second == EffectPool::ref(effect));
+
+    engine::GameObject::destroy(effect);
+    EXPECT_FALSE(second.alive()) << "destroyed";
+    EXPECT_EQ(second.get(), nullptr);
+    EXPECT_FALSE(PooledRef<engine::GameObject>().alive());
+}
+
+TEST_F(EffectPoolTest, AHandleToAnObjectThePoolNeverHadLivesWithIt) {
+    auto monster = engine::GameObject::create("monster");
+    const auto target = EffectPool::ref(monster);
+    step();
+    EXPECT_TRUE(target.alive());
+    engine::GameObject::destroy(monster);
+    EXPECT_FALSE(target.alive());
+    monster.reset();
+    step();
+    EXPECT_EQ(target.get(), nullptr);
+}
+
 TEST_F(EffectPoolTest, FailuresReachTheCaller) {
     EXPECT_THROW(EffectPool::getEffect("effect/missing.prefab"), std::runtime_error);
     EffectPool::setTemplateSource({});

@@ -76,5 +76,16 @@ TEST_F(ObjectPoolTest, ForeignElementsAndClear) {
     EXPECT_EQ(pool.countAll(), 1);
 }
 
+TEST_F(ObjectPoolTest, AHandleReadsAbsentOnceItsElementIsBackInThePool) {
+    const auto bullet = pool.Get();
+    const PooledRef<Bullet> held = pool.ref(bullet);
+    EXPECT_EQ(held.get(), bullet);
+    pool.Release(bullet);
+    EXPECT_FALSE(held.alive());
+    ASSERT_EQ(pool.Get(), bullet);
+    EXPECT_FALSE(held.alive()) << "the element's next use";
+    EXPECT_TRUE(pool.ref(bullet).alive());
+}
+
 } // namespace
 } // namespace library
