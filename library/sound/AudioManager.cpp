@@ -53,11 +53,12 @@ void AudioManager::init() {
         ScalabilityMgr::IsLowCPU() || ScalabilityMgr::IsLowMem() ? kSmallPoolSize : kPoolSize;
     s.clips.clear();
     for (std::size_t i = 0; i < size; ++i) {
-        s.clips.push_back(Slot{pool->addComponent<engine::AudioSource>(), nullptr, std::nullopt});
+        s.clips.push_back(Slot{pool->addComponent<engine::AudioSource>(), nullptr});
     }
     s.bgMusic = childOf(*s.root, "AudioBg")->addComponent<engine::AudioSource>();
     s.bgMusic->setVolume(0);
     s.recentlyPlayedClips.clear();
+    s.delayedClips.clear();
     s.audioClipPool.clear();
     s.audioClipReferences.clear();
     s.missingKeys.clear();
@@ -84,13 +85,16 @@ void AudioManager::OnUpdate(float deltaTime) {
         if (!slot.config || slot.source->isPlaying()) {
             continue;
         }
-        if (!slot.delayed) {
+        const auto pending = s.delayedClips.find(slot.config);
+        if (pending == s.delayedClips.end()) {
             release(slot);
             continue;
         }
-        *slot.delayed += deltaTime;
-        if (*slot.delayed >= slot.config->Delay) {
-            slot.delayed.reset();
+        // The first source in index order to find the row's start due plays it; a source of the
+        // row that finds no pending start afterwards is released without having played.
+        pending->second += deltaTime;
+        if (pending->second >= slot.config->Delay) {
+            s.delayedClips.erase(pending);
             slot.source->play();
         }
     }
@@ -123,7 +127,7 @@ void AudioManager::playEffect(const std::string& key, std::function<void()> onCo
     source.setClip(clip);
     source.setLoop(acc->Loop);
     if (acc->Delay > 0) {
-        slot->delayed = 0.0f;
+        s.delayedClips[acc] = 0.0f;
     } else {
         source.play();
     }

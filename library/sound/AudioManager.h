@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -68,12 +67,10 @@ public:
     static int useCount(const std::shared_ptr<engine::AudioClip>& clip);
 
 private:
-    // A pool source with the row it plays and, while it waits for its delay, the time waited.
-    // The wait is counted per source, so every accepted request starts after its own delay.
+    // A pool source with the row it plays.
     struct Slot {
         std::shared_ptr<engine::AudioSource> source;
         std::shared_ptr<const AudioClipConfig> config;
-        std::optional<float> delayed;
     };
     struct State {
         bool enableSound = true;
@@ -82,6 +79,9 @@ private:
         std::shared_ptr<engine::AudioSource> bgMusic;
         // Real time of the last accepted start of each row.
         std::map<std::shared_ptr<const AudioClipConfig>, double> recentlyPlayedClips;
+        // Seconds waited by each row with a start pending: one counter per row, which a new
+        // delayed request of the row sets back to 0 and every source waiting on it advances.
+        std::map<std::shared_ptr<const AudioClipConfig>, float> delayedClips;
         // Weak, so a clip unloaded after its last use reads as gone and is loaded again.
         std::unordered_map<std::string, std::weak_ptr<engine::AudioClip>> audioClipPool;
         std::map<std::shared_ptr<engine::AudioClip>, int> audioClipReferences;

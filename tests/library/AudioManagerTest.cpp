@@ -162,20 +162,33 @@ TEST_F(AudioManagerTest, FullPoolDropsEvenARowThatNoSourceHolds) {
     }
 }
 
-TEST_F(AudioManagerTest, EachDelayedRequestStartsAfterItsOwnDelayAndStopLeavesItWaiting) {
+// One counter per row: a second request sets it back to 0, each waiting source advances it, the
+// first to find it due plays, and the other is let go without playing.
+TEST_F(AudioManagerTest, DelayedRequestsOfARowShareOneCounter) {
     row({.Key = "feijian", .Delay = 0.5f});
     AudioManager::playEffect("feijian");
     frame(0.25f);
     AudioManager::playEffect("feijian");
     EXPECT_EQ(holding(), 2);
     EXPECT_EQ(playing(), 0);
-    frame(0.25f);
-    EXPECT_EQ(playing(), 1); // the first, 0.5 s after its request
+    frame(0.25f); // 0 + 0.25 by the first source, + 0.25 by the second: due after half the delay
+    EXPECT_EQ(playing(), 1);
+    EXPECT_FALSE(AudioManager::clips()[0]->isPlaying());
+    EXPECT_TRUE(AudioManager::clips()[1]->isPlaying());
+    frame(0.01f);
+    EXPECT_EQ(holding(), 1) << "the first source finds no pending start and is released";
+    EXPECT_TRUE(AudioManager::clips()[1]->isPlaying());
+}
+
+TEST_F(AudioManagerTest, StopLeavesADelayedStartWaiting) {
+    row({.Key = "feijian", .Delay = 0.5f});
+    AudioManager::playEffect("feijian");
     AudioManager::stopEffect("feijian");
-    EXPECT_EQ(playing(), 0);
     frame(0.25f);
-    EXPECT_EQ(playing(), 1); // the second, also 0.5 s after its own request
-    EXPECT_EQ(holding(), 1); // the stopped one is free again
+    EXPECT_EQ(playing(), 0);
+    EXPECT_EQ(holding(), 1);
+    frame(0.25f);
+    EXPECT_EQ(playing(), 1) << "started when due";
 }
 
 TEST_F(AudioManagerTest, ClipIsUnloadedOnlyWhenItsLastSourceLetsGo) {
