@@ -43,7 +43,7 @@ std::optional<ProgressRecordCheck> recordCheck(const char* caller) {
     if (!store) {
         return std::nullopt;
     }
-    return ProgressRecordCheck(*store->configs, store->mapDatas);
+    return ProgressRecordCheck(*store->configs);
 }
 
 // x raised to n, rounded once to single precision.
@@ -140,14 +140,7 @@ int GameGlobalData::getSkillLv(int id) {
 }
 
 void GameGlobalData::upgradeSkillLvOne(int id) {
-    const auto store = loadedStore("upgradeSkillLvOne");
-    const auto* row = store ? OrderedMap(store->configs->skillconfigs()).find(id) : nullptr;
-    if (!row) {
-        spdlog::error("GameGlobalData::upgradeSkillLvOne: skill {} has no configuration row", id);
-        return;
-    }
-    const int level = getSkillLv(id);
-    const int next = std::max(level, std::min(level + 1, row->maxlv()));
+    const int next = getSkillLv(id) + 1;
     skillMaxLv[id] = next;
     for (const auto& [skillId, skill] : _activeSkills) {
         if (skillId == id) {
@@ -522,7 +515,7 @@ int GameGlobalData::getMinUnlockMapId() {
 }
 
 int GameGlobalData::GetWuXing() {
-    const int hour = engine::Clock::current().localNow().hour;
+    const int hour = localNow().hour;
     return kElementOfHour[static_cast<std::size_t>(std::clamp(hour, 0, 23))];
 }
 
@@ -531,7 +524,7 @@ float GameGlobalData::getWuXingValue(int t) {
 }
 
 float GameGlobalData::GetYinYang(int t) {
-    const auto now = engine::Clock::current().localNow();
+    const auto now = localNow();
     const float angle =
         (static_cast<float>(now.minute) / 60.0f + static_cast<float>(now.hour)) * 3.1415927f / 24.0f;
     const float x = std::fabs(static_cast<float>(std::sin(static_cast<double>(angle))));
@@ -540,6 +533,18 @@ float GameGlobalData::GetYinYang(int t) {
 
 float GameGlobalData::GetYinYangValue(int) {
     return 0.0f;
+}
+
+void GameGlobalData::beginLogicStep() {
+    stepClock = engine::Clock::current().localNow();
+}
+
+void GameGlobalData::endLogicStep() {
+    stepClock.reset();
+}
+
+engine::LocalDateTime GameGlobalData::localNow() {
+    return stepClock ? *stepClock : engine::Clock::current().localNow();
 }
 
 void GameGlobalData::setServerTime(ServerTime source) {
@@ -564,6 +569,7 @@ void GameGlobalData::reset() {
     towerIdUnlock.clear();
     shopInfos.clear();
     serverTimeSource = nullptr;
+    stepClock.reset();
 }
 
 double GameGlobalData::towerAttack(const ConfigProtobuf::TowerConfig& tc, int attack, bool addYinyangWuxing) {

@@ -5,6 +5,7 @@
 #include "data/PBData.h"
 #include "data/Protobuf/ConfigProtobuf.pb.h"
 #include "data/Protobuf/SaveDataProtobuf.pb.h"
+#include "engine/core/Clock.h"
 #include "engine/math/Vector3.h"
 
 #include <google/protobuf/repeated_field.h>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,8 +64,8 @@ public:
 
     // A new id starts at level 1.
     static int getSkillLv(int id);
-    // One level up, capped at the skill row's MaxLv and never lowering a level; the cached
-    // active skill follows. An id without a row is logged and left alone.
+    // One level up, with no upper bound: the caller checks the skill's MaxLv first. The cached
+    // active skill follows.
     static void upgradeSkillLvOne(int id);
     // The one active skill of the id for the run, made on first request at getSkillLv(id) by
     // ActiveSkillMakers; null (logged, not cached) when nothing can make it.
@@ -155,11 +157,16 @@ public:
     // Smallest id of a map without stars; 9999999 when there is none.
     static int getMinUnlockMapId();
 
-    // Clock values from the local hour and minute of the injectable clock.
+    // Clock values from the local hour and minute of the injectable clock. Inside a logic step
+    // they use the reading taken when the step began, so the tower formulas read the clock once
+    // a step rather than once a call, and every tower of a step sees the same hour.
     static int GetWuXing();
     static float getWuXingValue(int t);
     static float GetYinYang(int t);
     static float GetYinYangValue(int t);
+    // The game controller brackets each logic step with these.
+    static void beginLogicStep();
+    static void endLogicStep();
 
     // The game controller's server clock (seconds) for hero death times; by default the
     // engine clock's UTC seconds. An empty source restores the default.
@@ -170,6 +177,7 @@ public:
 private:
     static double towerAttack(const ConfigProtobuf::TowerConfig& tc, int attack, bool addYinyangWuxing);
     static std::int64_t serverTime();
+    static engine::LocalDateTime localNow();
     static void raiseStatusChange(BuffType bt);
 
     static inline std::shared_ptr<PBData> _pbData;
@@ -187,6 +195,8 @@ private:
     static inline std::vector<int> towerIdUnlock;
     static inline std::map<int, int> shopInfos;
     static inline ServerTime serverTimeSource;
+    // The clock reading of the running logic step; empty between steps.
+    static inline std::optional<engine::LocalDateTime> stepClock;
 };
 
 } // namespace data

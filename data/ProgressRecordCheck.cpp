@@ -16,9 +16,7 @@ constexpr const char* kNoRow = "no configuration row";
 
 } // namespace
 
-ProgressRecordCheck::ProgressRecordCheck(const ConfigProtobuf::Configs& configs,
-                                         const ConfigProtobuf::MapDatas& maps)
-    : configs(configs), maps(maps) {}
+ProgressRecordCheck::ProgressRecordCheck(const ConfigProtobuf::Configs& configs) : configs(configs) {}
 
 std::optional<int> ProgressRecordCheck::technologyLevel(int id, int lv) const {
     const auto* row = OrderedMap(configs.technologyconfigs()).find(id);
@@ -39,12 +37,6 @@ std::optional<int> ProgressRecordCheck::heroStar(int id, int star) const {
 }
 
 std::optional<int> ProgressRecordCheck::levelStar(int id, int star) const {
-    const bool known = std::any_of(maps.data().begin(), maps.data().end(),
-                                   [id](const auto& entry) { return entry.value().id() == id; });
-    if (!known) {
-        dropped("level", id, "no such map");
-        return std::nullopt;
-    }
     return clamped("level", id, star, 0, MaxLevelStar);
 }
 

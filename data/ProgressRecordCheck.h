@@ -15,12 +15,13 @@ class ProgressRecordCheck final {
 public:
     static constexpr int MaxLevelStar = 3;
 
-    ProgressRecordCheck(const ConfigProtobuf::Configs& configs, const ConfigProtobuf::MapDatas& maps);
+    explicit ProgressRecordCheck(const ConfigProtobuf::Configs& configs);
 
     // The value to load, or nullopt when the entry is dropped.
     std::optional<int> technologyLevel(int id, int lv) const;
     std::optional<int> heroStar(int id, int star) const;
-    // `id` is a map id (the map's own `id` field).
+    // `id` is a map id (the map's own `id` field). A map missing from the collection keeps its
+    // stars: one removed in the editor and added back must not cost the player them.
     std::optional<int> levelStar(int id, int star) const;
     std::optional<float> statusValue(int id, float value) const;
     std::optional<int> shopCount(int id, int count) const;
@@ -32,7 +33,6 @@ private:
     static int clamped(const std::string& what, int id, int value, int low, int high);
 
     const ConfigProtobuf::Configs& configs;
-    const ConfigProtobuf::MapDatas& maps;
 };
 
 } // namespace data

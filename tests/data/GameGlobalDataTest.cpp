@@ -148,7 +148,8 @@ TEST_F(GameGlobalDataTest, TechnologyLevelIsSetNotAdded) {
     EXPECT_EQ(GameGlobalData::getTechnologysLv(kBuildTechnology), 0);
 }
 
-TEST_F(GameGlobalDataTest, SkillLevelsStartAtOneAndStopAtTheirMaximum) {
+// The caller checks the skill's maximum level before it upgrades.
+TEST_F(GameGlobalDataTest, SkillLevelsStartAtOneAndHaveNoUpperBound) {
     start();
     EXPECT_EQ(GameGlobalData::getSkillLv(kMeteor), 1);
     GameGlobalData::upgradeSkillLvOne(kMeteor);
@@ -161,12 +162,10 @@ TEST_F(GameGlobalDataTest, SkillLevelsStartAtOneAndStopAtTheirMaximum) {
     for (int i = 0; i < 5; ++i) {
         GameGlobalData::upgradeSkillLvOne(kMeteor);
     }
-    EXPECT_EQ(GameGlobalData::getSkillLv(kMeteor), 3);
+    EXPECT_EQ(GameGlobalData::getSkillLv(kMeteor), 7) << "past its MaxLv of 3";
 
-    tests::LogCapture log;
     GameGlobalData::upgradeSkillLvOne(4242);
-    EXPECT_EQ(GameGlobalData::getSkillLv(4242), 1);
-    EXPECT_TRUE(log.contains("4242"));
+    EXPECT_EQ(GameGlobalData::getSkillLv(4242), 2) << "an id without a row";
 }
 
 TEST_F(GameGlobalDataTest, ActiveSkillsAreMadeOnceAndTickInRequestOrder) {
@@ -414,7 +413,6 @@ TEST_F(GameGlobalDataTest, DamagedRecordLoadsWhatMakesSense) {
          "hero -9 dropped"},
         {"hero past its maximum", hero(kHeroB, 1000), [] { return GameGlobalData::getHeroStar(kHeroB) == 3; },
          "clamped to 3"},
-        {"level of no map", level(55, 3), [] { return saved().levels().empty(); }, "level 55 dropped"},
         {"level with seven stars", level(2, 7), [] { return GameGlobalData::getLevelStar(2) == 3; },
          "clamped to 3"},
         {"level with negative stars", level(2, -1), [] { return saved().levels().empty(); }, "clamped to 0"},
@@ -455,6 +453,28 @@ TEST_F(GameGlobalDataTest, DamagedRecordLoadsWhatMakesSense) {
         EXPECT_EQ(log.count(c.logged), 1u);
         EXPECT_EQ(log.count("progress record"), 1u);
     }
+}
+
+// A map removed in the editor and added back must not cost the player its stars.
+TEST_F(GameGlobalDataTest, StarsOfAMapNotInTheCollectionAreKeptSavedAndCounted) {
+    start();
+    GameProgressInfo record;
+    for (const auto& [id, star] : {std::pair{55, 3}, std::pair{1, 2}}) {
+        auto* entry = record.add_levels();
+        entry->set_id(id);
+        entry->set_star(star);
+    }
+    tests::LogCapture log;
+    load(record);
+    EXPECT_EQ(log.count("progress record"), 0u);
+    EXPECT_EQ(GameGlobalData::getLevelStar(55), 3);
+    EXPECT_EQ(GameGlobalData::getCurrentStarNum(), 5);
+    EXPECT_EQ(GameGlobalData::getMinUnlockMapId(), 2) << "only maps of the collection can be unlocked";
+    const auto again = saved();
+    ASSERT_EQ(again.levels_size(), 2);
+    EXPECT_EQ(again.levels(0).id(), 1);
+    EXPECT_EQ(again.levels(1).id(), 55);
+    EXPECT_EQ(again.levels(1).star(), 3);
 }
 
 TEST_F(GameGlobalDataTest, WithoutAStoreNothingIsLoaded) {
@@ -678,6 +698,42 @@ TEST_F(GameGlobalDataTest, YinYangCurve) {
     clock->local.minute = 0;
     EXPECT_EQ(GameGlobalData::GetYinYang(1), 0.0f);
     EXPECT_EQ(GameGlobalData::GetYinYangValue(1), 0.0f);
+}
+
+// Hundreds of towers per step must not read the wall clock hundreds of times, and must all
+// see one hour even when the step runs across its turn.
+TEST_F(GameGlobalDataTest, ALogicStepReadsTheClockOnce) {
+    class CountingClock final : public engine::Clock {
+    public:
+        engine::LocalDateTime localNow() const override {
+            ++reads;
+            return local;
+        }
+        std::int64_t utcSeconds() const override { return 0; }
+        double realtimeSinceStartup() const override { return 0; }
+        engine::LocalDateTime local;
+        mutable int reads = 0;
+    };
+    const auto counting = std::make_shared<CountingClock>();
+    counting->local.hour = 5; // wood
+    engine::Clock::install(counting);
+    const auto row = towerRow(12, 20, GameConst::WuXing_Mu);
+
+    GameGlobalData::beginLogicStep();
+    counting->local.hour = 15; // metal, from the next step on
+    for (int tower = 0; tower < 300; ++tower) {
+        EXPECT_EQ(GameGlobalData::GetTowerMinAttack(row, true), 24);
+        GameGlobalData::GetYinYang(1);
+    }
+    EXPECT_EQ(counting->reads, 1);
+    GameGlobalData::endLogicStep();
+
+    EXPECT_EQ(GameGlobalData::GetTowerMinAttack(row, true), 12) << "between steps the clock is read";
+    GameGlobalData::beginLogicStep();
+    EXPECT_EQ(GameGlobalData::GetWuXing(), 1);
+    GameGlobalData::endLogicStep();
+    EXPECT_EQ(counting->reads, 3);
+    engine::Clock::install(clock);
 }
 
 TEST_F(GameGlobalDataTest, TowerAttackDoublesOnlyWithTheFlagInItsHour) {
