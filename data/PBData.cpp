@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/LanguageType.h"
 #include "data/ProtoCodec.h"
+#include "data/SaveWriter.h"
 #include "data/StartupError.h"
 #include "engine/io/AtomicFile.h"
 
@@ -20,7 +21,11 @@ std::string_view asText(const std::vector<std::uint8_t>& bytes) {
 } // namespace
 
 PBData::PBData(Services services, std::filesystem::path persistentDataPath)
-    : services(std::move(services)), persistentDataPath(std::move(persistentDataPath)) {}
+    : services(std::move(services)),
+      persistentDataPath(std::move(persistentDataPath)),
+      saveWriter(std::make_unique<SaveWriter>()) {}
+
+PBData::~PBData() = default;
 
 void PBData::init() {
     loadConfigs();
@@ -53,7 +58,17 @@ bool PBData::saveGameProgress() {
         spdlog::error("PBData::saveGameProgress: no save file is registered");
         return false;
     }
-    return storage->save();
+    // The bytes are taken here, on the main thread, so the worker never reads the live record.
+    auto snapshot = storage->snapshot();
+    if (!snapshot) {
+        return false;
+    }
+    saveWriter->submit(std::move(*snapshot));
+    return true;
+}
+
+void PBData::waitForSaves() {
+    saveWriter->flush();
 }
 
 std::string PBData::getLanguage(const std::string& key) const {

@@ -16,6 +16,8 @@
 
 namespace data {
 
+class SaveWriter;
+
 // Raised by the lookups of a store whose tables were dropped by clear().
 class ConfigsNotLoadedError final : public std::logic_error {
 public:
@@ -41,6 +43,8 @@ public:
     using Configs = ConfigProtobuf::Configs;
 
     PBData(Services services, std::filesystem::path persistentDataPath);
+    // Waits for the last save write.
+    ~PBData() override;
 
     static inline const std::string name = "LoadPBData";
     static inline const std::string defaultPbPath = "assets/gamelogic/res/config/pb.bytes";
@@ -56,8 +60,12 @@ public:
     const std::shared_ptr<SaveDataProtobuf::GameProgressInfo>& GamePro() const { return _gamePro; }
     // Also the save record's `gamePro`, so the store and the save file share one record.
     void setGamePro(std::shared_ptr<SaveDataProtobuf::GameProgressInfo> record);
-    // Writes the save file with the record as it stands; false (logged) when nothing was written.
+    // Takes the save file's bytes with the record as it stands and writes them on the save
+    // worker, so the caller never waits on the disk; false (logged) when nothing could be taken.
+    // A write that fails is logged and the next save tries again.
     bool saveGameProgress();
+    // Returns once every save asked for so far is on disk: quitting waits for the last one.
+    void waitForSaves();
 
     // The label in the current language, or "没有这个key：KEY的语言配置" for a key without a row.
     std::string getLanguage(const std::string& key) const;
@@ -106,6 +114,7 @@ private:
     std::filesystem::path persistentDataPath;
     std::shared_ptr<SaveDataProtobuf::GameProgressInfo> _gamePro;
     std::unordered_map<std::string, std::array<std::string, 16>> _langs;
+    std::unique_ptr<SaveWriter> saveWriter;
 };
 
 } // namespace data

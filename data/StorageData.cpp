@@ -15,7 +15,7 @@ StorageData::StorageData(std::string name, std::string fileName, std::filesystem
 void StorageData::init() {
     _path = folder / _fileName;
     spdlog::info("save file: {}", _path.string());
-    makeFolder();
+    makeFolder(folder);
     if (!BinEncoding) {
         spdlog::error("save file {} has no codec; nothing loaded", _path.string());
         return;
@@ -34,23 +34,32 @@ void StorageData::clear() {
 }
 
 bool StorageData::save() {
-    if (!BinEncoding || _path.empty()) {
-        spdlog::error("save of {} refused: the holder is not initialised", _name);
-        return false;
-    }
-    if (!makeFolder()) {
-        return false;
-    }
-    const auto bytes = BinEncoding->MarshalBinary();
-    if (!bytes) {
-        return false;
-    }
-    keepBackup();
-    return engine::writeFileAtomically(_path, *bytes);
+    const auto taken = snapshot();
+    return taken && write(*taken);
 }
 
-std::filesystem::path StorageData::backupPath() const {
-    return _path.string() + ".bak";
+std::optional<StorageData::Snapshot> StorageData::snapshot() const {
+    if (!BinEncoding || _path.empty()) {
+        spdlog::error("save of {} refused: the holder is not initialised", _name);
+        return std::nullopt;
+    }
+    auto bytes = BinEncoding->MarshalBinary();
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return Snapshot{_path, std::move(*bytes)};
+}
+
+bool StorageData::write(const Snapshot& snapshot) {
+    if (!makeFolder(snapshot.path.parent_path())) {
+        return false;
+    }
+    keepBackup(snapshot.path);
+    return engine::writeFileAtomically(snapshot.path, snapshot.bytes);
+}
+
+std::filesystem::path StorageData::backupOf(const std::filesystem::path& path) {
+    return path.string() + ".bak";
 }
 
 bool StorageData::tryLoad(const std::filesystem::path& file) {
@@ -71,25 +80,25 @@ bool StorageData::tryLoad(const std::filesystem::path& file) {
     }
 }
 
-void StorageData::keepBackup() const {
+void StorageData::keepBackup(const std::filesystem::path& path) {
     std::error_code ec;
-    if (!std::filesystem::exists(_path, ec)) {
+    if (!std::filesystem::exists(path, ec)) {
         return;
     }
     // A fresh link renamed over the old backup: the backup is whole at every moment.
-    const std::filesystem::path backup = backupPath();
+    const std::filesystem::path backup = backupOf(path);
     const std::filesystem::path link = backup.string() + ".tmp";
     std::filesystem::remove(link, ec);
-    std::filesystem::create_hard_link(_path, link, ec);
+    std::filesystem::create_hard_link(path, link, ec);
     if (!ec) {
         std::filesystem::rename(link, backup, ec);
     }
     if (ec) {
-        spdlog::warn("cannot keep a backup of {}: {}", _path.string(), ec.message());
+        spdlog::warn("cannot keep a backup of {}: {}", path.string(), ec.message());
     }
 }
 
-bool StorageData::makeFolder() const {
+bool StorageData::makeFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {

@@ -174,6 +174,7 @@ TEST_F(PBDataTest, GameProIsSharedWithTheSaveRecord) {
     // Filled in place, as the game controller does before a save.
     record->set_diamond(12);
     ASSERT_TRUE(store->saveGameProgress());
+    store->waitForSaves();
     DataManager::reset();
     const auto restarted = start();
     ASSERT_TRUE(restarted->GamePro());

@@ -185,48 +185,60 @@ TEST_F(StorageDataTest, ClearLeavesTheFileAndStopsSaving) {
 }
 
 // A child saving in a loop is killed at random moments; every next start must load the last
-// save that completed (or the one in flight, when its rename made it), never an empty record.
+// save that completed (or one in flight, when its rename made it), never an empty record. The
+// child saves directly, or as the game does, through the save worker.
 TEST_F(StorageDataTest, KillsDuringSavesNeverLoseCompletedProgress) {
+    struct Mode {
+        const char* name;
+        const char* flag;
+        // Writes in flight beyond the last reported one: the worker skips replaced snapshots.
+        bool boundedAhead;
+    };
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> pause(0, 15000);
-    int lastReported = 0;
-    for (int round = 0; round < 12; ++round) {
-        SCOPED_TRACE(round);
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::dup2(pipeFds[1], STDOUT_FILENO);
-            ::close(pipeFds[0]);
+    for (const Mode& mode : {Mode{"direct", nullptr, true}, Mode{"save worker", "--background", false}}) {
+        int lastReported = 0;
+        for (int round = 0; round < 12; ++round) {
+            SCOPED_TRACE(std::string(mode.name) + " round " + std::to_string(round));
+            int pipeFds[2];
+            ASSERT_EQ(::pipe(pipeFds), 0);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::dup2(pipeFds[1], STDOUT_FILENO);
+                ::close(pipeFds[0]);
+                ::close(pipeFds[1]);
+                ::execl(TALLOWFEN_SAVE_LOOP_HELPER, TALLOWFEN_SAVE_LOOP_HELPER, temp.path().c_str(),
+                        mode.flag, nullptr);
+                ::_exit(127);
+            }
             ::close(pipeFds[1]);
-            ::execl(TALLOWFEN_SAVE_LOOP_HELPER, TALLOWFEN_SAVE_LOOP_HELPER, temp.path().c_str(), nullptr);
-            ::_exit(127);
-        }
-        ::close(pipeFds[1]);
-        FILE* reports = ::fdopen(pipeFds[0], "r");
-        ASSERT_NE(reports, nullptr);
-        // Kill only once saving is under way, so each kill lands among saves.
-        int value = 0;
-        const bool started = std::fscanf(reports, "%d", &value) == 1;
-        if (started) {
-            lastReported = value;
-            ::usleep(static_cast<useconds_t>(pause(random)));
-        }
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        while (std::fscanf(reports, "%d", &value) == 1) {
-            lastReported = value;
-        }
-        std::fclose(reports);
-        ASSERT_TRUE(started);
+            FILE* reports = ::fdopen(pipeFds[0], "r");
+            ASSERT_NE(reports, nullptr);
+            // Kill only once saving is under way, so each kill lands among saves.
+            int value = 0;
+            const bool started = std::fscanf(reports, "%d", &value) == 1;
+            if (started) {
+                lastReported = value;
+                ::usleep(static_cast<useconds_t>(pause(random)));
+            }
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            while (std::fscanf(reports, "%d", &value) == 1) {
+                lastReported = value;
+            }
+            std::fclose(reports);
+            ASSERT_TRUE(started);
 
-        const auto gd = load();
-        ASSERT_TRUE(gd->gamePro);
-        EXPECT_GE(gd->gamePro->diamond(), lastReported);
-        EXPECT_LE(gd->gamePro->diamond(), lastReported + 1);
-        EXPECT_EQ(gd->gamePro->levels_size(), 500);
-        EXPECT_FALSE(std::filesystem::exists(aside()));
+            const auto gd = load();
+            ASSERT_TRUE(gd->gamePro);
+            EXPECT_GE(gd->gamePro->diamond(), lastReported);
+            if (mode.boundedAhead) {
+                EXPECT_LE(gd->gamePro->diamond(), lastReported + 1);
+            }
+            EXPECT_EQ(gd->gamePro->levels_size(), 500);
+            EXPECT_FALSE(std::filesystem::exists(aside()));
+        }
     }
 }
 
