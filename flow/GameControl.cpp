@@ -4,6 +4,7 @@
 #include "data/GameGlobalData.h"
 #include "data/GameLogicEventConst.h"
 #include "data/PBData.h"
+#include "data/StartupError.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
@@ -14,6 +15,7 @@
 #include "library/assets/AssetKinds.h"
 #include "library/assets/BundleAssetResolver.h"
 #include "library/events/EventCenter.h"
+#include "library/pools/EffectPool.h"
 #include "library/screens/UIManager.h"
 #include "library/screens/UIName.h"
 #include "library/sound/AudioManager.h"
@@ -21,6 +23,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -70,15 +73,19 @@ void keepOldSaveAside() {
 } // namespace
 
 void GameControl::Start(const std::function<void()>& call) {
+    // Checked first, so a start that cannot happen leaves nothing half registered.
+    _pb = std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
+    if (!_pb) {
+        throw data::StartupError("GameControl.Start: no configuration store (\"" + data::PBData::name +
+                                 "\") is registered");
+    }
     IsPause = false;
     _frameTime = 1.0f / 30.0f;
     library::EventCenter::addListener(GameLogicEventConst::googleAdsRewardEvent, adsHandler());
     library::EventCenter::addListener(GameLogicEventConst::towerNum_change, towerNumHandler());
-    _pb = std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
-    if (!_pb) {
-        spdlog::error("GameControl::Start: no configuration store is registered");
-        return;
-    }
+    // Hero death times count in server time; effects come from the game's templates.
+    data::GameGlobalData::setServerTime([] { return ServerTime(); });
+    library::EffectPool::setTemplateSource(&GameControl::instantiate);
     freshRecordIfNeeded();
     readGameProgress();
     isStarted = true;
@@ -165,6 +172,7 @@ void GameControl::OnFrameUpdate() {
 
 void GameControl::runLogicStep() {
     ++stepCount;
+    data::GameGlobalData::beginLogicStep();
     try {
         if (currentLevel && currentLevel->alive()) {
             currentLevel->OnFrameUpdate();
@@ -173,6 +181,7 @@ void GameControl::runLogicStep() {
     } catch (const std::exception& e) {
         spdlog::error("logic step {}: {}", stepCount, e.what());
     }
+    data::GameGlobalData::endLogicStep();
 }
 
 void GameControl::End() {
@@ -196,6 +205,9 @@ void GameControl::resetGameProgress() {
 
 void GameControl::quit() {
     saveGameProgress();
+    if (_pb) {
+        _pb->waitForSaves();
+    }
 }
 
 std::int64_t GameControl::ServerTime() {
@@ -209,16 +221,33 @@ void GameControl::ServerTime(std::int64_t value) {
 }
 
 void GameControl::SwitchMap(int id) {
+    if (!hasMap(id)) {
+        spdlog::error("SwitchMap({}): the map collection has no such map; staying in the menu", id);
+        return;
+    }
+    const auto level = loadMap("map1");
+    if (!level) {
+        spdlog::error("SwitchMap({}): the level could not be loaded; staying in the menu", id);
+        return;
+    }
     library::UIManager::closeUI(UIName::mainui);
     openScreen(UIName::battlemainui);
     unloadMap(currentLevel);
-    currentLevel = loadMap("map1");
-    if (currentLevel) {
-        currentLevel->id = id;
-        currentLevel->Init();
-    }
+    currentLevel = level;
+    currentLevel->id = id;
+    currentLevel->Init();
     AnalyticsLog::LogEvent(AnalyticsEvent::currentMapId, AnalyticsParameter::mapId, id);
     CameraPreset::battle().apply();
+}
+
+bool GameControl::hasMap(int id) {
+    const auto store = pb();
+    if (!store) {
+        return false;
+    }
+    const auto& maps = store->mapDatas.data();
+    return std::any_of(maps.begin(), maps.end(),
+                       [id](const auto& entry) { return entry.value().id() == id; });
 }
 
 void GameControl::RestartGame() {
@@ -232,6 +261,7 @@ void GameControl::BackMainScenen() {
     library::UIManager::closeUI(UIName::battlemainui);
     openScreen(UIName::mainui);
     unloadMap(currentLevel);
+    currentLevel.reset();
     CameraPreset::worldMap().apply();
 }
 
@@ -257,17 +287,24 @@ void GameControl::unloadMap(const std::shared_ptr<Level>& level) {
     }
 }
 
+std::shared_ptr<engine::GameObject> GameControl::instantiate(const std::string& path) {
+    const auto prefab = library::AssetBundleLoader::Load<engine::ObjectTemplate>(nullptr, path);
+    if (!prefab) {
+        throw library::BundleLoadError(path + " is not an object template");
+    }
+    auto object = prefab->instantiate(&library::BundleAssetResolver::shared());
+    library::AssetBundleLoader::setReferenceGameObject(object, path);
+    if (currentLevel && currentLevel->alive()) {
+        currentLevel->holdBundleOf(path);
+    }
+    return object;
+}
+
 std::shared_ptr<engine::GameObject> GameControl::createObject(const std::string& name,
                                                               const std::string& path) {
     try {
-        const auto prefab = library::AssetBundleLoader::Load<engine::ObjectTemplate>(nullptr, path);
-        if (!prefab) {
-            spdlog::error("CreatePrefab({}): {} is not an object template", name, path);
-            return nullptr;
-        }
-        auto object = prefab->instantiate(&library::BundleAssetResolver::shared());
+        auto object = instantiate(path);
         object->setName(name);
-        library::AssetBundleLoader::setReferenceGameObject(object, path);
         return object;
     } catch (const std::exception& e) {
         spdlog::error("CreatePrefab({}): {}", name, e.what());
@@ -275,8 +312,11 @@ std::shared_ptr<engine::GameObject> GameControl::createObject(const std::string&
     }
 }
 
-void GameControl::logMissingComponent(const std::string& path) {
-    spdlog::error("CreatePrefab: the template {} lacks the component asked for", path);
+void GameControl::discardWithoutComponent(const std::shared_ptr<engine::GameObject>& object,
+                                          const std::string& path) {
+    spdlog::error("CreatePrefab: the template {} lacks the component asked for; its instance is destroyed",
+                  path);
+    engine::GameObject::destroy(object);
 }
 
 std::shared_ptr<engine::GameObject> GameControl::openScreen(const std::string& key) {
@@ -369,7 +409,7 @@ void GameControl::reset() {
     library::EventCenter::removeListener(GameLogicEventConst::towerNum_change, towerNumHandler());
     CurrentGameChannel = data::GameChannel::ChannelAndroid;
     isLoseFocus = false;
-    iap = false;
+    iap = true;
     IsPause = true;
     diamond = 0;
     getFreeGoldTimestamp = 0;
@@ -383,6 +423,8 @@ void GameControl::reset() {
     _startTime = 0;
     stepCount = 0;
     isStarted = false;
+    data::GameGlobalData::setServerTime(nullptr);
+    library::EffectPool::setTemplateSource({});
 }
 
 } // namespace flow

@@ -33,30 +33,33 @@ public:
     static inline data::GameChannel CurrentGameChannel = data::GameChannel::ChannelAndroid;
     // Logic steps and periodic saves stop while the application has no focus.
     static inline bool isLoseFocus = false;
-    // Whether the store may sell diamonds ("InAppPurchase" of the default configuration).
-    static inline bool iap = false;
+    // Whether the store may sell diamonds; true until start-up reads "InAppPurchase" of the
+    // default configuration.
+    static inline bool iap = true;
     static inline bool IsPause = true;
     static inline int diamond = 0;
     // Server seconds of the last free-diamond advert.
     static inline std::int64_t getFreeGoldTimestamp = 0;
     // Store orders already credited; kept in the save so a replayed purchase credits nothing.
     static inline std::set<std::string> handledOrderIds;
-    // Keeps pointing at a level after it is unloaded; such a level tests as not alive.
+    // The running battle; an unloaded level tests as not alive, and the world map clears it.
     static inline std::shared_ptr<Level> currentLevel;
     // Counted frames since the last periodic save.
     static inline int saveDataFrame = 0;
 
     // Loads the progress (a fresh record when there is none or it is of another version), opens
-    // "mainui" and runs `call`.
+    // "mainui" and runs `call`. Throws data::StartupError, changing nothing, when no
+    // configuration store is registered: start-up stops with that message instead of waiting.
     static void Start(const std::function<void()>& call = {});
     static void Pause() { IsPause = true; }
     static void UnPause() { IsPause = false; }
     static void End();
     // A fresh record replaces the progress; written at the next save.
     static void resetGameProgress();
+    // Saves and waits until the save is on disk.
     static void quit();
     static void readGameProgress();
-    // Fills the record from the progress and writes the save file.
+    // Fills the record from the progress and has the save file written off the main thread.
     static void saveGameProgress();
     // Once per rendered frame: as many logic steps as whole 1/30 s have accumulated.
     static void OnFrameUpdate();
@@ -65,6 +68,8 @@ public:
     static std::int64_t ServerTime();
     static void ServerTime(std::int64_t value);
 
+    // Switches screens only once the level is made: a map the collection lacks or a level that
+    // cannot be made is logged and the menu stays.
     static void SwitchMap(int id);
     static void RestartGame();
     static void BackMainScenen();
@@ -76,9 +81,14 @@ public:
 
     // An instance of the template at `path` named `name`, at the top of the scene and keeping
     // the template's bundle open while it lives; null (logged) when the template cannot be
-    // loaded or has no component of kind T.
+    // loaded or has no component of kind T, in which case the instance is destroyed again.
     template <class T>
     static std::shared_ptr<T> CreatePrefab(const std::string& name, const std::string& path);
+    // The game's template loading, also the effect pool's source: an instance of the template
+    // at `path` at the top of the scene, tied to its bundle, and while a battle runs also to the
+    // level, so the bundle stays loaded for the whole battle. Throws when the path holds no
+    // template.
+    static std::shared_ptr<engine::GameObject> instantiate(const std::string& path);
 
     // Opens a screen by key (the open one when it is open); null (logged) when its template
     // cannot be made, so a missing screen never stops the caller halfway.
@@ -114,10 +124,12 @@ private:
     static constexpr int kSaveEveryFrames = 150;
 
     static std::shared_ptr<engine::GameObject> createObject(const std::string& name, const std::string& path);
-    static void logMissingComponent(const std::string& path);
+    static void discardWithoutComponent(const std::shared_ptr<engine::GameObject>& object,
+                                        const std::string& path);
     static std::shared_ptr<data::PBData> pb();
     static void freshRecordIfNeeded();
     static void runLogicStep();
+    static bool hasMap(int id);
 
     static inline std::shared_ptr<data::PBData> _pb;
     static inline float _frameTime = 1.0f / 30.0f;
@@ -136,7 +148,7 @@ std::shared_ptr<T> GameControl::CreatePrefab(const std::string& name, const std:
     }
     auto component = object->getComponent<T>();
     if (!component) {
-        logMissingComponent(path);
+        discardWithoutComponent(object, path);
     }
     return component;
 }

@@ -6,6 +6,7 @@
 #include "data/GameLogicEventConst.h"
 #include "data/PBData.h"
 #include "flow/GameControl.h"
+#include "library/assets/AssetBundleLoader.h"
 #include "library/events/EventCenter.h"
 
 #include <spdlog/spdlog.h>
@@ -39,6 +40,10 @@ void Level::AddGold(int value) {
     }
     gold += value;
     library::EventCenter::dispatchEvent(data::GameLogicEventConst::gold_change);
+}
+
+void Level::holdBundleOf(const std::string& path) {
+    library::AssetBundleLoader::holdBundleOf(gameObjectPtr(), path);
 }
 
 void Level::MinusGold(int value) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <string>
 
 namespace data {
 class PBData;
@@ -27,6 +28,10 @@ public:
     void MinusGold(int value);
     // A price equal to the gold is payable.
     bool hasGold(int value) const { return gold >= value; }
+    // Keeps the bundle of the template at `path` (and its open dependencies) loaded until the
+    // level's object is destroyed, so the sweep cannot close a monster's bundle between two
+    // waves. The controller calls it for every template made while the level runs.
+    void holdBundleOf(const std::string& path);
 
     int id = 0;
     int life = 20;

@@ -151,10 +151,7 @@ std::shared_ptr<void> AssetBundleLoader::loadAsset(const std::shared_ptr<engine:
     const std::string path = lowerCase(resPath);
     const std::string bundlePath = bundlePathOf(path);
     OpenBundle& bundle = openBundle(bundlePath);
-    OwnerList& owners = ownersOf(bundlePath);
-    if (owner) {
-        owners.push_back(owner);
-    }
+    addOwner(ownersOf(bundlePath), owner, false);
     for (const auto& dependency : state().manifest[bundleNameOf(bundlePath)]) {
         spdlog::debug("依赖：{}", dependency);
         const std::string depPath = getABPath(dependency);
@@ -166,10 +163,7 @@ std::shared_ptr<void> AssetBundleLoader::loadAsset(const std::shared_ptr<engine:
             openBundle(depPath);
             spdlog::debug("{} 引用对象{}", dependency, owner ? owner->name() : std::string());
         }
-        OwnerList& depOwners = ownersOf(depPath);
-        if (owner) {
-            depOwners.push_back(owner);
-        }
+        addOwner(ownersOf(depPath), owner, false);
     }
     const auto key = std::make_pair(path, kind);
     if (const auto cached = bundle.cache.find(key); cached != bundle.cache.end()) {
@@ -189,15 +183,22 @@ std::shared_ptr<void> AssetBundleLoader::loadAsset(const std::shared_ptr<engine:
 
 void AssetBundleLoader::setReferenceGameObject(const std::shared_ptr<engine::GameObject>& owner,
                                                std::string_view resPath) {
+    tieOwner(owner, resPath, false);
+}
+
+void AssetBundleLoader::holdBundleOf(const std::shared_ptr<engine::GameObject>& owner,
+                                     std::string_view resPath) {
+    tieOwner(owner, resPath, true);
+}
+
+void AssetBundleLoader::tieOwner(const std::shared_ptr<engine::GameObject>& owner, std::string_view resPath,
+                                 bool once) {
     const std::string path = lowerCase(resPath);
     if (!owner) {
         spdlog::error("setReferenceGameObject函数referenceGameObject参数不可以为空");
     }
     const std::string bundlePath = bundlePathOf(path);
-    OwnerList& owners = ownersOf(bundlePath);
-    if (owner) {
-        owners.push_back(owner);
-    }
+    addOwner(ownersOf(bundlePath), owner, once);
     if (!state().loadedBundles.contains(bundlePath)) {
         return;
     }
@@ -211,11 +212,22 @@ void AssetBundleLoader::setReferenceGameObject(const std::shared_ptr<engine::Gam
         if (!state().loadedBundles.contains(depPath)) {
             continue;
         }
-        OwnerList& depOwners = ownersOf(depPath);
-        if (owner) {
-            depOwners.push_back(owner);
-        }
+        addOwner(ownersOf(depPath), owner, once);
     }
+}
+
+void AssetBundleLoader::addOwner(OwnerList& owners, const std::shared_ptr<engine::GameObject>& owner,
+                                 bool once) {
+    if (!owner) {
+        return;
+    }
+    const auto same = [&owner](const std::weak_ptr<engine::GameObject>& listed) {
+        return listed.lock() == owner;
+    };
+    if (once && std::any_of(owners.begin(), owners.end(), same)) {
+        return;
+    }
+    owners.push_back(owner);
 }
 
 void AssetBundleLoader::unloadAsset(std::string_view resPath) {

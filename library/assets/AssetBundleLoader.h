@@ -44,6 +44,10 @@ public:
     // Records `owner` for the bundle that holds `resPath` and its open dependencies.
     static void setReferenceGameObject(const std::shared_ptr<engine::GameObject>& owner,
                                        std::string_view resPath);
+    // The same, but `owner` is listed once however often it asks: a level holds the bundles of
+    // everything made during its battle, so the sweep cannot close a monster's bundle between
+    // two waves, and its owner lists do not grow with every monster.
+    static void holdBundleOf(const std::shared_ptr<engine::GameObject>& owner, std::string_view resPath);
     // Drops the decoded asset at `resPath` from its open bundle, so it is freed once its holders
     // let go; the next Load decodes it again. Nothing when it is not loaded.
     static void unloadAsset(std::string_view resPath);
@@ -68,6 +72,9 @@ private:
     static std::string bundlePathOf(const std::string& resPath);
     static OpenBundle& openBundle(const std::string& bundlePath);
     static OwnerList& ownersOf(const std::string& bundlePath);
+    static void tieOwner(const std::shared_ptr<engine::GameObject>& owner, std::string_view resPath,
+                         bool once);
+    static void addOwner(OwnerList& owners, const std::shared_ptr<engine::GameObject>& owner, bool once);
     static std::string bundleNameOf(const std::string& bundlePath);
 
     struct State;

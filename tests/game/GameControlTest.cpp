@@ -3,10 +3,14 @@
 #include "data/DataManager.h"
 #include "data/GameGlobalData.h"
 #include "data/GameLogicEventConst.h"
+#include "data/PBData.h"
+#include "data/StartupError.h"
 #include "engine/core/Clock.h"
 #include "flow/AnalyticsLog.h"
 #include "flow/Level.h"
+#include "library/assets/AssetBundleLoader.h"
 #include "library/events/EventCenter.h"
+#include "library/pools/EffectPool.h"
 #include "library/screens/UIManager.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/LogCapture.h"
@@ -32,6 +36,33 @@ protected:
         GameControl::SwitchMap(id);
         return std::dynamic_pointer_cast<CountingLevel>(GameControl::currentLevel);
     }
+    static void waitForSaves() {
+        std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name))
+            ->waitForSaves();
+    }
+
+    static inline const std::string kMonsterPath = "assets/gamelogic/res/prefab/monster/1001.prefab";
+    static inline const std::string kMonsterBundle = "bundles/monster.bundle";
+    static inline const std::string kEffectPath = "assets/gamelogic/res/prefab/effect/baoji.prefab";
+    static inline const std::string kEffectBundle = "bundles/effect.bundle";
+    struct Monster final : engine::Component {};
+
+    // A battle's monster and effect templates, each in a bundle of its own.
+    void addBattleBundles() {
+        engine::ComponentRegistry::add<Monster>("Monster");
+        bundles.add("monster",
+                    {{kMonsterPath, tests::BundleFolder::bytes(
+                                        R"({"name": "monster", "components": [{"type": "Monster"}]})")}});
+        bundles.add("effect",
+                    {{kEffectPath, tests::BundleFolder::bytes(R"({"name": "baoji", "active": false})")}});
+        bundles.install();
+    }
+    void TearDown() override {
+        library::EffectPool::clear();
+        engine::ComponentRegistry::remove("Monster");
+        GameFixture::TearDown();
+    }
+
     int diamondEvents = 0;
 };
 
@@ -79,14 +110,35 @@ TEST_F(GameControlTest, SavesOnEveryHundredAndFiftiethCountedFrame) {
     GameControl::Pause();
     pump(0);
     GameControl::UnPause();
+    waitForSaves();
     EXPECT_FALSE(std::filesystem::exists(saveFile())) << "149 counted frames and a paused one";
     pump(0);
+    waitForSaves();
     EXPECT_TRUE(std::filesystem::exists(saveFile()));
     std::filesystem::remove(saveFile());
     for (int i = 0; i < 150; ++i) {
         pump(0);
     }
+    waitForSaves();
     EXPECT_TRUE(std::filesystem::exists(saveFile())) << "the 300th";
+}
+
+// The periodic save is written off the main thread; quitting still waits for it.
+TEST_F(GameControlTest, ASaveRequestedDuringAFrameIsOnDiskAfterTheNextQuit) {
+    startGame();
+    std::filesystem::remove(saveFile());
+    GameControl::diamond = 77;
+    for (int i = 0; i < 150; ++i) {
+        pump(kFrame);
+    }
+    GameControl::diamond = 78; // changed after the frame's save was taken
+    GameControl::quit();
+    ASSERT_TRUE(std::filesystem::exists(saveFile()));
+
+    GameControl::reset();
+    restartWith(configs);
+    GameControl::Start();
+    EXPECT_EQ(GameControl::diamond, 78);
 }
 
 TEST_F(GameControlTest, NoRecordOrAnotherVersionStartsFreshAndKeepsTheOldFileAside) {
@@ -195,6 +247,9 @@ TEST_F(GameControlTest, ResetRegistersTheListenersOnce) {
 
 TEST_F(GameControlTest, RestartMakesANewLevelWithTheSameIdAndTellsAnalytics) {
     AnalyticsLog::isEnabled = true;
+    auto* seventh = maps.add_data();
+    seventh->set_key(7);
+    seventh->mutable_value()->set_id(7);
     startGame();
     const auto first = battle(7);
     EXPECT_FALSE(library::UIManager::getUI("mainui"));
@@ -218,9 +273,85 @@ TEST_F(GameControlTest, AnUnloadedLevelRunsNoStep) {
     startGame();
     const auto level = battle(1);
     GameControl::BackMainScenen();
+    EXPECT_FALSE(GameControl::currentLevel);
     pump(kFrame);
     EXPECT_EQ(level->steps, 0);
     EXPECT_TRUE(library::UIManager::getUI("mainui"));
+}
+
+TEST_F(GameControlTest, AFailedLoadStaysInTheMenu) {
+    struct Case {
+        const char* name;
+        int map;
+        bool dropTemplates;
+        const char* logged;
+    };
+    startGame();
+    for (const Case& c : {Case{"a map the collection lacks", 99, false, "no such map"},
+                          Case{"a level template that cannot be loaded", 1, true, "could not be loaded"}}) {
+        SCOPED_TRACE(c.name);
+        const auto menu = library::UIManager::getUI("mainui");
+        ASSERT_TRUE(menu);
+        if (c.dropTemplates) {
+            library::AssetBundleLoader::reset();
+        }
+        tests::LogCapture log;
+        GameControl::SwitchMap(c.map);
+        EXPECT_TRUE(log.contains(c.logged));
+        EXPECT_EQ(library::UIManager::getUI("mainui"), menu);
+        EXPECT_FALSE(library::UIManager::getUI("battlemainui"));
+        EXPECT_FALSE(GameControl::currentLevel);
+        step();
+        EXPECT_EQ(scene.find("map1", true), nullptr);
+        if (c.dropTemplates) {
+            bundles.install();
+        }
+    }
+}
+
+TEST_F(GameControlTest, StartWithoutAConfigurationStoreStopsWithOneMessage) {
+    try {
+        GameControl::Start([] { FAIL() << "the completion must not run"; });
+        FAIL() << "Start returned";
+    } catch (const data::StartupError& e) {
+        EXPECT_NE(std::string(e.what()).find("no configuration store"), std::string::npos);
+    }
+    EXPECT_FALSE(GameControl::started());
+    EXPECT_TRUE(GameControl::IsPause);
+    EXPECT_EQ(library::EventCenter::listenerCount(data::GameLogicEventConst::googleAdsRewardEvent), 0u);
+    EXPECT_FALSE(library::UIManager::getUI("mainui"));
+}
+
+TEST_F(GameControlTest, HeroDeathTimesCountInServerTime) {
+    clock->utc = 5'000'000; // the device clock, which the controller's server time replaces
+    clock->realtime = 10;
+    startGame();
+    GameControl::ServerTime(1000);
+    data::GameGlobalData::addHeroDeadTime(kHeroA);
+    clock->realtime = 17.5;
+    clock->utc = 1;
+    EXPECT_EQ(data::GameGlobalData::getHeroDeadTime(kHeroA), 7);
+}
+
+// Every tower of one step sees one hour, even when the hour turns in the middle of the step.
+TEST_F(GameControlTest, ALogicStepSeesOneHour) {
+    class ClockReadingLevel final : public Level {
+    public:
+        explicit ClockReadingLevel(engine::ManualClock& clock) : clock(clock) {}
+        void OnFrameUpdate() override {
+            elements.push_back(data::GameGlobalData::GetWuXing());
+            clock.local.hour = 15;
+            elements.push_back(data::GameGlobalData::GetWuXing());
+        }
+        engine::ManualClock& clock;
+        std::vector<int> elements;
+    };
+    startGame();
+    clock->local.hour = 5;
+    auto level = engine::GameObject::create("level")->addComponent<ClockReadingLevel>(*clock);
+    GameControl::currentLevel = level;
+    pump(2 * kFrame + 0.001f);
+    EXPECT_EQ(level->elements, (std::vector<int>{2, 2, 1, 1}));
 }
 
 TEST_F(GameControlTest, AnErrorInALogicStepIsLoggedAndTheNextStepRuns) {
@@ -242,15 +373,56 @@ TEST_F(GameControlTest, AnErrorInALogicStepIsLoggedAndTheNextStepRuns) {
     EXPECT_TRUE(log.contains("broken unit"));
 }
 
-TEST_F(GameControlTest, CreatePrefabOfAnUnknownPathGivesNone) {
+TEST_F(GameControlTest, CreatePrefabOfAnUnknownPathOrWithoutTheComponentGivesNone) {
     tests::LogCapture log;
     EXPECT_FALSE(GameControl::CreatePrefab<Level>("x", "assets/gamelogic/res/prefab/none.prefab"));
     EXPECT_FALSE(
         GameControl::CreatePrefab<CountingLevel>("ui", "assets/gamelogic/res/prefab/ui/promptui.prefab"));
     EXPECT_GE(log.count("CreatePrefab"), 2u);
+    // What was made for the missing component is not left behind.
+    step();
+    EXPECT_EQ(scene.find("ui", true), nullptr);
+    library::AssetBundleLoader::clearCache();
+    EXPECT_FALSE(library::AssetBundleLoader::isLoaded("bundles/ui.bundle"));
+}
+
+TEST_F(GameControlTest, TheEffectPoolMakesEffectsFromTheGamesTemplates) {
+    addBattleBundles();
+    startGame();
+    const auto effect = library::EffectPool::getEffect(kEffectPath);
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->name(), "baoji");
+    EXPECT_FALSE(effect->activeSelf());
+    EXPECT_EQ(effect->transform().parent(), nullptr);
+    EXPECT_EQ(library::AssetBundleLoader::ownerCount(kEffectBundle), 1u) << "tied to its bundle";
+    library::EffectPool::release(kEffectPath, effect);
+    EXPECT_EQ(library::EffectPool::getEffect(kEffectPath), effect);
+}
+
+// Between two waves no monster of the battle may be alive; its bundle must stay loaded anyway.
+TEST_F(GameControlTest, ALevelKeepsTheBundlesOfItsBattleLoaded) {
+    addBattleBundles();
+    startGame();
+    ASSERT_TRUE(battle(1));
+    for (int wave = 0; wave < 3; ++wave) {
+        SCOPED_TRACE(wave);
+        const auto monster = GameControl::CreatePrefab<Monster>("monster", kMonsterPath);
+        ASSERT_TRUE(monster);
+        engine::GameObject::destroy(monster->gameObjectPtr());
+        step();
+        library::AssetBundleLoader::clearCache();
+        EXPECT_TRUE(library::AssetBundleLoader::isLoaded(kMonsterBundle));
+    }
+    EXPECT_EQ(library::AssetBundleLoader::ownerCount(kMonsterBundle), 1u) << "the level, listed once";
+
+    GameControl::BackMainScenen();
+    step();
+    library::AssetBundleLoader::clearCache();
+    EXPECT_FALSE(library::AssetBundleLoader::isLoaded(kMonsterBundle));
 }
 
 TEST_F(GameControlTest, LabelsWorkBeforeStart) {
+    EXPECT_TRUE(GameControl::iap) << "the store is offered until start-up reads InAppPurchase";
     start();
     EXPECT_EQ(GameControl::getLang("messageBoxBtn"), "确定");
     EXPECT_TRUE(GameControl::checkLang("messageBoxBtn"));
