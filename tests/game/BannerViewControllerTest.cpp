@@ -1,6 +1,6 @@
-#include "flow/BannerViewController.h"
+#include "flow/platform/BannerViewController.h"
 
-#include "flow/DesktopBannerView.h"
+#include "flow/platform/DesktopBannerView.h"
 #include "library/framework/Loom.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/LogCapture.h"

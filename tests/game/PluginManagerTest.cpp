@@ -1,7 +1,7 @@
-#include "flow/PluginManager.h"
+#include "flow/platform/PluginManager.h"
 
-#include "flow/DesktopBilling.h"
 #include "flow/GameControl.h"
+#include "flow/platform/DesktopBilling.h"
 #include "library/framework/Loom.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/LogCapture.h"

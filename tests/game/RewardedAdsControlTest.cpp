@@ -1,7 +1,7 @@
-#include "flow/RewardedAdsControl.h"
+#include "flow/platform/RewardedAdsControl.h"
 
-#include "flow/AdvertPanel.h"
 #include "flow/GameControl.h"
+#include "flow/platform/AdvertPanel.h"
 #include "library/framework/Loom.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/LogCapture.h"

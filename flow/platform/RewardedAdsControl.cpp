@@ -1,9 +1,9 @@
-#include "flow/RewardedAdsControl.h"
+#include "flow/platform/RewardedAdsControl.h"
 
 #include "data/GameLogicEventConst.h"
-#include "flow/DesktopRewardedAd.h"
 #include "flow/GameControl.h"
-#include "flow/PlatformSettings.h"
+#include "flow/platform/DesktopRewardedAd.h"
+#include "flow/platform/PlatformSettings.h"
 #include "library/events/EventCenter.h"
 #include "library/framework/Loom.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/IPlatformSDK.h"
+#include "flow/platform/IPlatformSDK.h"
 #include "library/pools/ComponentSingleton.h"
 
 #include <cstdint>

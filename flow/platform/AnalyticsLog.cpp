@@ -1,4 +1,4 @@
-#include "flow/AnalyticsLog.h"
+#include "flow/platform/AnalyticsLog.h"
 
 #include "engine/core/Clock.h"
 #include "engine/platform/Paths.h"

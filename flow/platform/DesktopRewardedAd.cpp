@@ -1,7 +1,7 @@
-#include "flow/DesktopRewardedAd.h"
+#include "flow/platform/DesktopRewardedAd.h"
 
-#include "flow/AdvertPanel.h"
-#include "flow/PlatformSettings.h"
+#include "flow/platform/AdvertPanel.h"
+#include "flow/platform/PlatformSettings.h"
 #include "library/framework/Loom.h"
 
 namespace flow {

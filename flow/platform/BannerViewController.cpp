@@ -1,6 +1,6 @@
-#include "flow/BannerViewController.h"
+#include "flow/platform/BannerViewController.h"
 
-#include "flow/PlatformSettings.h"
+#include "flow/platform/PlatformSettings.h"
 
 #include <spdlog/spdlog.h>
 

@@ -1,6 +1,6 @@
-#include "flow/DesktopBannerView.h"
+#include "flow/platform/DesktopBannerView.h"
 
-#include "flow/PlatformSettings.h"
+#include "flow/platform/PlatformSettings.h"
 #include "library/framework/Loom.h"
 
 namespace flow {

@@ -1,6 +1,6 @@
-#include "flow/PlatformUtil.h"
+#include "flow/platform/PlatformUtil.h"
 
-#include "flow/DesktopBilling.h"
+#include "flow/platform/DesktopBilling.h"
 
 namespace flow {
 

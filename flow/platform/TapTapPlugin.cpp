@@ -1,4 +1,4 @@
-#include "flow/TapTapPlugin.h"
+#include "flow/platform/TapTapPlugin.h"
 
 #include "data/GameLogicEventConst.h"
 #include "library/events/EventCenter.h"

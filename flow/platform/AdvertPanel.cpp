@@ -1,4 +1,4 @@
-#include "flow/AdvertPanel.h"
+#include "flow/platform/AdvertPanel.h"
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/IPlatformSDK.h"
+#include "flow/platform/IPlatformSDK.h"
 
 namespace flow {
 

@@ -1,11 +1,11 @@
-#include "flow/GoogleIAPPlugin.h"
+#include "flow/platform/GoogleIAPPlugin.h"
 
 #include "data/DataManager.h"
 #include "data/GameLogicEventConst.h"
 #include "data/PBData.h"
 #include "data/Purchase.h"
 #include "flow/GameControl.h"
-#include "flow/PlatformUtil.h"
+#include "flow/platform/PlatformUtil.h"
 #include "library/events/EventCenter.h"
 
 #include <spdlog/spdlog.h>

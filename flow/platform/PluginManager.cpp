@@ -1,9 +1,9 @@
-#include "flow/PluginManager.h"
+#include "flow/platform/PluginManager.h"
 
 #include "flow/GameControl.h"
-#include "flow/GoogleIAPPlugin.h"
-#include "flow/PlatformSettings.h"
-#include "flow/TapTapPlugin.h"
+#include "flow/platform/GoogleIAPPlugin.h"
+#include "flow/platform/PlatformSettings.h"
+#include "flow/platform/TapTapPlugin.h"
 
 #include <spdlog/spdlog.h>
 

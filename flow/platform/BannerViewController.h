@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/DesktopBannerView.h"
+#include "flow/platform/DesktopBannerView.h"
 #include "library/pools/ComponentSingleton.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "flow/PlatformSettings.h"
+#include "flow/platform/PlatformSettings.h"
 
 #include "data/DataManager.h"
 

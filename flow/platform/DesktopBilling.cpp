@@ -1,8 +1,8 @@
-#include "flow/DesktopBilling.h"
+#include "flow/platform/DesktopBilling.h"
 
 #include "data/Purchase.h"
-#include "flow/PlatformSettings.h"
-#include "flow/PluginManager.h"
+#include "flow/platform/PlatformSettings.h"
+#include "flow/platform/PluginManager.h"
 #include "library/framework/Loom.h"
 
 #include <nlohmann/json.hpp>
