@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +53,29 @@ protected:
 
     tests::TempDir temp;
     std::unique_ptr<StorageData> storage;
+};
+
+// Limits the size of files this process writes, for as long as it lives; a write past it fails
+// (EFBIG) instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        ::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved{};
+    sighandler_t previousHandler;
 };
 
 // Language "en", volumes 0.5 and 0.25, and a record of 12 bytes: diamond 7 (bytes 16-17), one
@@ -155,14 +179,18 @@ TEST_F(StorageDataTest, SaveWithoutRecordRefuses) {
 TEST_F(StorageDataTest, FailedWriteKeepsTheOldFileAndTheNextSaveRetries) {
     saveDiamonds(1);
     const auto before = engine::readFileBytes(file());
-    // The temporary file's name taken by a folder: the write fails whatever the permissions.
-    std::filesystem::create_directory(folder() / "tmp.vrx.tmp");
     auto gd = load();
     gd->gamePro->set_diamond(2);
-    EXPECT_FALSE(storage->save());
+    {
+        // A file size limit below the save's size: the write fails whatever the permissions.
+        const FileSizeLimit limit(4);
+        EXPECT_FALSE(storage->save());
+    }
     EXPECT_EQ(engine::readFileBytes(file()), before);
+    for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << "temporary file left: " << entry.path();
+    }
 
-    std::filesystem::remove(folder() / "tmp.vrx.tmp");
     EXPECT_TRUE(storage->save());
     EXPECT_EQ(load()->gamePro->diamond(), 2);
 }
