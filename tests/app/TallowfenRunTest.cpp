@@ -76,9 +76,11 @@ RunResult runGame(const std::string& args) {
 class TallowfenRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps runs of other checkouts on this machine out of the folder.
         dir =
             fs::temp_directory_path() /
-            ("tallowfen-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("tallowfen-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
