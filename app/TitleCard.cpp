@@ -1,36 +1,12 @@
 #include "app/TitleCard.h"
 
+#include "app/StartupStatus.h"
 #include "engine/render/Renderer.h"
-#include "library/assets/AssetBundleUpdate.h"
-#include "library/framework/GameFramework.h"
 
+#include <algorithm>
 #include <string>
 
 namespace app {
-namespace {
-
-// What start-up is doing, so a player waiting on the content source sees why.
-std::string startupStatus() {
-    using library::AssetBundleUpdate;
-    using library::GameFramework;
-    if (GameFramework::state() == GameFramework::State::Failed) {
-        return "Start-up failed";
-    }
-    if (GameFramework::state() == GameFramework::State::Running) {
-        return "Ready";
-    }
-    switch (AssetBundleUpdate::phase()) {
-    case AssetBundleUpdate::Phase::WaitingToRetry:
-        return "Waiting for the content source (attempt " +
-               std::to_string(AssetBundleUpdate::failedAttempts()) + ")";
-    case AssetBundleUpdate::Phase::Downloading:
-        return "Updating content: " + std::to_string(AssetBundleUpdate::pendingCount()) + " left";
-    default:
-        return "Loading";
-    }
-}
-
-} // namespace
 
 void drawTitleCard(engine::Renderer& renderer) {
     const float w = static_cast<float>(renderer.width());
@@ -53,38 +29,39 @@ void drawTitleCard(engine::Renderer& renderer) {
     };
     drawCentred("Tallowfen", h * 0.26f, 72, {1, 0.92f, 0.7f, 1});
     drawCentred("五行 · 阴阳", h * 0.42f, 36, {0.9f, 0.9f, 0.9f, 1});
-    drawCentred(startupStatus(), h * 0.72f, 24, {0.8f, 0.8f, 0.75f, 1});
-    if (library::GameFramework::state() == library::GameFramework::State::Failed) {
-        // The reason, word-wrapped to the window.
-        std::string line;
-        float y = h * 0.77f;
-        const auto flush = [&] {
-            drawCentred(line, y, 16, {0.9f, 0.5f, 0.45f, 1});
-            y += 22;
-            line.clear();
-        };
-        std::string word;
-        const std::string reason = library::GameFramework::failure() + " ";
-        for (const char c : reason) {
-            if (c != ' ') {
-                word += c;
-                continue;
-            }
-            const std::string candidate = line.empty() ? word : line + " " + word;
-            if (!line.empty() && renderer.measureText(candidate, 16).x > w * 0.9f) {
-                flush();
-                line = word;
-            } else {
-                line = candidate;
-            }
-            word.clear();
+    const StartupStatus status = startupStatus();
+    drawCentred(status.headline, h * 0.72f, 24, {0.8f, 0.8f, 0.75f, 1});
+    // The reason or what is awaited, word-wrapped to the window.
+    const engine::Color detailColour =
+        status.failed ? engine::Color{0.9f, 0.5f, 0.45f, 1} : engine::Color{0.65f, 0.65f, 0.6f, 1};
+    std::string line;
+    float y = h * 0.77f;
+    const auto flush = [&] {
+        drawCentred(line, y, 16, detailColour);
+        y += 22;
+        line.clear();
+    };
+    std::string word;
+    for (const char c : status.detail + " ") {
+        if (c != ' ') {
+            word += c;
+            continue;
         }
-        if (!line.empty()) {
+        const std::string candidate = line.empty() ? word : line + " " + word;
+        if (!line.empty() && renderer.measureText(candidate, 16).x > w * 0.9f) {
             flush();
+            line = word;
+        } else {
+            line = candidate;
         }
-        return;
+        word.clear();
     }
-    drawCentred("Esc to quit", h * 0.8f, 22, {0.6f, 0.6f, 0.6f, 1});
+    if (!line.empty()) {
+        flush();
+    }
+    if (!status.failed) {
+        drawCentred("Esc to quit", std::max(y + 8, h * 0.86f), 22, {0.6f, 0.6f, 0.6f, 1});
+    }
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FirstScene.h"
+#include "app/StartupStatus.h"
 #include "app/TitleCard.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
@@ -66,6 +67,16 @@ int main(int argc, char** argv) {
         }
     };
     const int code = loop.run({options.frames, options.screenshot});
-    // A run that ends with start-up failed must not look like success to a script or CI.
-    return library::GameFramework::state() == library::GameFramework::State::Failed ? 3 : code;
+    // A run that ends with start-up failed, or whose frames ran out before the game started, must
+    // not look like success to a script or CI.
+    if (library::GameFramework::state() == library::GameFramework::State::Failed) {
+        return 3;
+    }
+    if (options.frames > 0 && !loop.quitting() && !flow::GameControl::started()) {
+        const app::StartupStatus status = app::startupStatus();
+        std::cerr << "tallowfen: start-up did not finish within " << options.frames << " frames; "
+                  << (status.detail.empty() ? status.headline : status.detail) << "\n";
+        return 3;
+    }
+    return code;
 }

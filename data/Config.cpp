@@ -18,13 +18,27 @@ std::string_view trim(std::string_view text) {
 
 } // namespace
 
-void Config::parseUrl(const std::filesystem::path& path) {
-    const auto bytes = engine::readFileBytes(path);
-    if (!bytes) {
-        spdlog::error("default configuration {} cannot be read; it is taken as empty", path.string());
+std::optional<std::string> Config::parseUrl(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    std::optional<std::string> problem;
+    if (!std::filesystem::exists(status)) {
+        problem = "is missing";
+    } else if (std::filesystem::is_directory(status)) {
+        problem = "is a folder, not a file";
+    } else if (!std::filesystem::is_regular_file(status)) {
+        problem = "is not a regular file";
+    }
+    const auto bytes = problem ? std::nullopt : engine::readFileBytes(path);
+    if (!problem && !bytes) {
+        problem = "cannot be read";
+    }
+    if (problem) {
+        spdlog::error("default configuration {} {}; it is taken as empty", path.string(), *problem);
     }
     parseText(bytes ? std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())
                     : std::string_view());
+    return problem;
 }
 
 void Config::parseText(std::string_view text) {

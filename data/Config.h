@@ -15,8 +15,9 @@ class Config {
 public:
     virtual ~Config() = default;
 
-    // Reads the whole file; a missing or unreadable file is logged and gives an empty table.
-    void parseUrl(const std::filesystem::path& path);
+    // Reads the whole file. A file that is missing, is a folder or cannot be read gives an empty
+    // table; what was wrong ("is missing", "is a folder, not a file"...) is logged and returned.
+    std::optional<std::string> parseUrl(const std::filesystem::path& path);
     void parseText(std::string_view text);
 
     // Nullopt for an absent key; exact, case-sensitive comparison.

@@ -92,7 +92,10 @@ DataManager::Registry::iterator DataManager::findEntry(const std::string& key) {
 }
 
 void DataManager::loaderConfig() {
-    config.parseUrl(dataFolders.packagedAssetsPath / defaultConfigName);
+    const auto path = dataFolders.packagedAssetsPath / defaultConfigName;
+    if (const auto problem = config.parseUrl(path)) {
+        throw StartupError("the default configuration " + path.string() + " " + *problem);
+    }
 }
 
 void DataManager::settleLanguage() {
@@ -100,11 +103,8 @@ void DataManager::settleLanguage() {
         langKey = gd->langKey;
         return;
     }
-    if (!gd->langKey.empty()) {
-        spdlog::warn(
-            "the saved language key is not one of the game's languages; the device language is used");
-    }
-    // The device's key is not written into the save record: the player has not chosen it.
+    // The save record holds one of the 16 keys or none (GameData drops any other). The device's key is not
+    // written into the save record: the player has not chosen it.
     langKey = library::LibUtil::getSystemLanguage();
 }
 

@@ -1,13 +1,16 @@
 #include "data/GameData.h"
 
 #include "data/ByteReader.h"
+#include "data/LanguageType.h"
 #include "data/ProtoCodec.h"
 #include "data/SaveDecodeError.h"
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
+#include <cmath>
 
 namespace data {
 namespace {
@@ -26,6 +29,17 @@ void writeString(std::vector<std::uint8_t>& out, const std::string& text) {
     }
     out.push_back(static_cast<std::uint8_t>(length));
     out.insert(out.end(), text.begin(), text.end());
+}
+
+// A volume as the game uses it, 0 to 1; anything else in a file is clamped, and what is not a
+// number at all is taken as full volume, the default.
+float volumeInRange(float volume, const char* which) {
+    if (volume >= 0.0f && volume <= 1.0f) {
+        return volume;
+    }
+    const float kept = std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f);
+    spdlog::warn("save file: the {} volume {} is outside 0..1; {} is used", which, volume, kept);
+    return kept;
 }
 
 } // namespace
@@ -56,11 +70,13 @@ std::optional<std::vector<std::uint8_t>> GameData::MarshalBinary() const {
 }
 
 void GameData::UnmarshalBinary(std::span<const std::uint8_t> data) {
+    // Read into locals and assigned only once the whole file has decoded: a damaged file gives
+    // nothing, not the first few fields of something broken.
     ByteReader reader(data);
-    sessionKey = reader.readString("session key");
-    langKey = reader.readString("language key");
-    bgV = reader.readFloat("music volume");
-    soundV = reader.readFloat("sound volume");
+    std::string session = reader.readString("session key");
+    std::string language = reader.readString("language key");
+    const float music = reader.readFloat("music volume");
+    const float sound = reader.readFloat("sound volume");
     const std::int32_t length = reader.readInt32("record length");
     if (length < 0) {
         throw SaveDecodeError("record length: negative");
@@ -75,6 +91,14 @@ void GameData::UnmarshalBinary(std::span<const std::uint8_t> data) {
     if (record->version().empty()) {
         throw SaveDecodeError("progress record: no version");
     }
+    sessionKey = std::move(session);
+    const bool knownLanguage = language.empty() || languageTypeFromName(language);
+    if (!knownLanguage) {
+        spdlog::warn("save file: the language key is not one of the game's languages; it is dropped");
+    }
+    langKey = knownLanguage ? std::move(language) : std::string();
+    bgV = volumeInRange(music, "music");
+    soundV = volumeInRange(sound, "sound");
     gamePro = std::make_shared<SaveDataProtobuf::GameProgressInfo>(std::move(*record));
 }
 

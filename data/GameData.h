@@ -17,8 +17,9 @@ public:
     // Nullopt (logged) without a record or with a record that has no version: either would
     // load as a damaged file.
     std::optional<std::vector<std::uint8_t>> MarshalBinary() const override;
-    // Assigns each field as soon as it is read. A record without a version counts as damaged
-    // and leaves `gamePro` unset.
+    // Assigns the fields only when the whole file decodes; a damaged file (a record without a
+    // version counts as damaged) leaves every field as it was. Decoded values are kept in their
+    // ranges: volumes in 0..1, the language key one of the 16 or empty.
     void UnmarshalBinary(std::span<const std::uint8_t> data) override;
 
     float bgV = 1;

@@ -56,6 +56,10 @@ void GameServices::resetContentUpdate() {
     library::AssetBundleUpdate::reset();
 }
 
+void GameServices::quitContentUpdate() {
+    library::AssetBundleUpdate::quit();
+}
+
 void GameServices::clearAssetCache() {
     library::AssetBundleLoader::clearCache();
 }

@@ -18,6 +18,7 @@ public:
 
     void startContentUpdate(std::function<void()> updateComplete) override;
     void resetContentUpdate() override;
+    void quitContentUpdate() override;
     void clearAssetCache() override;
 
     void initAudio() override;

@@ -4,6 +4,7 @@
 #include "engine/io/SafePath.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/GameObject.h"
+#include "library/assets/AssetBundleConst.h"
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
@@ -14,9 +15,6 @@
 
 namespace library {
 namespace {
-
-// This build's folder of the platform manifest; a desktop build counts as "any other platform".
-constexpr const char* kPlatform = "Android";
 
 std::string lowerCase(std::string_view path) {
     std::string out(path);
@@ -77,7 +75,7 @@ void AssetBundleLoader::convertResPathToAssetBundlePath(const AssetBundleConfig&
 
 void AssetBundleLoader::getDependencies() {
     State& s = state();
-    const std::string p = kPlatform;
+    const std::string p = AssetBundleConst::platform;
     spdlog::info("p:{}/{}", p, p);
     s.manifest.clear();
     s.manifestBundle = openFile(p + "/" + p);

@@ -18,4 +18,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The default configuration names no usable content source ("cdnPath"); the message names the key.
+class ContentSourceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 } // namespace library

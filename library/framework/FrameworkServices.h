@@ -25,6 +25,8 @@ public:
     // `updateComplete` once, on the main thread, when every listed bundle is in place.
     virtual void startContentUpdate(std::function<void()> updateComplete) = 0;
     virtual void resetContentUpdate() = 0;
+    // Cancels the content update's transfers in flight and waits (bounded) for their threads.
+    virtual void quitContentUpdate() = 0;
     // AssetBundleLoader: unloads every bundle whose owners have all been destroyed.
     virtual void clearAssetCache() = 0;
 

@@ -2,10 +2,12 @@
 
 #include "library/assets/AssetBundleConst.h"
 #include "library/framework/EntityManager.h"
+#include "library/framework/Loom.h"
 #include "library/pools/EffectPool.h"
 
 #include <spdlog/spdlog.h>
 
+#include <chrono>
 #include <exception>
 
 namespace library {
@@ -13,6 +15,8 @@ namespace library {
 namespace {
 
 constexpr double kSweepSeconds = 10.0;
+// The longest quit waits for worker threads to end.
+constexpr auto kQuitBound = std::chrono::milliseconds(2000);
 
 } // namespace
 
@@ -67,8 +71,8 @@ void GameFramework::init(std::function<void()> initCallBack, std::function<void(
         return;
     }
     const bool sourceFixed = runStep("reading the content source", [&] {
-        const auto cdn = services->getDefaultConfigValueByKey("cdnPath");
-        AssetBundleConst::cdnPath = cdn == "local" ? services->packagedAssetsPath() : cdn.value_or("");
+        AssetBundleConst::cdnPath = AssetBundleConst::contentSource(
+            services->getDefaultConfigValueByKey("cdnPath"), services->packagedAssetsPath());
         AssetBundleConst::editorLoadAssetBundle =
             services->getDefaultConfigValueByKey("editorLoadCND") == "true";
     });
@@ -132,6 +136,11 @@ void GameFramework::update(float deltaTime) {
 }
 
 void GameFramework::quit() {
+    // Worker threads first: they must be gone before anything they use is destroyed.
+    if (fields().services) {
+        fields().services->quitContentUpdate();
+    }
+    Loom::joinWorkers(kQuitBound);
     if (fields().services) {
         fields().services->quitNet();
     }

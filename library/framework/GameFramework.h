@@ -26,6 +26,8 @@ public:
     static void init(std::function<void()> initCallBack, std::function<void()> updateAssetsCallback);
     // `deltaTime` in seconds. Sweeps unused asset bundles once more than 10 s have passed.
     static void update(float deltaTime);
+    // Cancels the content update's transfers and waits (bounded) for every worker thread, then
+    // closes the network; the application calls it before it tears anything down.
     static void quit();
     // Stops the pump and resets every manager; nothing restarts it but a new init.
     static void reset();

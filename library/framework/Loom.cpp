@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "library/framework/HostObject.h"
+#include "library/framework/WorkerThreads.h"
 
 #include <spdlog/spdlog.h>
 
@@ -26,6 +27,7 @@ struct Queues {
     std::mutex delayedLock;
     std::vector<DelayedQueueItem> delayed;
     std::atomic<int> numThreads{0};
+    WorkerThreads workers;
     std::shared_ptr<Loom> current;
 };
 
@@ -88,10 +90,14 @@ void Loom::RunAsync(std::function<void()> action) {
             break;
         }
     }
-    std::thread([action = std::move(action)] {
+    q.workers.start([action = std::move(action)] {
         runGuarded(action, "worker action");
         --queues().numThreads;
-    }).detach();
+    });
+}
+
+bool Loom::joinWorkers(std::chrono::milliseconds bound) {
+    return queues().workers.joinAll(bound);
 }
 
 int Loom::numThreads() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -24,6 +25,9 @@ public:
     // Runs `action` on a worker thread; blocks the caller while eight are running. Errors are
     // logged.
     static void RunAsync(std::function<void()> action);
+    // Waits (at most `bound`) for the worker actions running now; false when some did not end.
+    // Called at quit, before what they use is destroyed.
+    static bool joinWorkers(std::chrono::milliseconds bound);
     // Worker actions running now.
     static int numThreads();
     // Drops every queued action; worker actions already running go on.

@@ -1,18 +1,27 @@
+#include "engine/io/AtomicFile.h"
+#include "engine/io/Sha256.h"
 #include "tests/support/ContentServer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,23 +30,46 @@ namespace fs = std::filesystem;
 struct RunResult {
     int exitCode = -1;
     std::string output;
+    long peakKiB = 0; // the game's peak resident memory
+    double seconds = 0;
 };
 
-// Runs the game with the given arguments (no display: DISPLAY is cleared) and captures its output.
+// Runs the game with the given arguments (no display: DISPLAY is cleared) and captures its output,
+// its exit code, its peak memory and how long it took.
 RunResult runGame(const std::string& args) {
     const std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TALLOWFEN_EXE) + " " + args + " 2>&1";
+        "exec env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TALLOWFEN_EXE) + " " + args + " 2>&1";
     RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
+    int fds[2];
+    if (::pipe(fds) != 0) {
         return result;
     }
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        result.output += buffer;
+    const auto began = std::chrono::steady_clock::now();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
     }
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ::close(fds[1]);
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) != 0;) {
+        if (got > 0) {
+            result.output.append(buffer, static_cast<std::size_t>(got));
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    ::close(fds[0]);
+    int status = 0;
+    rusage usage{};
+    if (child > 0 && ::wait4(child, &status, 0, &usage) == child) {
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.peakKiB = usage.ru_maxrss;
+    }
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     return result;
 }
 
@@ -83,7 +115,7 @@ TEST_F(TallowfenRunTest, WithoutDisplayAndWithoutHeadlessItNamesTheFlag) {
 
 TEST_F(TallowfenRunTest, HeadlessRunWritesANonBlankScreenshot) {
     const fs::path shot = dir / "out.png";
-    const RunResult run = runGame("--headless --frames 30 --screenshot " + shot.string() + " " + dataFlag());
+    const RunResult run = runGame("--headless --frames 600 --screenshot " + shot.string() + " " + dataFlag());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     SDL_Surface* loaded = IMG_Load(shot.string().c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -105,18 +137,55 @@ TEST_F(TallowfenRunTest, HeadlessRunWritesANonBlankScreenshot) {
     EXPECT_TRUE(fs::exists(dir / "data" / "logs" / "tallowfen.log"));
 }
 
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {(std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()};
+}
+
+void writeText(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::string sha256Of(const std::string& text) {
+    return engine::sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+std::string upperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// A copy of the packaged assets folder under `name`: a content source a test may change.
+fs::path copyOfPackaged(const fs::path& dir, const std::string& name) {
+    const fs::path copy = dir / name;
+    fs::copy(TALLOWFEN_PACKAGED_ASSETS, copy, fs::copy_options::recursive);
+    return copy;
+}
+
 // A copy of the packaged assets folder whose default configuration names another content source
 // (or lacks a key), as a player's or a test's configuration may.
 // Headless frames are not paced, so runs that wait on the content update's worker threads get
 // frames to spare.
 fs::path packagedCopy(const fs::path& dir, const std::string& replaceLine, const std::string& with) {
-    const fs::path copy = dir / "assets";
-    fs::copy(TALLOWFEN_PACKAGED_ASSETS, copy, fs::copy_options::recursive);
-    std::ifstream in(copy / "defaultConfig.bytes");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    text = std::regex_replace(text, std::regex(replaceLine), with);
-    std::ofstream(copy / "defaultConfig.bytes", std::ios::trunc) << text;
+    const fs::path copy = copyOfPackaged(dir, "assets");
+    const std::string text = readText(copy / "defaultConfig.bytes");
+    writeText(copy / "defaultConfig.bytes", std::regex_replace(text, std::regex(replaceLine), with));
     return copy;
 }
 
@@ -159,15 +228,223 @@ TEST_F(TallowfenRunTest, TheMenuHubOpensAndTheSaveLoadsOnTheNextStart) {
 }
 
 TEST_F(TallowfenRunTest, StartUpFailureIsShownAndReported) {
-    const fs::path assets = packagedCopy(dir, "gameProVersion=1", "");
+    struct Case {
+        const char* name;
+        const char* line; // replaced in the default configuration
+        const char* with;
+        std::vector<std::string> says;
+    };
+    const Case cases[] = {
+        {"no game version", "gameProVersion=1", "", {"gameProVersion"}},
+        {"no content source", "cdnPath=local", "", {"lacks the key \"cdnPath\""}},
+        {"an empty content source", "cdnPath=local", "cdnPath=", {"\"cdnPath\" is empty"}},
+        {"another scheme",
+         "cdnPath=local",
+         "cdnPath=ftp://127.0.0.1/cdn",
+         {"\"cdnPath\"", "ftp://127.0.0.1/cdn"}},
+        {"a folder that does not exist",
+         "cdnPath=local",
+         "cdnPath=/no/such/tallowfen",
+         {"\"cdnPath\"", "neither"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "assets");
+        const fs::path assets = packagedCopy(dir, c.line, c.with);
+        const RunResult run =
+            runGame("--headless --frames 10 --assets-dir " + assets.string() + " " + dataFlag());
+        EXPECT_EQ(run.exitCode, 3) << run.output;
+        EXPECT_EQ(occurrences(run.output, "start-up failed"), 1u) << run.output;
+        for (const std::string& words : c.says) {
+            EXPECT_NE(run.output.find(words), std::string::npos) << run.output;
+        }
+        // Stopped before the content update: nothing was fetched.
+        EXPECT_EQ(run.output.find(" -> "), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(TallowfenRunTest, AMissingDefaultConfigurationOrAFolderInItsPlaceIsReportedAsSuch) {
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder in its place" : "missing");
+        fs::remove_all(dir / "assets");
+        const fs::path assets = copyOfPackaged(dir, "assets");
+        fs::remove(assets / "defaultConfig.bytes");
+        if (folder) {
+            fs::create_directory(assets / "defaultConfig.bytes");
+        }
+        const RunResult run =
+            runGame("--headless --frames 10 --assets-dir " + assets.string() + " " + dataFlag());
+        EXPECT_EQ(run.exitCode, 3) << run.output;
+        EXPECT_NE(run.output.find(folder ? "defaultConfig.bytes is a folder, not a file"
+                                         : "defaultConfig.bytes is missing"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("gameProVersion"), std::string::npos) << run.output;
+    }
+}
+
+// A save whose record is damaged, with no backup: the game starts from the defaults for every
+// field and saves those, not the volumes and language key read before the damage.
+TEST_F(TallowfenRunTest, ADamagedSaveGivesTheDefaultsForEveryField) {
+    // Language "en", volumes -8e13 and 0.5, and a record length that runs past the file.
+    const std::string damaged("\x00\x02"
+                              "en"
+                              "\xe7\x84\x91\xd6"
+                              "\x00\x00\x00\x3f"
+                              "\x10\x00\x00\x00\x08",
+                              17);
+    writeText(dir / "data" / "tmp" / "tmp.vrx", damaged);
+    const RunResult run = runGame("--headless --frames 600 " + dataFlag());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "data" / "tmp" / "tmp.vrx.bad"));
+    const std::string saved = readText(dir / "data" / "tmp" / "tmp.vrx");
+    // Empty keys and both volumes 1, as a first start writes them.
+    EXPECT_EQ(saved.substr(0, 10), std::string("\x00\x00\x00\x00\x80\x3f\x00\x00\x80\x3f", 10));
+}
+
+// The content source is hostile from here on: it aims entries at the player's files, sends
+// bodies without end, truncated bundles under stamps that cannot or do not catch them, or
+// nothing at all. None of it may cost the player's data, and a run that cannot start says why.
+TEST_F(TallowfenRunTest, EntriesAimedAtTheSaveFileAndTheContentListAreRefused) {
+    ASSERT_EQ(runGame("--headless --frames 600 " + dataFlag()).exitCode, 0);
+    const fs::path saveFile = dir / "data" / "tmp" / "tmp.vrx";
+    const fs::path listFile = dir / "data" / "localFileListConfig.bytes";
+    const std::string save = readText(saveFile);
+    const std::string list = readText(listFile);
+    ASSERT_FALSE(save.empty());
+
+    const fs::path site = copyOfPackaged(dir, "site");
+    writeText(site / "tmp" / "tmp.vrx", "HOSTILE save");
+    writeText(site / "localFileListConfig.bytes", "HOSTILE list");
+    // The config bundle's stamp in upper case: a changed entry, so it is fetched again (and still
+    // checked as a SHA-256); every other bundle is current.
+    const std::string stamp = engine::sha256Hex(*engine::readFileBytes(site / "bundles" / "config.bundle"));
+    writeText(site / "remoteFileListConfig.bytes",
+              replaced(readText(site / "remoteFileListConfig.bytes"), stamp, upperCase(stamp)) +
+                  "save,tmp/tmp.vrx," + sha256Of("HOSTILE save") +
+                  ",assets/hostile/save\nlist,localFileListConfig.bytes," + sha256Of("HOSTILE list") +
+                  ",assets/hostile/list\n");
+    tests::ContentServer server(site);
+    ASSERT_TRUE(server.running());
+    const fs::path assets = packagedCopy(dir, "cdnPath=local", "cdnPath=" + server.baseUrl());
     const RunResult run =
-        runGame("--headless --frames 10 --assets-dir " + assets.string() + " " + dataFlag());
-    EXPECT_EQ(run.exitCode, 3) << run.output;
-    EXPECT_NE(run.output.find("gameProVersion"), std::string::npos) << run.output;
+        runGame("--headless --frames 900 --assets-dir " + assets.string() + " " + dataFlag());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(occurrences(run.output, "content list: bundle 'save' refused"), 1u) << run.output;
+    EXPECT_EQ(occurrences(run.output, "content list: bundle 'list' refused"), 1u) << run.output;
+    EXPECT_NE(run.output.find(server.baseUrl() + "/bundles/config.bundle -> "), std::string::npos)
+        << run.output;
+    EXPECT_EQ(readText(saveFile), save);
+    EXPECT_EQ(readText(listFile), replaced(list, stamp, upperCase(stamp)));
+    EXPECT_NE(run.output.find("game started"), std::string::npos) << run.output;
+}
+
+TEST_F(TallowfenRunTest, AnOversizedBodyIsRefusedWithTheMemoryBounded) {
+    const fs::path site = copyOfPackaged(dir, "site");
+    tests::ContentServer server(site);
+    ASSERT_TRUE(server.running());
+    const fs::path assets = packagedCopy(dir, "cdnPath=local", "cdnPath=" + server.baseUrl());
+    const std::string game = "--headless --frames 900 --assets-dir " + assets.string() + " --data-dir ";
+    const RunResult normal = runGame(game + (dir / "normal").string());
+    ASSERT_EQ(normal.exitCode, 0) << normal.output;
+
+    server.fault("/bundles/config.bundle", "endless");
+    const RunResult flooded = runGame(game + (dir / "flooded").string());
+    EXPECT_EQ(flooded.exitCode, 3);
+    EXPECT_NE(
+        flooded.output.find("bundle 'config' not fetched (its body runs past the 67108864 bytes allowed)"),
+        std::string::npos)
+        << flooded.output;
+    EXPECT_NE(flooded.output.find("start-up did not finish within 900 frames; waiting for bundle 'config'"),
+              std::string::npos)
+        << flooded.output;
+    EXPECT_FALSE(fs::exists(dir / "flooded" / "bundles" / "config.bundle"));
+    // Each attempt took 64 MiB before it was cut off; kept in memory that would show at once.
+    EXPECT_LT(flooded.peakKiB, normal.peakKiB + 16 * 1024);
+    RecordProperty("normalPeakKiB", std::to_string(normal.peakKiB));
+    RecordProperty("floodedPeakKiB", std::to_string(flooded.peakKiB));
+    std::printf("peak memory: normal start %ld KiB, flooded start %ld KiB\n", normal.peakKiB,
+                flooded.peakKiB);
+}
+
+TEST_F(TallowfenRunTest, ATruncatedBundleIsRefusedUnderAnyStampAndTheOldOneKept) {
+    ASSERT_EQ(runGame("--headless --frames 600 " + dataFlag()).exitCode, 0);
+    const fs::path bundle = dir / "data" / "bundles" / "config.bundle";
+    const std::string old = readText(bundle);
+    const std::string list = readText(dir / "data" / "localFileListConfig.bytes");
+
+    const fs::path site = copyOfPackaged(dir, "site");
+    const std::string stamp = engine::sha256Hex(*engine::readFileBytes(site / "bundles" / "config.bundle"));
+    // A newer bundle cut short at the source: served whole as it stands, so only the stamp and
+    // the archive check can catch it.
+    writeText(site / "bundles" / "config.bundle", "PK\x03\x04" + old.substr(4, old.size() / 2));
+    const std::string remote = readText(site / "remoteFileListConfig.bytes");
+    tests::ContentServer server(site);
+    ASSERT_TRUE(server.running());
+    const fs::path assets = packagedCopy(dir, "cdnPath=local", "cdnPath=" + server.baseUrl());
+    struct Case {
+        const char* name;
+        std::string stamp;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"upper-case SHA-256", upperCase(sha256Of("a newer config bundle")),
+         "its bytes do not match the SHA-256"},
+        {"a stamp that is not a hash", "v2", "it does not open as a bundle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeText(site / "remoteFileListConfig.bytes", replaced(remote, stamp, c.stamp));
+        const RunResult run =
+            runGame("--headless --frames 300 --assets-dir " + assets.string() + " " + dataFlag());
+        EXPECT_EQ(run.exitCode, 3) << run.output;
+        EXPECT_NE(run.output.find("bundle 'config' not fetched (" + std::string(c.says)), std::string::npos)
+            << run.output;
+        EXPECT_EQ(readText(bundle), old);
+        EXPECT_EQ(readText(dir / "data" / "localFileListConfig.bytes"), list);
+    }
+}
+
+// Frames that end while the source keeps start-up waiting: the run exits 3 at once, saying what
+// it waited for, and quitting stops the transfer in flight before anything it uses is gone
+// (under AddressSanitizer, a thread that outlived them was a heap use after free).
+TEST_F(TallowfenRunTest, ARunThatEndsWhileTheSourceKeepsItWaitingExitsThreePromptly) {
+    const fs::path site = copyOfPackaged(dir, "site");
+    tests::ContentServer server(site);
+    ASSERT_TRUE(server.running());
+    const fs::path assets = packagedCopy(dir, "cdnPath=local", "cdnPath=" + server.baseUrl());
+    struct Case {
+        const char* name;
+        const char* path;
+        const char* fault;
+        std::string waitingFor;
+    };
+    const Case cases[] = {
+        {"a source that never answers", "/remoteFileListConfig.bytes", "hang",
+         "waiting for the content list from " + server.baseUrl() + "/remoteFileListConfig.bytes"},
+        {"a slow transfer in flight", "/bundles/config.bundle", "slow",
+         "waiting for bundle 'config' from " + server.baseUrl() + "/bundles/config.bundle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "data");
+        server.fault("/remoteFileListConfig.bytes", "none");
+        server.fault(c.path, c.fault);
+        const RunResult run =
+            runGame("--headless --frames 90 --assets-dir " + assets.string() + " " + dataFlag());
+        EXPECT_EQ(run.exitCode, 3) << run.output;
+        EXPECT_NE(run.output.find("start-up did not finish within 90 frames; " + c.waitingFor),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("Sanitizer"), std::string::npos) << run.output;
+        // The list's own timeout is 15 s and the slow body takes 13 s: only a cancel ends sooner.
+        EXPECT_LT(run.seconds, 10.0) << run.output;
+        EXPECT_FALSE(fs::exists(dir / "data" / "bundles" / "config.bundle"));
+    }
 }
 
 TEST_F(TallowfenRunTest, AnUnknownLanguageIsRefusedWithAWarning) {
-    const RunResult run = runGame("--headless --frames 5 --lang klingon " + dataFlag());
+    const RunResult run = runGame("--headless --frames 600 --lang klingon " + dataFlag());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("--lang klingon: not one of the game's 16 languages"), std::string::npos)
         << run.output;

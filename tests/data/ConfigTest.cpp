@@ -1,9 +1,11 @@
 #include "data/Config.h"
 
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -57,12 +59,29 @@ TEST(ConfigTest, KeysAreCaseSensitive) {
     EXPECT_FALSE(config.find("inapppurchase"));
 }
 
-TEST(ConfigTest, MissingFileGivesAnEmptyTable) {
+TEST(ConfigTest, AMissingFileOrAFolderGivesAnEmptyTableAndSaysWhich) {
     tests::TempDir temp;
-    Config config;
-    config.parseText("a=1");
-    config.parseUrl(temp.path() / "defaultConfig.bytes");
-    EXPECT_TRUE(config.data.empty());
+    std::filesystem::create_directories(temp.path() / "folder" / "defaultConfig.bytes");
+    std::ofstream(temp.path() / "defaultConfig.bytes") << "a=2\n";
+    struct Case {
+        const char* name;
+        std::filesystem::path path;
+        std::optional<std::string> problem;
+    };
+    const Case cases[] = {
+        {"missing", temp.path() / "none" / "defaultConfig.bytes", "is missing"},
+        {"a folder in its place", temp.path() / "folder" / "defaultConfig.bytes", "is a folder, not a file"},
+        {"a file", temp.path() / "defaultConfig.bytes", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Config config;
+        config.parseText("a=1");
+        tests::LogCapture log;
+        EXPECT_EQ(config.parseUrl(c.path), c.problem);
+        EXPECT_EQ(config.find("a"), c.problem ? std::nullopt : std::optional<std::string>("2"));
+        EXPECT_EQ(log.contains(c.path.string()), c.problem.has_value());
+    }
 }
 
 // A derived reader changes the line syntax through the one overridable operation.

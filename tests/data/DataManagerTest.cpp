@@ -46,13 +46,15 @@ TEST_F(DataManagerTest, LanguageAtStartUp) {
         const char* name;
         const char* saved; // nullptr: no save file
         const char* expected;
+        const char* kept; // the save record's key after loading
     };
     const Case cases[] = {
-        {"no save file: the device language", nullptr, "de"},
-        {"a saved key", "ja", "ja"},
-        {"an empty saved key: the device language", "", "de"},
-        {"a saved key outside the 16: the device language", "klingon", "de"},
-        {"keys are case-sensitive", "JA", "de"},
+        {"no save file: the device language", nullptr, "de", ""},
+        {"a saved key", "ja", "ja", "ja"},
+        {"an empty saved key: the device language", "", "de", ""},
+        // A key outside the 16 is dropped from the record as it loads.
+        {"a saved key outside the 16: the device language", "klingon", "de", ""},
+        {"keys are case-sensitive", "JA", "de", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,7 +66,7 @@ TEST_F(DataManagerTest, LanguageAtStartUp) {
         DataManager::init(folders());
         EXPECT_EQ(DataManager::langKey, c.expected);
         // The device's key is not written back: the player has not chosen it.
-        EXPECT_EQ(DataManager::gd->langKey, c.saved ? c.saved : "");
+        EXPECT_EQ(DataManager::gd->langKey, c.kept);
     }
 }
 
@@ -100,11 +102,26 @@ TEST_F(DataManagerTest, StartUpStopsWithoutAGameVersion) {
     }
 }
 
-TEST_F(DataManagerTest, MissingDefaultConfigurationIsNamed) {
-    std::filesystem::remove(assetsDir() / DataManager::defaultConfigName);
-    tests::LogCapture log;
-    EXPECT_THROW(DataManager::init(folders()), StartupError);
-    EXPECT_TRUE(log.contains("defaultConfig.bytes"));
+TEST_F(DataManagerTest, AMissingDefaultConfigurationOrAFolderInItsPlaceIsReportedAsSuch) {
+    const auto file = assetsDir() / DataManager::defaultConfigName;
+    for (const bool folderInPlace : {false, true}) {
+        SCOPED_TRACE(folderInPlace ? "a folder in its place" : "missing");
+        DataManager::reset();
+        std::filesystem::remove_all(file);
+        if (folderInPlace) {
+            std::filesystem::create_directories(file);
+        }
+        try {
+            DataManager::init(folders());
+            ADD_FAILURE() << "no StartupError";
+        } catch (const StartupError& error) {
+            const std::string what = error.what();
+            EXPECT_NE(what.find(file.string()), std::string::npos) << what;
+            EXPECT_NE(what.find(folderInPlace ? "is a folder, not a file" : "is missing"), std::string::npos)
+                << what;
+            EXPECT_EQ(what.find("gameProVersion"), std::string::npos) << what;
+        }
+    }
 }
 
 TEST_F(DataManagerTest, DefaultConfigurationValuesAreNotLogged) {

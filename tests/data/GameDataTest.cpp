@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -37,13 +38,17 @@ TEST(GameDataTest, LengthPrefixOfTheLanguageKey) {
         SCOPED_TRACE(c.length);
         GameData gd = withRecord("1");
         gd.langKey.assign(c.length, 'a');
+        gd.bgV = 0.25f;
         const Bytes bytes = *gd.MarshalBinary();
         ASSERT_GT(bytes.size(), 1 + c.prefix.size());
         EXPECT_EQ(Bytes(bytes.begin() + 1, bytes.begin() + 1 + static_cast<long>(c.prefix.size())), c.prefix);
 
+        // Read back past the key: the volume after it lands where it was written. The key itself is
+        // none of the 16 languages, so it is dropped.
         GameData back;
         back.UnmarshalBinary(bytes);
-        EXPECT_EQ(back.langKey, gd.langKey);
+        EXPECT_EQ(back.bgV, 0.25f);
+        EXPECT_EQ(back.langKey, "");
     }
 }
 
@@ -65,6 +70,41 @@ TEST(GameDataTest, RoundTripKeepsEveryField) {
     ASSERT_TRUE(back.gamePro);
     EXPECT_EQ(back.gamePro->SerializeAsString(), gd.gamePro->SerializeAsString());
     EXPECT_EQ(back.MarshalBinary(), bytes);
+}
+
+// A file from elsewhere (or from a broken build) holds values the game never writes: they are
+// kept in their ranges as they load.
+TEST(GameDataTest, DecodedValuesAreKeptInTheirRanges) {
+    struct Case {
+        const char* name;
+        float volume;
+        std::string langKey;
+        float keptVolume;
+        std::string keptKey;
+    };
+    const Case cases[] = {
+        {"in range", 0.5f, "ja", 0.5f, "ja"},
+        {"silent", 0.0f, "zhtw", 0.0f, "zhtw"},
+        {"far below", -8e13f, "en", 0.0f, "en"},
+        {"above", 2.5f, "", 1.0f, ""},
+        {"not a number", std::numeric_limits<float>::quiet_NaN(), "de", 1.0f, "de"},
+        {"infinite", std::numeric_limits<float>::infinity(), "fr", 1.0f, "fr"},
+        {"binary language key", 1.0f, std::string("\x01\xff\x00z", 4), 1.0f, ""},
+        {"unknown language", 1.0f, "klingon", 1.0f, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameData gd = withRecord("1");
+        gd.bgV = c.volume;
+        gd.soundV = c.volume;
+        gd.langKey = c.langKey;
+        GameData back;
+        back.UnmarshalBinary(*gd.MarshalBinary());
+        EXPECT_EQ(back.bgV, c.keptVolume);
+        EXPECT_EQ(back.soundV, c.keptVolume);
+        EXPECT_EQ(back.langKey, c.keptKey);
+        EXPECT_TRUE(back.gamePro);
+    }
 }
 
 TEST(GameDataTest, RefusesToWriteWhatWouldLoadAsDamaged) {
@@ -89,6 +129,9 @@ TEST(GameDataTest, MalformedLengths) {
         GameData gd;
         EXPECT_THROW(gd.UnmarshalBinary(c.bytes), SaveDecodeError);
         EXPECT_FALSE(gd.gamePro);
+        EXPECT_EQ(gd.langKey, "");
+        EXPECT_EQ(gd.bgV, 1.0f);
+        EXPECT_EQ(gd.soundV, 1.0f);
     }
 }
 

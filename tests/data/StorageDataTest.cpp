@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +55,29 @@ protected:
     std::unique_ptr<StorageData> storage;
 };
 
+// Limits the size of files this process writes, for as long as it lives; a write past it fails
+// (EFBIG) instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        ::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved{};
+    sighandler_t previousHandler;
+};
+
 // Language "en", volumes 0.5 and 0.25, and a record of 12 bytes: diamond 7 (bytes 16-17), one
 // level (18-23) and the version "1" (24-27).
 Bytes fixtureFile() {
@@ -70,48 +94,63 @@ Bytes fixtureFile() {
     return *gd.MarshalBinary();
 }
 
+// A file cut anywhere but at its end is damaged: without a backup every field keeps its default,
+// however much of the header decoded before the cut.
 TEST_F(StorageDataTest, TruncatedFiles) {
     const Bytes whole = fixtureFile();
     ASSERT_EQ(whole.size(), 28u);
     struct Case {
         const char* name;
         std::size_t length;
-        std::string langKey;
-        float bgV;
-        float soundV;
-        bool record;
     };
     const Case cases[] = {
-        {"whole file", 28, "en", 0.5f, 0.25f, true},
-        {"empty", 0, "", 1, 1, false},
-        {"inside the language key", 2, "", 1, 1, false},
-        {"after the language key", 4, "en", 1, 1, false},
-        {"inside the music volume", 6, "en", 1, 1, false},
-        {"inside the sound volume", 10, "en", 0.5f, 1, false},
-        {"after the sound volume", 12, "en", 0.5f, 0.25f, false},
-        {"inside the record length", 14, "en", 0.5f, 0.25f, false},
-        {"no record bytes", 16, "en", 0.5f, 0.25f, false},
-        {"inside the diamonds", 17, "en", 0.5f, 0.25f, false},
+        {"empty", 0},
+        {"inside the language key", 2},
+        {"after the language key", 4},
+        {"inside the music volume", 6},
+        {"inside the sound volume", 10},
+        {"after the sound volume", 12},
+        {"inside the record length", 14},
+        {"no record bytes", 16},
+        {"inside the diamonds", 17},
         // Cut between fields: the record parses but has lost its version.
-        {"after the diamonds", 18, "en", 0.5f, 0.25f, false},
-        {"before the version", 24, "en", 0.5f, 0.25f, false},
-        {"inside the version", 26, "en", 0.5f, 0.25f, false},
+        {"after the diamonds", 18},
+        {"before the version", 24},
+        {"inside the version", 26},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(aside());
         writeSave(Bytes(whole.begin(), whole.begin() + static_cast<long>(c.length)));
         const auto gd = load();
-        EXPECT_EQ(gd->langKey, c.langKey);
-        EXPECT_EQ(gd->bgV, c.bgV);
-        EXPECT_EQ(gd->soundV, c.soundV);
-        EXPECT_EQ(gd->gamePro != nullptr, c.record);
-        EXPECT_EQ(std::filesystem::exists(aside()), !c.record);
-        EXPECT_EQ(std::filesystem::exists(file()), c.record);
-        if (gd->gamePro) {
-            EXPECT_EQ(gd->gamePro->diamond(), 7);
-        }
+        EXPECT_EQ(gd->langKey, "");
+        EXPECT_EQ(gd->bgV, 1.0f);
+        EXPECT_EQ(gd->soundV, 1.0f);
+        EXPECT_FALSE(gd->gamePro);
+        EXPECT_TRUE(std::filesystem::exists(aside()));
+        EXPECT_FALSE(std::filesystem::exists(file()));
     }
+
+    writeSave(whole);
+    const auto gd = load();
+    EXPECT_EQ(gd->langKey, "en");
+    EXPECT_EQ(gd->bgV, 0.5f);
+    EXPECT_EQ(gd->soundV, 0.25f);
+    ASSERT_TRUE(gd->gamePro);
+    EXPECT_EQ(gd->gamePro->diamond(), 7);
+}
+
+// A damaged file whose backup is damaged too: defaults for every field, not a mix of the two.
+TEST_F(StorageDataTest, DamagedFileAndDamagedBackupGiveTheDefaults) {
+    const Bytes whole = fixtureFile();
+    writeSave(Bytes(whole.begin(), whole.begin() + 12));
+    std::filesystem::copy_file(file(), backup());
+    const auto gd = load();
+    EXPECT_EQ(gd->langKey, "");
+    EXPECT_EQ(gd->bgV, 1.0f);
+    EXPECT_EQ(gd->soundV, 1.0f);
+    EXPECT_FALSE(gd->gamePro);
+    EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
 TEST_F(StorageDataTest, NoFileKeepsTheDefaults) {
@@ -155,14 +194,18 @@ TEST_F(StorageDataTest, SaveWithoutRecordRefuses) {
 TEST_F(StorageDataTest, FailedWriteKeepsTheOldFileAndTheNextSaveRetries) {
     saveDiamonds(1);
     const auto before = engine::readFileBytes(file());
-    // The temporary file's name taken by a folder: the write fails whatever the permissions.
-    std::filesystem::create_directory(folder() / "tmp.vrx.tmp");
     auto gd = load();
     gd->gamePro->set_diamond(2);
-    EXPECT_FALSE(storage->save());
+    {
+        // A file size limit below the save's size: the write fails whatever the permissions.
+        const FileSizeLimit limit(4);
+        EXPECT_FALSE(storage->save());
+    }
     EXPECT_EQ(engine::readFileBytes(file()), before);
+    for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << "temporary file left: " << entry.path();
+    }
 
-    std::filesystem::remove(folder() / "tmp.vrx.tmp");
     EXPECT_TRUE(storage->save());
     EXPECT_EQ(load()->gamePro->diamond(), 2);
 }

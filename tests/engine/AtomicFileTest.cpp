@@ -23,7 +23,9 @@ TEST(AtomicFileTest, ReplacesTheOldFileAndLeavesNoTemporary) {
     ASSERT_TRUE(writeFileAtomically(file, std::string_view("first")));
     ASSERT_TRUE(writeFileAtomically(file, std::string_view("second")));
     EXPECT_EQ(readText(file), "second");
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        EXPECT_EQ(entry.path(), file) << "left behind";
+    }
 }
 
 TEST(AtomicFileTest, FailedWriteKeepsTheOldFileAndSaysSo) {

@@ -2,10 +2,12 @@
 
 #include "engine/assets/BundleArchive.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/SafePath.h"
 #include "engine/io/Sha256.h"
 #include "engine/platform/Paths.h"
 #include "library/assets/AssetBundleConst.h"
 #include "library/assets/AssetBundleLoader.h"
+#include "library/assets/AssetErrors.h"
 #include "library/assets/AssetKinds.h"
 #include "library/events/EventCenter.h"
 #include "library/events/GameEventConst.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <thread>
 
 namespace library {
@@ -37,6 +40,24 @@ public:
         bundles[name] = {resource, text};
         write();
     }
+    // An entry as a hostile list may give it: any path, with a file there when the path allows.
+    void entry(const std::string& name, const std::string& path, const std::string& resource) {
+        const fs::path file = root / path;
+        std::error_code ec;
+        if (engine::isSafeRelativePath(path) && !fs::is_directory(file, ec)) {
+            fs::create_directories(file.parent_path(), ec);
+            std::ofstream(file) << "HOSTILE " << name;
+        }
+        extra +=
+            name + "," + path + "," + engine::sha256Hex(bytesOf("HOSTILE " + name)) + "," + resource + "\n";
+        write();
+    }
+    // Rewrites the stamp of one bundle in the list, leaving its file as it is.
+    void stamp(const std::string& name, const std::string& value) {
+        stamps[name] = value;
+        write();
+    }
+    fs::path file(const std::string& name) const { return root / ("bundles/" + name + ".bundle"); }
 
     fs::path root;
 
@@ -47,16 +68,21 @@ private:
             const std::string path = "bundles/" + name + ".bundle";
             EXPECT_TRUE(
                 engine::BundleArchive::write(root / path, {{content.first, bytesOf(content.second)}}));
-            list += name + "," + path + "," + engine::sha256Hex(*engine::readFileBytes(root / path)) + "," +
-                    content.first + "\n";
+            const auto stamped = stamps.find(name);
+            list += name + "," + path + "," +
+                    (stamped != stamps.end() ? stamped->second
+                                             : engine::sha256Hex(*engine::readFileBytes(root / path))) +
+                    "," + content.first + "\n";
         }
         EXPECT_TRUE(
             engine::BundleArchive::write(root / "Android/Android", {{"AssetBundleManifest", bytesOf("{}")}}));
         list += "Android,Android/Android," +
                 engine::sha256Hex(*engine::readFileBytes(root / "Android/Android")) + ",\n";
-        EXPECT_TRUE(engine::writeFileAtomically(root / "remoteFileListConfig.bytes", list));
+        EXPECT_TRUE(engine::writeFileAtomically(root / "remoteFileListConfig.bytes", list + extra));
     }
     std::map<std::string, std::pair<std::string, std::string>> bundles;
+    std::map<std::string, std::string> stamps;
+    std::string extra;
 };
 
 class AssetBundleUpdateTest : public tests::EngineFixture {
@@ -101,6 +127,20 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(3));
         }
         return done();
+    }
+    fs::path data() const { return dir.path() / "data"; }
+    std::optional<std::vector<std::uint8_t>> dataFile(const std::string& path) const {
+        return engine::readFileBytes(data() / path);
+    }
+    // Temporary files a download left behind anywhere in the data folder.
+    std::vector<fs::path> leftovers() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::recursive_directory_iterator(data())) {
+            if (entry.path().extension() == ".tmp") {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
     }
     std::string localList() const {
         const auto bytes = engine::readFileBytes(dir.path() / "data" / AssetBundleUpdate::localPath);
@@ -150,7 +190,13 @@ TEST_F(AssetBundleUpdateTest, UnreachableSourceMakesStartUpWaitAndRetryWithBackO
     ASSERT_TRUE(server.running());
     server.fault("/remoteFileListConfig.bytes", "500");
     start(server.baseUrl());
+    // The start-up card says what is awaited and when the next try comes.
+    EXPECT_EQ(AssetBundleUpdate::waitingFor(),
+              "the content list from " + server.baseUrl() + "/remoteFileListConfig.bytes");
+    ASSERT_TRUE(runUntil([] { return AssetBundleUpdate::failedAttempts() >= 1; }));
+    EXPECT_EQ(AssetBundleUpdate::retryNote(), "attempt 1 failed (HTTP status 500); retrying in 1 s");
     ASSERT_TRUE(runUntil([] { return AssetBundleUpdate::failedAttempts() >= 2; }));
+    EXPECT_EQ(AssetBundleUpdate::retryNote(), "attempt 2 failed (HTTP status 500); retrying in 2 s");
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(AssetBundleUpdate::phase(), AssetBundleUpdate::Phase::WaitingToRetry);
     EXPECT_EQ(AssetBundleUpdate::retryDelay(1), 1.0f);
@@ -159,37 +205,151 @@ TEST_F(AssetBundleUpdateTest, UnreachableSourceMakesStartUpWaitAndRetryWithBackO
     server.fault("/remoteFileListConfig.bytes", "none");
     ASSERT_TRUE(runUntil([&] { return completed > 0; }, 10));
     EXPECT_EQ(AssetBundleUpdate::failedAttempts(), 0);
+    EXPECT_EQ(AssetBundleUpdate::waitingFor(), "");
+    EXPECT_EQ(AssetBundleUpdate::retryNote(), "");
 }
 
-TEST_F(AssetBundleUpdateTest, ShortOrWrongBodyIsRejectedAndTheOldBundleKept) {
+// Each way a body can be bad is refused: the old bundle stays, nothing is recorded, no temporary
+// file is left, and the update waits to try again.
+TEST_F(AssetBundleUpdateTest, EveryBadBodyIsRefusedAndTheOldBundleKept) {
     start(source.root.string());
     ASSERT_TRUE(runUntil([&] { return completed > 0; }));
-    const auto oldBytes = engine::readFileBytes(dir.path() / "data" / "bundles" / "config.bundle");
-    reset();
+    const auto oldBytes = dataFile("bundles/config.bundle");
+    const std::string oldList = localList();
 
     tests::ContentServer server(source.root);
     ASSERT_TRUE(server.running());
+    AssetBundleUpdate::maxBundleBytes = 1 << 20;
     source.bundle("config", "assets/gamelogic/res/config/pb.bytes", std::string(50000, 'x'));
-    server.fault("/bundles/config.bundle", "truncate");
-    tests::LogCapture log;
-    start(server.baseUrl());
-    ASSERT_TRUE(runUntil([] { return AssetBundleUpdate::failedAttempts() >= 1; }));
-    EXPECT_EQ(completed, 0);
-    EXPECT_EQ(engine::readFileBytes(dir.path() / "data" / "bundles" / "config.bundle"), oldBytes);
-    EXPECT_TRUE(log.contains("bundle 'config' not fetched"));
+    const auto whole = *engine::readFileBytes(source.file("config"));
+    const std::string upper = [&] {
+        std::string stamp = engine::sha256Hex(whole);
+        std::transform(stamp.begin(), stamp.end(), stamp.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
+        return stamp;
+    }();
+    const std::vector<std::uint8_t> half(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2));
+    struct Case {
+        const char* name;
+        const char* fault;
+        std::string stamp; // empty: the true lower-case SHA-256
+        std::vector<std::uint8_t> served;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"cut short in transit", "truncate", "", whole, "ended after"},
+        {"longer than announced", "longer", "", whole, "runs past the"},
+        {"beyond the size bound", "endless", "", whole, "runs past the 1048576 bytes allowed"},
+        {"another body", "none", "", bytesOf("forged"), "do not match the SHA-256"},
+        {"truncated file, upper-case stamp", "none", upper, half, "do not match the SHA-256"},
+        {"truncated file, stamp not a hash", "none", "v2", half, "does not open as a bundle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        source.stamp("config", c.stamp.empty() ? engine::sha256Hex(whole) : c.stamp);
+        ASSERT_TRUE(engine::writeFileAtomically(source.file("config"), c.served));
+        server.fault("/bundles/config.bundle", c.fault);
+        tests::LogCapture log;
+        start(server.baseUrl());
+        ASSERT_TRUE(runUntil([] { return AssetBundleUpdate::failedAttempts() >= 1; }));
+        EXPECT_EQ(completed, 0);
+        EXPECT_TRUE(log.contains("bundle 'config' not fetched")) << c.says;
+        EXPECT_TRUE(log.contains(c.says)) << c.says;
+        EXPECT_EQ(AssetBundleUpdate::phase(), AssetBundleUpdate::Phase::WaitingToRetry);
+        EXPECT_EQ(dataFile("bundles/config.bundle"), oldBytes);
+        EXPECT_EQ(localList(), oldList);
+        EXPECT_EQ(leftovers(), std::vector<fs::path>{});
+    }
 
-    // A body that arrives whole but is not the listed one is refused too.
-    const auto goodBytes = engine::readFileBytes(source.root / "bundles" / "config.bundle");
-    ASSERT_TRUE(
-        engine::writeFileAtomically(source.root / "bundles" / "config.bundle", std::string_view("forged")));
+    // The whole bundle under its upper-case stamp is taken: the stamp is a SHA-256 either way.
+    reset();
+    source.stamp("config", upper);
+    ASSERT_TRUE(engine::writeFileAtomically(source.file("config"), whole));
     server.fault("/bundles/config.bundle", "none");
-    ASSERT_TRUE(runUntil([] { return AssetBundleUpdate::failedAttempts() >= 2; }, 5));
-    EXPECT_TRUE(log.contains("do not match the SHA-256"));
-    EXPECT_EQ(engine::readFileBytes(dir.path() / "data" / "bundles" / "config.bundle"), oldBytes);
+    start(server.baseUrl());
+    ASSERT_TRUE(runUntil([&] { return completed > 0; }));
+    EXPECT_EQ(dataFile("bundles/config.bundle"), whole);
+    EXPECT_NE(localList().find("config,bundles/config.bundle," + upper), std::string::npos);
+    AssetBundleUpdate::maxBundleBytes = AssetBundleUpdate::kMaxBundleBytes;
+}
 
-    ASSERT_TRUE(engine::writeFileAtomically(source.root / "bundles" / "config.bundle", *goodBytes));
-    ASSERT_TRUE(runUntil([&] { return completed > 0; }, 10));
-    EXPECT_EQ(engine::readFileBytes(dir.path() / "data" / "bundles" / "config.bundle"), goodBytes);
+// A list may aim entries at any file of the data folder; each is refused with one line and the
+// rest of the list is fetched as usual.
+TEST_F(AssetBundleUpdateTest, EntriesAimedOutsideTheBundleAreaAreRefused) {
+    const std::map<std::string, std::string> kept{
+        {"tmp/tmp.vrx", "save"},
+        {"tmp/tmp.vrx.bak", "backup"},
+        {"tmp/mapdatas.bytes", "maps"},
+        {"logs/tallowfen.log", "log"},
+        {"localFileListConfig.bytes", "# local list\n"},
+        {"analytics.jsonl", "{}"},
+    };
+    for (const auto& [path, text] : kept) {
+        ASSERT_TRUE(engine::writeFileAtomically(data() / path, std::string_view(text)));
+    }
+    fs::create_directories(data() / "bundles");
+    fs::create_directory_symlink("../tmp", data() / "bundles" / "link");
+    struct Case {
+        const char* name;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"save", "tmp/tmp.vrx"},
+        {"backup", "tmp/tmp.vrx.bak"},
+        {"maps", "tmp/mapdatas.bytes"},
+        {"log", "logs/tallowfen.log"},
+        {"locallist", "localFileListConfig.bytes"},
+        {"remotelist", "remoteFileListConfig.bytes"},
+        {"analytics", "analytics.jsonl"},
+        {"above", "../above.bundle"},
+        {"dotted", "bundles/../tmp/tmp.vrx"},
+        {"absolute", "/tmp/absolute.bundle"},
+        {"throughlink", "bundles/link/tmp.vrx"},
+        {"area", "bundles"},
+    };
+    for (const Case& c : cases) {
+        source.entry(c.name, c.path, std::string("assets/hostile/") + c.name);
+    }
+    tests::LogCapture log;
+    start(source.root.string());
+    ASSERT_TRUE(runUntil([&] { return completed > 0; }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(log.count("content list: bundle '" + std::string(c.name) + "' refused"), 1u);
+        EXPECT_THROW(AssetBundleLoader::Load<TextAsset>(nullptr, std::string("assets/hostile/") + c.name),
+                     MissingResourceError);
+    }
+    for (const auto& [path, text] : kept) {
+        SCOPED_TRACE(path);
+        const auto now = dataFile(path);
+        ASSERT_TRUE(now);
+        if (path != "localFileListConfig.bytes") {
+            EXPECT_EQ(std::string(now->begin(), now->end()), text);
+        }
+    }
+    EXPECT_EQ(localList().find("HOSTILE"), std::string::npos);
+    EXPECT_EQ(localList().find("tmp/"), std::string::npos);
+    EXPECT_FALSE(fs::exists(data() / "remoteFileListConfig.bytes"));
+    EXPECT_FALSE(fs::exists(dir.path() / "above.bundle"));
+    EXPECT_EQ(events.front(), "start 3");
+    EXPECT_EQ(AssetBundleLoader::Load<TextAsset>(nullptr, "assets/gamelogic/res/config/pb.bytes")->text(),
+              "blob v1");
+}
+
+// A local list written by an older game may name any file as a bundle's old copy: when that
+// bundle moves, only a copy inside the bundle area is deleted.
+TEST_F(AssetBundleUpdateTest, AnOldCopyOutsideTheBundleAreaIsNeverDeleted) {
+    ASSERT_TRUE(engine::writeFileAtomically(data() / "tmp" / "tmp.vrx", std::string_view("save")));
+    ASSERT_TRUE(engine::writeFileAtomically(
+        data() / AssetBundleUpdate::localPath,
+        std::string_view("config,tmp/tmp.vrx,old,assets/gamelogic/res/config/pb.bytes\n")));
+    tests::LogCapture log;
+    start(source.root.string());
+    ASSERT_TRUE(runUntil([&] { return completed > 0; }));
+    EXPECT_EQ(dataFile("tmp/tmp.vrx"), bytesOf("save"));
+    EXPECT_TRUE(log.contains("the old copy of bundle 'config' at 'tmp/tmp.vrx' is left alone"));
+    EXPECT_NE(localList().find("config,bundles/config.bundle,"), std::string::npos);
 }
 
 } // namespace

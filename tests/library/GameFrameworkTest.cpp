@@ -5,6 +5,7 @@
 #include "library/pools/EffectPool.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ public:
     std::map<std::string, std::string> config{{"cdnPath", "local"}};
     std::string failAt;
     std::function<void()> updateComplete;
+    std::string packaged;
 
     void initData() override { record("initData"); }
     std::optional<std::string> getDefaultConfigValueByKey(const std::string& key) override {
@@ -29,12 +31,13 @@ public:
         return found == config.end() ? std::nullopt : std::optional<std::string>(found->second);
     }
     void clearData() override { record("clearData"); }
-    std::string packagedAssetsPath() override { return "/opt/tallowfen/assets"; }
+    std::string packagedAssetsPath() override { return packaged; }
     void startContentUpdate(std::function<void()> complete) override {
         record("startContentUpdate");
         updateComplete = std::move(complete);
     }
     void resetContentUpdate() override { record("resetContentUpdate"); }
+    void quitContentUpdate() override { record("quitContentUpdate"); }
     void clearAssetCache() override { record("clearAssetCache"); }
     void initAudio() override { record("initAudio"); }
     void updateAudio(float) override { record("updateAudio"); }
@@ -61,6 +64,7 @@ public:
 class GameFrameworkTest : public tests::EngineFixture {
 protected:
     void SetUp() override {
+        services->packaged = assets.path().string();
         GameFramework::install(services);
         AssetBundleConst::cdnPath.clear();
         AssetBundleConst::editorLoadAssetBundle = false;
@@ -79,6 +83,7 @@ protected:
         services->updateComplete();
         services->trace.clear();
     }
+    tests::TempDir assets;
     std::shared_ptr<RecordingServices> services = std::make_shared<RecordingServices>();
 };
 
@@ -118,11 +123,13 @@ TEST_F(GameFrameworkTest, ContentSourceComesFromTheDefaultConfiguration) {
         std::string source;
         bool editorFlag;
     };
+    const std::string folder = (assets.path() / "mirror").string();
+    std::filesystem::create_directories(folder);
     const Case cases[] = {
-        {"packaged folder", "local", "true", "/opt/tallowfen/assets", true},
-        {"remote source", "https://cdn.example/tallowfen/", "TRUE", "https://cdn.example/tallowfen/", false},
-        {"exact match only", "Local", std::nullopt, "Local", false},
-        {"no source", std::nullopt, "1", "", false},
+        {"packaged folder", "local", "true", assets.path().string(), true},
+        {"remote source", "https://cdn.example/tallowfen/", "TRUE", "https://cdn.example/tallowfen", false},
+        {"upper-case scheme", "HTTP://127.0.0.1:8000", std::nullopt, "HTTP://127.0.0.1:8000", false},
+        {"existing folder", folder + "/", std::nullopt, folder, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,9 +142,48 @@ TEST_F(GameFrameworkTest, ContentSourceComesFromTheDefaultConfiguration) {
         }
         AssetBundleConst::cdnPath = "stale";
         start();
+        EXPECT_EQ(GameFramework::state(), GameFramework::State::Starting) << GameFramework::failure();
         EXPECT_EQ(AssetBundleConst::cdnPath, c.source);
         EXPECT_EQ(AssetBundleConst::editorLoadAssetBundle, c.editorFlag);
     }
+}
+
+TEST_F(GameFrameworkTest, AnUnusableContentSourceStopsStartUpNamingTheKey) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> cdnPath;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, "lacks the key \"cdnPath\""},
+        {"empty", "", "\"cdnPath\" is empty"},
+        {"another scheme", "ftp://cdn.example", "neither"},
+        {"no host", "https:///bundles", "neither"},
+        {"a folder that does not exist", "/no/such/tallowfen/folder", "neither"},
+        {"exact match only", "Local", "neither"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services->config.clear();
+        if (c.cdnPath) {
+            services->config["cdnPath"] = *c.cdnPath;
+        }
+        services->trace.clear();
+        tests::LogCapture log;
+        start();
+        EXPECT_EQ(GameFramework::state(), GameFramework::State::Failed);
+        EXPECT_NE(GameFramework::failure().find(c.says), std::string::npos) << GameFramework::failure();
+        EXPECT_NE(GameFramework::failure().find("cdnPath"), std::string::npos);
+        EXPECT_EQ(services->calls("startContentUpdate"), 0u);
+        EXPECT_EQ(log.count("start-up failed"), 1u);
+    }
+
+    // "local" needs the packaged folder itself.
+    services->config = {{"cdnPath", "local"}};
+    services->packaged = (assets.path() / "gone").string();
+    start();
+    EXPECT_EQ(GameFramework::state(), GameFramework::State::Failed);
+    EXPECT_NE(GameFramework::failure().find("does not exist"), std::string::npos) << GameFramework::failure();
 }
 
 TEST_F(GameFrameworkTest, BundleSweepRunsOnceMoreThanTenSecondsHavePassed) {
@@ -255,7 +301,7 @@ TEST_F(GameFrameworkTest, ResetStopsThePumpAndResetsEveryManagerInOrder) {
     EXPECT_FALSE(GameFramework::isUpdate());
 
     GameFramework::quit();
-    EXPECT_EQ(services->takeTrace(), (std::vector<std::string>{"quitNet"}));
+    EXPECT_EQ(services->takeTrace(), (std::vector<std::string>{"quitContentUpdate", "quitNet"}));
 }
 
 } // namespace

@@ -2,7 +2,12 @@
 """A loopback content server for tests: serves a folder over HTTP on 127.0.0.1.
 
 Faults for chosen paths come from ROOT/.faults.json, e.g. {"/bundles/ui.bundle": "truncate"}:
-"truncate" announces the full length but sends half the body, "500" answers an error status.
+- "500" answers an error status;
+- "truncate" announces the full length but sends half the body;
+- "longer" announces the file's length but sends more bytes after it;
+- "endless" announces no length and sends zeros until the client hangs up;
+- "slow" announces the full length and sends the body a little at a time (512 bytes every 0.1 s);
+- "hang" reads the request and never answers.
 The file is re-read on every request so a test can change faults while the server runs.
 """
 import argparse
@@ -10,6 +15,7 @@ import http.server
 import json
 import os
 import sys
+import time
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -23,23 +29,50 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         except (OSError, ValueError):
             return {}
 
+    def body(self):
+        with open(self.translate_path(self.path), "rb") as f:
+            return f.read()
+
+    def send_announced(self, length):
+        self.send_response(200)
+        if length is not None:
+            self.send_header("Content-Length", str(length))
+        self.end_headers()
+        self.close_connection = True
+
     def do_GET(self):
         fault = self.faults().get(self.path.split("?")[0])
-        if fault == "500":
-            self.send_error(500, "injected failure")
-            return
-        if fault == "truncate":
-            local = self.translate_path(self.path)
-            with open(local, "rb") as f:
-                body = f.read()
-            self.send_response(200)
-            self.send_header("Content-Length", str(len(body)))
-            self.end_headers()
-            self.wfile.write(body[: len(body) // 2])
+        try:
+            if fault == "500":
+                self.send_error(500, "injected failure")
+            elif fault == "hang":
+                time.sleep(600)
+            elif fault == "truncate":
+                body = self.body()
+                self.send_announced(len(body))
+                self.wfile.write(body[: len(body) // 2])
+            elif fault == "longer":
+                body = self.body()
+                self.send_announced(len(body))
+                self.wfile.write(body + b"\0" * 65536)
+            elif fault == "endless":
+                self.send_announced(None)
+                chunk = b"\0" * (1 << 20)
+                while True:
+                    self.wfile.write(chunk)
+            elif fault == "slow":
+                body = self.body()
+                self.send_announced(len(body))
+                for at in range(0, len(body), 512):
+                    self.wfile.write(body[at : at + 512])
+                    self.wfile.flush()
+                    time.sleep(0.1)
+            else:
+                super().do_GET()
+                return
             self.wfile.flush()
+        except (BrokenPipeError, ConnectionResetError):
             self.close_connection = True
-            return
-        super().do_GET()
 
 
 def main():
