@@ -1,7 +1,6 @@
 #include "flow/level/FindPathAgent.h"
 
 #include "engine/scene/GameObject.h"
-#include "flow/level/GroundWalk.h"
 
 #include <algorithm>
 
@@ -36,7 +35,7 @@ void FindPathAgent::Moving() {
         return;
     }
     engine::Transform& transform = object->transform();
-    if (!GroundWalk::step(transform, Path[static_cast<std::size_t>(clampedIndex())], speed, y, isFlip)) {
+    if (!stepTowards(transform, Path[static_cast<std::size_t>(clampedIndex())])) {
         return;
     }
     ++_currentIndex;
@@ -71,7 +70,7 @@ int FindPathAgent::findNode(engine::Vector3 pos) const {
     float best = kFarAway;
     int nearest = -1;
     for (int i = 0; i < static_cast<int>(Path.size()); ++i) {
-        const float d = GroundWalk::distance(Path[static_cast<std::size_t>(i)], pos).magnitude();
+        const float d = distance(Path[static_cast<std::size_t>(i)], pos).magnitude();
         if (d < best) {
             best = d;
             nearest = i;
@@ -81,7 +80,7 @@ int FindPathAgent::findNode(engine::Vector3 pos) const {
         return nearest;
     }
     const engine::Vector2 next = Path[static_cast<std::size_t>(nearest + 1)];
-    const float fromPos = GroundWalk::distance(next, pos).magnitude();
+    const float fromPos = distance(next, pos).magnitude();
     const float fromNearest = engine::Vector2::Distance(next, Path[static_cast<std::size_t>(nearest)]);
     return fromPos < fromNearest ? nearest + 1 : nearest;
 }

@@ -1,7 +1,7 @@
 #include "flow/level/MoveAgent.h"
 
 #include "engine/scene/GameObject.h"
-#include "flow/level/GroundWalk.h"
+#include "flow/level/GroundWalker.h"
 
 namespace flow {
 
@@ -21,7 +21,7 @@ void MoveAgent::Moving(engine::Vector3 p) {
     }
     engine::Transform& transform = object->transform();
     engine::Vector3 position = transform.position();
-    GroundWalk::face(transform, p.x - position.x);
+    GroundWalker::face(transform, p.x - position.x);
     const engine::Vector3 d = p - position;
     const float a = d.magnitude();
     if (a > engine::Vector3::kEpsilon) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
-#include "flow/level/GroundWalk.h"
 
 #include <spdlog/spdlog.h>
 
@@ -48,7 +47,7 @@ void WayFindPathAgent::Moving() {
     }
     engine::Transform& transform = object->transform();
     const engine::Vector2 p = getNodePoint(*node);
-    if (!GroundWalk::step(transform, p, speed, y, isFlip)) {
+    if (!stepTowards(transform, p)) {
         return;
     }
     const int child = randomChild(*node);
@@ -154,11 +153,7 @@ engine::Vector2 WayFindPathAgent::getNodePoint(const WaypointNode& n) const {
 }
 
 engine::Vector3 WayFindPathAgent::distance(const Point& a, engine::Vector3 b) {
-    return GroundWalk::distance(toVector(a), b);
-}
-
-engine::Vector3 WayFindPathAgent::distance(engine::Vector2 a, engine::Vector3 b) {
-    return GroundWalk::distance(a, b);
+    return GroundWalker::distance(toVector(a), b);
 }
 
 engine::Vector3 WayFindPathAgent::distance(const Point& a, const Point& b) {

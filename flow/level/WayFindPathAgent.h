@@ -3,12 +3,9 @@
 #include "data/Protobuf/ConfigProtobuf.pb.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "flow/level/GroundWalker.h"
 
 #include <memory>
-
-namespace engine {
-class GameObject;
-}
 
 namespace flow {
 
@@ -16,7 +13,7 @@ namespace flow {
 // lanes, choosing at random where the graph branches. Its monster creates it and calls Moving
 // once per logic step while it walks. Bad graph data never crashes it: an empty graph or an
 // entry outside `roots` finishes at once, and a child index outside `nodes` acts as an exit.
-class WayFindPathAgent final {
+class WayFindPathAgent final : public GroundWalker {
 public:
     using WaypointGraph = ConfigProtobuf::WaypointGraph;
     using WaypointNode = ConfigProtobuf::WaypointNode;
@@ -28,24 +25,13 @@ public:
     int threeRoadIndex = 0;
     // The level's graph; the agent never changes it.
     std::shared_ptr<const WaypointGraph> graph;
-    // The monster's object, moved and turned by the agent.
-    std::weak_ptr<engine::GameObject> target;
-    // Turn the target towards the walking direction.
-    bool isFlip = true;
-    // World units per logic step.
-    float speed = 0.0f;
-    // Height at which the target is placed.
-    float y = 0.0f;
 
     // With reset: the entry root, finish cleared. Without: the node findNode gives for where the
     // target stands, finish left as it was. Finishes at once when there is nowhere to walk.
     void StartMove(bool reset);
-    // Halts where the target stands; the next start resumes from there.
-    void StopMove() { _running = false; }
-    // One logic step of walking.
+    // One logic step of walking. StopMove halts it where it stands; the next start resumes
+    // from there.
     void Moving();
-    bool IsFinish() const { return _isFinish; }
-    bool Running() const { return _running; }
 
     // Null outside `nodes`.
     const WaypointNode* getNode(int index) const;
@@ -64,8 +50,8 @@ public:
     engine::Vector2 getNodePoint(const WaypointNode& n) const;
 
     // Ground differences with height 0.
+    using GroundWalker::distance;
     static engine::Vector3 distance(const Point& a, engine::Vector3 b);
-    static engine::Vector3 distance(engine::Vector2 a, engine::Vector3 b);
     static engine::Vector3 distance(const Point& a, const Point& b);
 
 private:
@@ -80,8 +66,6 @@ private:
     // (logged), which then counts as an exit.
     int randomChild(const WaypointNode& n) const;
 
-    bool _running = false;
-    bool _isFinish = false;
     NodeRef _currentNode;
     engine::Vector3 _currentPos;
 };
