@@ -4,6 +4,7 @@
 #include "app/TitleCard.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputScriptRunner.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Logging.h"
 #include "engine/platform/MainLoop.h"
@@ -59,13 +60,23 @@ int main(int argc, char** argv) {
             loop.requestQuit();
         }
     };
+    std::optional<engine::InputScriptRunner> script;
+    if (options.inputScript) {
+        script.emplace(*options.inputScript);
+    }
     // The start-up card stands until the game controller has opened its first screen.
-    loop.onRender = [](engine::Renderer& renderer) {
+    loop.onRender = [&](engine::Renderer& renderer) {
         if (!flow::GameControl::started()) {
             app::drawTitleCard(renderer);
         }
+        if (script) {
+            script->afterFrame(loop, display.get());
+        }
     };
     const int code = loop.run({options.frames, options.screenshot});
+    if (script && !script->finish()) {
+        return library::GameFramework::state() == library::GameFramework::State::Failed ? 3 : 4;
+    }
     // A run that ends with start-up failed must not look like success to a script or CI.
     return library::GameFramework::state() == library::GameFramework::State::Failed ? 3 : code;
 }
