@@ -74,9 +74,10 @@ int main(int argc, char** argv) {
         }
     };
     const int code = loop.run({options.frames, options.screenshot});
-    if (script && !script->finish()) {
-        return library::GameFramework::state() == library::GameFramework::State::Failed ? 3 : 4;
-    }
+    const bool scriptFailed = script && !script->finish();
     // A run that ends with start-up failed must not look like success to a script or CI.
-    return library::GameFramework::state() == library::GameFramework::State::Failed ? 3 : code;
+    if (library::GameFramework::state() == library::GameFramework::State::Failed) {
+        return 3;
+    }
+    return scriptFailed ? 4 : code;
 }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,9 +44,11 @@ RunResult runGame(const std::string& args) {
 class TallowfenRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps apart the runs of several builds or checkouts on one machine.
         dir =
             fs::temp_directory_path() /
-            ("tallowfen-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("tallowfen-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
