@@ -23,21 +23,21 @@ using engine::Vector3;
 using tests::VectorNear;
 using Graph = ConfigProtobuf::WaypointGraph;
 
-struct NodeSpec {
+struct NodeDef {
     float x;
     float y;
     std::vector<int> children;
 };
 
 // Nodes in order; each root is a copy of the node it names, as the map editor writes them.
-std::shared_ptr<Graph> makeGraph(std::initializer_list<NodeSpec> nodes,
+std::shared_ptr<Graph> makeGraph(std::initializer_list<NodeDef> nodes,
                                  std::initializer_list<int> roots = {0}) {
     auto graph = std::make_shared<Graph>();
-    for (const NodeSpec& spec : nodes) {
+    for (const NodeDef& def : nodes) {
         auto& node = *graph->add_nodes();
-        node.mutable_point()->set_x(spec.x);
-        node.mutable_point()->set_y(spec.y);
-        for (const int child : spec.children) {
+        node.mutable_point()->set_x(def.x);
+        node.mutable_point()->set_y(def.y);
+        for (const int child : def.children) {
             node.add_childnodes(child);
         }
     }
