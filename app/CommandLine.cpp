@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "engine/input/InputScriptParser.h"
+
 #include <CLI/CLI.hpp>
 
 #include <iostream>
@@ -17,6 +19,8 @@ ParseResult parseCommandLine(int argc, char** argv) {
     cli.add_option("--lang", options.lang, "Language key, such as en, zh or ja");
     cli.add_option("--seed", options.seed, "Seed of the random source, for repeatable runs");
     cli.add_flag("--verbose", options.verbose, "Log debug lines");
+    std::filesystem::path inputScript;
+    cli.add_option("--input-script", inputScript, "Run the steps of a test script FILE (see the README)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -29,6 +33,17 @@ ParseResult parseCommandLine(int argc, char** argv) {
     if (!options.screenshot.empty() && options.screenshot.extension() != ".png") {
         std::cerr << "tallowfen: --screenshot needs a file name ending in .png\n";
         return {std::nullopt, 2};
+    }
+    if (!inputScript.empty()) {
+        auto script = engine::InputScriptParser::load(inputScript);
+        for (const auto& error : script.errors) {
+            std::cerr << "tallowfen: " << inputScript.string() << ":" << error.line << ": " << error.message
+                      << "\n";
+        }
+        if (!script.errors.empty()) {
+            return {std::nullopt, 2};
+        }
+        options.inputScript = std::move(script.steps);
     }
     return {options, 0};
 }

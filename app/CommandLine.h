@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/input/InputScriptStep.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -16,10 +19,12 @@ struct Options {
     std::string lang;
     std::optional<std::uint32_t> seed;
     bool verbose = false;
+    // The steps of --input-script, read and checked before the game starts.
+    std::optional<std::vector<engine::InputScriptStep>> inputScript;
 };
 
 // Parses the command line. Returns the options, or the exit code when the program should stop
-// at once (0 after --help, 2 after a bad flag, with the message already printed).
+// at once (0 after --help, 2 after a bad flag or input script, with the message already printed).
 struct ParseResult {
     std::optional<Options> options;
     int exitCode = 0;

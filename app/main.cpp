@@ -5,6 +5,7 @@
 #include "app/TitleCard.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputScriptRunner.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Logging.h"
 #include "engine/platform/MainLoop.h"
@@ -60,13 +61,21 @@ int main(int argc, char** argv) {
             loop.requestQuit();
         }
     };
+    std::optional<engine::InputScriptRunner> script;
+    if (options.inputScript) {
+        script.emplace(*options.inputScript);
+    }
     // The start-up card stands until the game controller has opened its first screen.
-    loop.onRender = [](engine::Renderer& renderer) {
+    loop.onRender = [&](engine::Renderer& renderer) {
         if (!flow::GameControl::started()) {
             app::drawTitleCard(renderer);
         }
+        if (script) {
+            script->afterFrame(loop, display.get());
+        }
     };
     const int code = loop.run({options.frames, options.screenshot});
+    const bool scriptFailed = script && !script->finish();
     // A run that ends with start-up failed, or whose frames ran out before the game started, must
     // not look like success to a script or CI.
     if (library::GameFramework::state() == library::GameFramework::State::Failed) {
@@ -78,5 +87,5 @@ int main(int argc, char** argv) {
                   << (status.detail.empty() ? status.headline : status.detail) << "\n";
         return 3;
     }
-    return code;
+    return scriptFailed ? 4 : code;
 }

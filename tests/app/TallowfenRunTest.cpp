@@ -92,8 +92,8 @@ protected:
 TEST_F(TallowfenRunTest, HelpListsTheFlags) {
     const RunResult run = runGame("--help");
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* flag :
-         {"--headless", "--frames", "--screenshot", "--data-dir", "--assets-dir", "--lang", "--seed"}) {
+    for (const char* flag : {"--headless", "--frames", "--screenshot", "--data-dir", "--assets-dir", "--lang",
+                             "--seed", "--input-script"}) {
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
     }
 }
@@ -113,17 +113,28 @@ TEST_F(TallowfenRunTest, WithoutDisplayAndWithoutHeadlessItNamesTheFlag) {
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
 }
 
-TEST_F(TallowfenRunTest, HeadlessRunWritesANonBlankScreenshot) {
-    const fs::path shot = dir / "out.png";
-    const RunResult run = runGame("--headless --frames 600 --screenshot " + shot.string() + " " + dataFlag());
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::size_t colours = 0; // distinct colours on a 4-pixel grid
+};
+
+// Records a test failure and returns an empty picture when the PNG cannot be read.
+Picture readPicture(const fs::path& png) {
+    Picture picture;
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    EXPECT_NE(loaded, nullptr) << IMG_GetError();
+    if (loaded == nullptr) {
+        return picture;
+    }
     SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->w, 1280);
-    EXPECT_EQ(image->h, 720);
+    EXPECT_NE(image, nullptr);
+    if (image == nullptr) {
+        return picture;
+    }
+    picture.width = image->w;
+    picture.height = image->h;
     std::set<Uint32> colours;
     const auto* pixels = static_cast<const Uint32*>(image->pixels);
     for (int y = 0; y < image->h; y += 4) {
@@ -132,8 +143,19 @@ TEST_F(TallowfenRunTest, HeadlessRunWritesANonBlankScreenshot) {
         }
     }
     SDL_FreeSurface(image);
+    picture.colours = colours.size();
+    return picture;
+}
+
+TEST_F(TallowfenRunTest, HeadlessRunWritesANonBlankScreenshot) {
+    const fs::path shot = dir / "out.png";
+    const RunResult run = runGame("--headless --frames 600 --screenshot " + shot.string() + " " + dataFlag());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Picture picture = readPicture(shot);
+    EXPECT_EQ(picture.width, 1280);
+    EXPECT_EQ(picture.height, 720);
     // Background, bands, frame and anti-aliased text: far more than a blank frame's one colour.
-    EXPECT_GT(colours.size(), 20u);
+    EXPECT_GT(picture.colours, 20u);
     EXPECT_TRUE(fs::exists(dir / "data" / "logs" / "tallowfen.log"));
 }
 
@@ -448,6 +470,66 @@ TEST_F(TallowfenRunTest, AnUnknownLanguageIsRefusedWithAWarning) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("--lang klingon: not one of the game's 16 languages"), std::string::npos)
         << run.output;
+}
+
+fs::path writeScript(const fs::path& dir, const std::string& text) {
+    static int count = 0;
+    const fs::path file = dir / ("script" + std::to_string(++count) + ".txt");
+    std::ofstream(file) << text;
+    return file;
+}
+
+TEST_F(TallowfenRunTest, AnInputScriptWaitsForTheHubPressesAButtonAndReadsItsLabels) {
+    const fs::path shot = dir / "hub.png";
+    const fs::path script = writeScript(dir, "# The menu hub of a fresh save\n"
+                                             "wait active mainui\n"
+                                             "expect text mainui/Top/Diamond/Label \"0\" 2s\n"
+                                             "click mainui/Bottom/shopBtn\n"
+                                             "wait 2\n"
+                                             "screenshot " +
+                                                 shot.string() +
+                                                 "\n"
+                                                 "quit\n");
+    const RunResult run = runGame("--headless --input-script " + script.string() + " " + dataFlag());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Only the press on the shop button names the shop screen, opened or missing.
+    EXPECT_NE(run.output.find("shopui"), std::string::npos) << run.output;
+    const Picture picture = readPicture(shot);
+    EXPECT_EQ(picture.width, 1280);
+    EXPECT_GT(picture.colours, 20u);
+}
+
+TEST_F(TallowfenRunTest, AFailedExpectationExitsWithFourNamingTheStep) {
+    const fs::path script = writeScript(dir, "wait active mainui\n"
+                                             "\n"
+                                             "expect text mainui/Top/Diamond/Label \"12345\" 10\n"
+                                             "quit\n");
+    const RunResult run = runGame("--headless --input-script " + script.string() + " " + dataFlag());
+    EXPECT_EQ(run.exitCode, 4) << run.output;
+    EXPECT_NE(run.output.find("input script line 3 (expect text mainui/Top/Diamond/Label \"12345\" 10): "
+                              "mainui/Top/Diamond/Label shows \"0\""),
+              std::string::npos)
+        << run.output;
+    // A frame limit that comes first fails the script too.
+    const fs::path slow = writeScript(dir, "# a comment\nwait 1000\nquit\n");
+    const RunResult cut = runGame("--headless --frames 60 --input-script " + slow.string() + " " + dataFlag());
+    EXPECT_EQ(cut.exitCode, 4) << cut.output;
+    EXPECT_NE(cut.output.find("input script line 2 (wait 1000): the run stopped before this step was done"),
+              std::string::npos)
+        << cut.output;
+}
+
+TEST_F(TallowfenRunTest, ABadInputScriptExitsWithTwoNamingItsLines) {
+    const fs::path script = writeScript(dir, "wait 3\nfly away\nclick\n");
+    const RunResult run = runGame("--headless --input-script " + script.string() + " " + dataFlag());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find(script.string() + ":2: unknown step \"fly\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(script.string() + ":3: expected: click PATH or click X,Y"), std::string::npos)
+        << run.output;
+    const RunResult missing =
+        runGame("--headless --input-script " + (dir / "none.txt").string() + " " + dataFlag());
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.output.find("cannot read the script"), std::string::npos) << missing.output;
 }
 
 } // namespace

@@ -57,15 +57,7 @@ protected:
     void up(float x, float y) { send(PlatformEvent::Kind::PointerUp, x, y); }
 
     // The presses, clicks and drags, without the hover events.
-    std::vector<std::string> gestures() const {
-        std::vector<std::string> out;
-        for (const auto& entry : log) {
-            if (!entry.ends_with(":Enter") && !entry.ends_with(":Exit")) {
-                out.push_back(entry);
-            }
-        }
-        return out;
-    }
+    std::vector<std::string> gestures() const { return tests::withoutHover(log); }
 
     std::vector<std::string> log;
 };
@@ -88,7 +80,8 @@ TEST_F(PhysicsRaycasterTest, ADragGoesToThePressedObjectAndIsNoClick) {
     move(70, 50);
     move(80, 50); // over b now: the drag stays with a
     up(80, 50);
-    EXPECT_EQ(gestures(), (std::vector<std::string>{"a:Down", "a:BeginDrag", "a:Drag", "a:Drag", "a:Up", "a:EndDrag"}));
+    EXPECT_EQ(gestures(),
+              (std::vector<std::string>{"a:Down", "a:BeginDrag", "a:Drag", "a:Drag", "a:Up", "a:EndDrag"}));
     EXPECT_TRUE(tests::VectorNear(a->getComponent<Recorder>()->last.worldPosition, {3, 0.05f, 0}, 1e-4f))
         << "the world point follows the pointer";
 }

@@ -40,4 +40,15 @@ private:
     std::vector<std::string>& log;
 };
 
+// The presses, clicks and drags of a recorder's log, without the hover events.
+inline std::vector<std::string> withoutHover(const std::vector<std::string>& log) {
+    std::vector<std::string> out;
+    for (const auto& entry : log) {
+        if (!entry.ends_with(":Enter") && !entry.ends_with(":Exit")) {
+            out.push_back(entry);
+        }
+    }
+    return out;
+}
+
 } // namespace tests

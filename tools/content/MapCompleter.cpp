@@ -29,7 +29,7 @@ void completeGraph(ConfigProtobuf::WaypointGraph& graph) {
 }
 
 void completeRoad(ConfigProtobuf::Road& road) {
-    std::vector<data::LanePoint> nodes;
+    std::vector<engine::Vector2> nodes;
     for (const auto& p : road.curve()) {
         nodes.push_back({p.x(), p.y()});
     }

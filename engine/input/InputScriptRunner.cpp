@@ -1,0 +1,227 @@
+#include "engine/input/InputScriptRunner.h"
+
+#include "engine/core/Time.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+namespace engine {
+namespace {
+
+using Kind = InputScriptStep::Kind;
+
+// Frame deltas are floats: 30 deltas of 1/30 s may add up to a hair under a second.
+constexpr double kSecondsSlack = 1e-6;
+
+std::string describe(const InputScriptDuration& duration) {
+    return duration.seconds ? fmt::format("{}s", duration.value) : fmt::format("{} frames", duration.value);
+}
+
+} // namespace
+
+InputScriptRunner::InputScriptRunner(std::vector<InputScriptStep> steps) : steps(std::move(steps)) {}
+
+void InputScriptRunner::afterFrame(MainLoop& loop, Display* display) {
+    if (ended) {
+        return;
+    }
+    while (current < steps.size()) {
+        const InputScriptStep& step = steps[current];
+        if (started) {
+            ++framesWaited;
+            secondsWaited += Time::unscaledDeltaTime();
+        }
+        started = true;
+        const Progress progress = advance(step, loop, display);
+        if (progress == Progress::Waiting) {
+            return;
+        }
+        if (progress == Progress::Failed || step.kind == Kind::Quit) {
+            ended = true;
+            loop.requestQuit();
+            return;
+        }
+        ++current;
+        started = false;
+        framesWaited = 0;
+        secondsWaited = 0;
+        gesture.reset();
+    }
+    ended = true;
+    loop.requestQuit();
+}
+
+bool InputScriptRunner::finish() {
+    if (!ended && current < steps.size()) {
+        fail(steps[current], "the run stopped before this step was done");
+    }
+    ended = true;
+    return !failed();
+}
+
+std::shared_ptr<GameObject> InputScriptRunner::findPath(const std::string& path) {
+    if (!Scene::hasCurrent()) {
+        return nullptr;
+    }
+    const std::size_t slash = path.find('/');
+    auto first = Scene::current().find(path.substr(0, slash), true);
+    if (!first || slash == std::string::npos) {
+        return first;
+    }
+    Transform* found = first->transform().find(std::string_view(path).substr(slash + 1));
+    return found != nullptr ? found->gameObject().shared_from_this() : nullptr;
+}
+
+InputScriptRunner::Progress InputScriptRunner::advance(const InputScriptStep& step, MainLoop& loop,
+                                                       Display* display) {
+    switch (step.kind) {
+    case Kind::Wait:
+        return elapsed(step.duration) ? Progress::Done : Progress::Waiting;
+    case Kind::WaitExists:
+    case Kind::WaitActive:
+        return waitFor(step);
+    case Kind::Click:
+    case Kind::Drag:
+    case Kind::Key:
+        if (!gesture) {
+            return startGesture(step, loop);
+        }
+        // Done once the frame that handled the last event has run.
+        if (gesture->finished()) {
+            return Progress::Done;
+        }
+        gesture->feed(loop);
+        return Progress::Waiting;
+    case Kind::Screenshot:
+        return screenshot(step, display);
+    case Kind::ExpectText:
+        return expectText(step);
+    case Kind::Quit:
+        return Progress::Done;
+    }
+    return Progress::Done;
+}
+
+InputScriptRunner::Progress InputScriptRunner::waitFor(const InputScriptStep& step) {
+    const auto object = findPath(step.path);
+    if (object && (step.kind == Kind::WaitExists || object->activeInHierarchy())) {
+        return Progress::Done;
+    }
+    if (!elapsed(step.duration)) {
+        return Progress::Waiting;
+    }
+    fail(step, fmt::format("{} {} within {}", step.path, !object ? "did not appear" : "did not become active",
+                           describe(step.duration)));
+    return Progress::Failed;
+}
+
+InputScriptRunner::Progress InputScriptRunner::startGesture(const InputScriptStep& step, MainLoop& loop) {
+    InputScript script;
+    if (step.kind == Kind::Key) {
+        if (step.back) {
+            script.back();
+        } else {
+            script.key(step.key);
+        }
+    } else {
+        std::string why;
+        const auto from = aim(step.from, why);
+        const auto to = step.kind == Kind::Drag ? aim(step.to, why) : from;
+        if (!from || !to) {
+            fail(step, why);
+            return Progress::Failed;
+        }
+        // The pointer comes to the point first, as a real mouse does.
+        script.move(*from);
+        if (step.kind == Kind::Click) {
+            script.tap(*from);
+        } else {
+            script.drag(*from, *to, static_cast<int>(step.duration.value));
+        }
+    }
+    gesture = std::move(script);
+    gesture->feed(loop);
+    return Progress::Waiting;
+}
+
+InputScriptRunner::Progress InputScriptRunner::expectText(const InputScriptStep& step) {
+    const auto object = findPath(step.path);
+    const auto label = object ? object->getComponent<Text>() : nullptr;
+    if (label && label->text == step.text) {
+        return Progress::Done;
+    }
+    if (!elapsed(step.duration)) {
+        return Progress::Waiting;
+    }
+    if (!label) {
+        fail(step, object ? step.path + " has no Text" : step.path + " does not exist");
+    } else {
+        fail(step, fmt::format("{} shows \"{}\"", step.path, label->text));
+    }
+    return Progress::Failed;
+}
+
+InputScriptRunner::Progress InputScriptRunner::screenshot(const InputScriptStep& step, Display* display) {
+    if (display == nullptr) {
+        fail(step, "no display to take a screenshot of");
+        return Progress::Failed;
+    }
+    if (!display->saveScreenshot(step.path)) {
+        fail(step, "the screenshot was not written");
+        return Progress::Failed;
+    }
+    spdlog::info("screenshot written: {}", step.path);
+    return Progress::Done;
+}
+
+std::optional<Vector2> InputScriptRunner::aim(const InputScriptTarget& target, std::string& why) const {
+    if (target.isPoint) {
+        return target.point;
+    }
+    const auto object = findPath(target.path);
+    if (!object) {
+        why = target.path + " does not exist";
+        return std::nullopt;
+    }
+    if (!object->activeInHierarchy()) {
+        why = target.path + " is not active";
+        return std::nullopt;
+    }
+    if (const auto rect = object->getComponent<RectTransform>()) {
+        const auto corners = rect->getWorldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+    const auto camera = Camera::main();
+    if (!camera) {
+        why = "no camera shows " + target.path;
+        return std::nullopt;
+    }
+    const Vector3 screen = camera->WorldToScreenPoint(object->transform().position());
+    const bool inView = screen.z >= camera->nearClipPlane && screen.z <= camera->farClipPlane &&
+                        screen.x >= 0 && screen.y >= 0 &&
+                        screen.x < static_cast<float>(camera->pixelWidth()) &&
+                        screen.y < static_cast<float>(camera->pixelHeight());
+    if (!inView) {
+        why = fmt::format("{} is off screen, at ({}, {})", target.path, screen.x, screen.y);
+        return std::nullopt;
+    }
+    return screen.xy();
+}
+
+bool InputScriptRunner::elapsed(const InputScriptDuration& duration) const {
+    return duration.seconds ? secondsWaited + kSecondsSlack >= duration.value
+                            : framesWaited >= duration.value;
+}
+
+void InputScriptRunner::fail(const InputScriptStep& step, const std::string& why) {
+    failure = fmt::format("input script line {} ({}): {}", step.line, step.source, why);
+    spdlog::error("{}", failure);
+}
+
+} // namespace engine

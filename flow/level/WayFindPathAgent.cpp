@@ -1,0 +1,175 @@
+#include "flow/level/WayFindPathAgent.h"
+
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+namespace flow {
+namespace {
+
+// Lanes 0 and 2 run this far beside the graph's centre line.
+constexpr float kLaneOffset = 0.3f;
+constexpr float kFarAway = 1e8f;
+
+engine::Vector2 toVector(const ConfigProtobuf::Point& p) {
+    return {p.x(), p.y()};
+}
+
+} // namespace
+
+void WayFindPathAgent::StartMove(bool reset) {
+    _running = true;
+    if (reset) {
+        _isFinish = false;
+        const bool inRoots = graph && rootStartIndex >= 0 && rootStartIndex < graph->roots_size();
+        _currentNode = inRoots ? NodeRef{NodeRef::List::Roots, rootStartIndex} : NodeRef{};
+    } else {
+        const auto object = target.lock();
+        const int index = object ? findNode(object->transform().position()) : -1;
+        _currentNode = index >= 0 ? NodeRef{NodeRef::List::Nodes, index} : NodeRef{};
+    }
+    if (currentNode() == nullptr) {
+        _isFinish = true;
+    }
+}
+
+void WayFindPathAgent::Moving() {
+    if (_isFinish || !_running) {
+        return;
+    }
+    const auto object = target.lock();
+    const WaypointNode* node = currentNode();
+    if (!object || node == nullptr) {
+        return;
+    }
+    engine::Transform& transform = object->transform();
+    const engine::Vector2 p = getNodePoint(*node);
+    if (!stepTowards(transform, p)) {
+        return;
+    }
+    const int child = randomChild(*node);
+    if (child < 0) {
+        _isFinish = true;
+        transform.setPosition({p.x, y, p.y});
+        return;
+    }
+    // The overshoot of this step is kept; the next step heads for the child.
+    _currentNode = {NodeRef::List::Nodes, child};
+}
+
+const WayFindPathAgent::WaypointNode* WayFindPathAgent::getNode(int index) const {
+    if (!graph || index < 0 || index >= graph->nodes_size()) {
+        return nullptr;
+    }
+    return &graph->nodes(index);
+}
+
+const WayFindPathAgent::WaypointNode* WayFindPathAgent::currentNode() const {
+    switch (_currentNode.list) {
+    case NodeRef::List::Roots:
+        return graph && _currentNode.index < graph->roots_size() ? &graph->roots(_currentNode.index)
+                                                                 : nullptr;
+    case NodeRef::List::Nodes:
+        return getNode(_currentNode.index);
+    case NodeRef::List::None:
+        break;
+    }
+    return nullptr;
+}
+
+engine::Vector3 WayFindPathAgent::getTargetPos() {
+    if (const WaypointNode* node = currentNode()) {
+        _currentPos = {node->point().x(), y, node->point().y()};
+    }
+    return _currentPos;
+}
+
+void WayFindPathAgent::Teleport(int len) {
+    const WaypointNode* node = currentNode();
+    if (node == nullptr) {
+        return;
+    }
+    // A walk longer than the graph can only go round a cycle, which a sound graph has not.
+    const int jumps = std::min(len, graph->nodes_size());
+    for (int i = 0; i < jumps; ++i) {
+        const int child = randomChild(*node);
+        if (child < 0) {
+            break;
+        }
+        _currentNode = {NodeRef::List::Nodes, child};
+        node = currentNode();
+    }
+    if (const auto object = target.lock()) {
+        object->transform().setPosition({node->point().x(), y, node->point().y()});
+    }
+}
+
+int WayFindPathAgent::findNode(engine::Vector3 pos) const {
+    if (!graph) {
+        return -1;
+    }
+    float best = kFarAway;
+    int nearest = -1;
+    for (int i = 0; i < graph->nodes_size(); ++i) {
+        // Strictly nearer only, so of equally near nodes the first in order wins.
+        const float d = distance(graph->nodes(i).point(), pos).magnitude();
+        if (d < best) {
+            best = d;
+            nearest = i;
+        }
+    }
+    if (nearest < 0) {
+        return -1;
+    }
+    const WaypointNode& node = graph->nodes(nearest);
+    const int child = randomChild(node);
+    if (child < 0) {
+        return nearest;
+    }
+    // Nearer to the child than the nearest node is: the walker is already past that node.
+    const Point& next = graph->nodes(child).point();
+    return distance(next, pos).magnitude() < distance(next, node.point()).magnitude() ? child : nearest;
+}
+
+engine::Vector2 WayFindPathAgent::getNodePoint(const WaypointNode& n) const {
+    const engine::Vector2 p = toVector(n.point());
+    if (threeRoadIndex != 0 && threeRoadIndex != 2) {
+        return p;
+    }
+    const auto object = target.lock();
+    if (!object) {
+        return p;
+    }
+    // Recomputed from where the unit stands, so each lane runs parallel to the stretch walked.
+    const engine::Vector3 position = object->transform().position();
+    const engine::Vector2 d{p.x - position.x, p.y - position.z};
+    const float length = d.magnitude();
+    const engine::Vector2 right =
+        length > engine::Vector2::kEpsilon ? engine::Vector2{d.y, -d.x} / length : engine::Vector2::zero();
+    return threeRoadIndex == 0 ? p + right * kLaneOffset : p - right * kLaneOffset;
+}
+
+engine::Vector3 WayFindPathAgent::distance(const Point& a, engine::Vector3 b) {
+    return GroundWalker::distance(toVector(a), b);
+}
+
+engine::Vector3 WayFindPathAgent::distance(const Point& a, const Point& b) {
+    return {a.x() - b.x(), 0.0f, a.y() - b.y()};
+}
+
+int WayFindPathAgent::randomChild(const WaypointNode& n) const {
+    if (n.childnodes_size() == 0) {
+        return -1;
+    }
+    const int child = n.childnodes(engine::Random::range(0, n.childnodes_size()));
+    if (!graph || child < 0 || child >= graph->nodes_size()) {
+        spdlog::warn("WayFindPathAgent: child index {} is not a node of the graph; taken as an exit", child);
+        return -1;
+    }
+    return child;
+}
+
+} // namespace flow

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "data/Protobuf/ConfigProtobuf.pb.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "flow/level/GroundWalker.h"
+
+#include <memory>
+
+namespace flow {
+
+// Walks a monster over the level's way-point graph from an entry to an exit, in one of three
+// lanes, choosing at random where the graph branches. Its monster creates it and calls Moving
+// once per logic step while it walks. Bad graph data never crashes it: an empty graph or an
+// entry outside `roots` finishes at once, and a child index outside `nodes` acts as an exit.
+class WayFindPathAgent final : public GroundWalker {
+public:
+    using WaypointGraph = ConfigProtobuf::WaypointGraph;
+    using WaypointNode = ConfigProtobuf::WaypointNode;
+    using Point = ConfigProtobuf::Point;
+
+    // Entry index into the graph's roots, used by a start with reset.
+    int rootStartIndex = 0;
+    // 0 and 2 walk 0.3 to the right and to the left of the centre line; any other value on it.
+    int threeRoadIndex = 0;
+    // The level's graph; the agent never changes it.
+    std::shared_ptr<const WaypointGraph> graph;
+
+    // With reset: the entry root, finish cleared. Without: the node findNode gives for where the
+    // target stands, finish left as it was. Finishes at once when there is nowhere to walk.
+    void StartMove(bool reset);
+    // One logic step of walking. StopMove halts it where it stands; the next start resumes
+    // from there.
+    void Moving();
+
+    // Null outside `nodes`.
+    const WaypointNode* getNode(int index) const;
+    // The node walked to, or null before the first start.
+    const WaypointNode* currentNode() const;
+    // The current node's own point at height y, without lane offset; the last one found when
+    // there is no current node.
+    engine::Vector3 getTargetPos();
+    // Jumps up to `len` random children ahead and places the target on the node reached.
+    void Teleport(int len);
+    // Index in `nodes` of the node to walk to from pos: the nearest (the first of equally near
+    // ones), or one of its children drawn at random when pos is already past it. -1 for a graph
+    // without nodes.
+    int findNode(engine::Vector3 pos) const;
+    // The node's point shifted into the agent's lane, seen from where the target stands.
+    engine::Vector2 getNodePoint(const WaypointNode& n) const;
+
+    // Ground differences with height 0.
+    using GroundWalker::distance;
+    static engine::Vector3 distance(const Point& a, engine::Vector3 b);
+    static engine::Vector3 distance(const Point& a, const Point& b);
+
+private:
+    // Roots are copies outside `nodes`, so the current node is kept by list and index.
+    struct NodeRef {
+        enum class List { None, Roots, Nodes };
+        List list = List::None;
+        int index = -1;
+    };
+
+    // A child of n drawn uniformly; -1 when n has none, or when the one drawn is not in `nodes`
+    // (logged), which then counts as an exit.
+    int randomChild(const WaypointNode& n) const;
+
+    NodeRef _currentNode;
+    engine::Vector3 _currentPos;
+};
+
+} // namespace flow
