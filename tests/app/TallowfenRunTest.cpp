@@ -511,10 +511,10 @@ TEST_F(TallowfenRunTest, AFailedExpectationExitsWithFourNamingTheStep) {
               std::string::npos)
         << run.output;
     // A frame limit that comes first fails the script too.
-    const fs::path slow = writeScript(dir, "# a comment\nwait 1000\nquit\n");
-    const RunResult cut = runGame("--headless --frames 60 --input-script " + slow.string() + " " + dataFlag());
+    const fs::path slow = writeScript(dir, "# a comment\nwait 100000\nquit\n");
+    const RunResult cut = runGame("--headless --frames 600 --input-script " + slow.string() + " " + dataFlag());
     EXPECT_EQ(cut.exitCode, 4) << cut.output;
-    EXPECT_NE(cut.output.find("input script line 2 (wait 1000): the run stopped before this step was done"),
+    EXPECT_NE(cut.output.find("input script line 2 (wait 100000): the run stopped before this step was done"),
               std::string::npos)
         << cut.output;
 }
