@@ -123,7 +123,6 @@ void registerEngineParts() {
 }
 
 void registerUnits() {
-    addUnitType<GameEntity>("GameEntity");
     addUnitType<Tower>("Tower");
     addUnitType<Enemy>("Enemy");
     addUnitType<Soldier>("Soldier");

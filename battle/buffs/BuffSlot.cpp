@@ -58,12 +58,7 @@ void BuffSlot::RemoveAllBuff(const std::shared_ptr<Buff>& except) {
 
 void BuffSlot::Clear() {
     _isFinish = true;
-    // By index: an undo may end the unit and clear the slot again.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::shared_ptr<Buff> buff = list[i];
-        buff->Finish();
-    }
-    list.clear();
+    finishAll(list);
 }
 
 void BuffSlot::OnFrameUpdate() {

@@ -39,11 +39,7 @@ std::shared_ptr<Skill> SkillSlot::GetSkillById(int id) const {
 void SkillSlot::Clear() {
     _isFinish = true;
     ++clears;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::shared_ptr<Skill> skill = list[i];
-        skill->Finish();
-    }
-    list.clear();
+    finishAll(list);
 }
 
 void SkillSlot::OnFrameUpdate() {

@@ -28,4 +28,15 @@ void tickFromLast(std::vector<std::shared_ptr<T>>& list, Stop stop) {
     }
 }
 
+// Finishes every entry of a slot being cleared, from the first to the last, then empties it.
+// By index: a finish may end the unit, which clears the slot again.
+template <class T>
+void finishAll(std::vector<std::shared_ptr<T>>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::shared_ptr<T> entry = list[i];
+        entry->Finish();
+    }
+    list.clear();
+}
+
 } // namespace battle

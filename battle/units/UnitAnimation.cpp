@@ -17,12 +17,23 @@ void UnitAnimation::awake() {
 }
 
 void UnitAnimation::forwardEvents(engine::ClipPlayer& clips) {
-    clips.onEvent = [unit = std::weak_ptr<GameEntity>(getComponent<GameEntity>())](const std::string&,
-                                                                                   const std::string& event) {
-        if (const auto held = unit.lock(); held && held->alive()) {
-            held->animationEvent(event);
+    clips.onEvent = [adapter = std::weak_ptr<UnitAnimation>(std::static_pointer_cast<UnitAnimation>(
+                         shared_from_this()))](const std::string&, const std::string& event) {
+        if (const auto held = adapter.lock()) {
+            held->tellUnit(event);
         }
     };
+}
+
+void UnitAnimation::tellUnit(const std::string& event) {
+    // Looked up at the first event: the unit may join the object after its adapter.
+    if (!unitLooked) {
+        unitLooked = true;
+        unit = getComponent<GameEntity>();
+    }
+    if (const auto held = unit.lock(); held && held->alive()) {
+        held->animationEvent(event);
+    }
 }
 
 void UnitAnimation::playAction(const std::string& action, int layer, int normalizedTime) {

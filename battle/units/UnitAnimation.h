@@ -12,6 +12,8 @@ class ClipPlayer;
 
 namespace battle {
 
+class GameEntity;
+
 // The adapter through which a unit plays its pictures: idle, walk, attack, hit, death. This
 // one drives the state-machine animator of its object ("idle", "walk", "attack" states on layer
 // 0); the subclasses suit other art. Clips move on in logic steps (OnFrameUpdate, from the
@@ -45,6 +47,12 @@ protected:
     void forwardEvents(engine::ClipPlayer& clips);
 
     std::shared_ptr<engine::Animator> _animator;
+
+private:
+    void tellUnit(const std::string& event);
+
+    std::weak_ptr<GameEntity> unit;
+    bool unitLooked = false;
 };
 
 } // namespace battle

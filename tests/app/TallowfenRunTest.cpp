@@ -1,5 +1,4 @@
 #include "tests/support/ContentServer.h"
-#include "tests/support/TempDir.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -43,10 +42,16 @@ RunResult runGame(const std::string& args) {
 
 class TallowfenRunTest : public ::testing::Test {
 protected:
-    // A folder of its own: runs of this suite from other checkouts may go on at the same time.
+    void SetUp() override {
+        dir =
+            fs::temp_directory_path() /
+            ("tallowfen-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
     std::string dataFlag() const { return "--data-dir " + (dir / "data").string(); }
-    tests::TempDir temp;
-    fs::path dir = temp.path();
+    fs::path dir;
 };
 
 TEST_F(TallowfenRunTest, HelpListsTheFlags) {

@@ -20,10 +20,13 @@
 #include "flow/Level.h"
 #include "library/pools/EffectPool.h"
 #include "tests/data/ProgressFixture.h"
+#include "tests/support/BundleFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +49,7 @@ public:
         this->SetIdel();
     }
     void idleHandler() override {
-        note("handler");
+        note(journalName);
         Kind::idleHandler();
     }
     bool DodgeHit() override {
@@ -81,6 +84,8 @@ public:
     UnitRef<GameEntity> opponent;
     std::function<std::shared_ptr<GameEntity>()> finder;
     std::vector<std::string>* journal = nullptr;
+    // What the idle handler writes into the journal.
+    std::string journalName = "handler";
     std::vector<std::shared_ptr<GameEntity>> hitBy;
     int inits = 0;
     int dodgeRolls = 0;
@@ -184,6 +189,21 @@ public:
     int ticks = 0;
     int finishes = 0;
 };
+
+// The game's bar template and the generated battle atlas it draws from, as bundle entries.
+inline tests::BundleFolder::Entries barTemplates() {
+    const auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_TRUE(in) << path;
+        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                         std::istreambuf_iterator<char>());
+    };
+    return {
+        {"assets/gamelogic/res/prefab/map/bar.prefab", bytes(TALLOWFEN_BATTLE_TEMPLATES "/bar.prefab")},
+        {"assets/gamelogic/res/image/battleatlas.asset",
+         bytes(TALLOWFEN_GENERATED_IMAGES "/battleAtlas.asset")},
+        {"assets/gamelogic/res/image/battleatlas.png", bytes(TALLOWFEN_GENERATED_IMAGES "/battleAtlas.png")}};
+}
 
 // A fresh battle: a configuration store with skill rows, a running level that is the
 // controller's current one, an empty effect registry and pool, and the seeded random source.
