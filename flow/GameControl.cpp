@@ -1,5 +1,6 @@
 #include "flow/GameControl.h"
 
+#include "battle/effects/EffectManager.h"
 #include "data/DataManager.h"
 #include "data/GameGlobalData.h"
 #include "data/GameLogicEventConst.h"
@@ -177,6 +178,8 @@ void GameControl::runLogicStep() {
         if (currentLevel && currentLevel->alive()) {
             currentLevel->OnFrameUpdate();
         }
+        // After the units, so an effect fired in this step gets its first tick in it.
+        battle::EffectManager::OnFrameUpdate();
         data::GameGlobalData::OnFrameUpdate();
     } catch (const std::exception& e) {
         spdlog::error("logic step {}: {}", stepCount, e.what());

@@ -1,5 +1,6 @@
 #include "flow/GameServices.h"
 
+#include "battle/BattleTypes.h"
 #include "data/DataManager.h"
 #include "data/LanguageType.h"
 #include "data/PBData.h"
@@ -78,6 +79,7 @@ void GameServices::resetAudio() {
 
 void GameServices::initUI() {
     screens::ScreenTypes::registerAll();
+    battle::registerBattleTypes();
     engine::ComponentRegistry::add<Level>("Level");
     library::UIManager::init();
 }

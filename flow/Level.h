@@ -4,6 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace battle {
+class Enemy;
+class GameEntity;
+class Hero;
+class Soldier;
+class Tower;
+} // namespace battle
 
 namespace data {
 class PBData;
@@ -17,10 +26,23 @@ class Level : public engine::Component {
 public:
     // Reads the map's gold and life; a map id without data is logged and leaves the defaults.
     virtual void Init();
-    // One logic step of the battle; nothing until the battle has been built.
-    virtual void OnFrameUpdate() {}
-    // Runs when the level's object is destroyed.
-    virtual void Dispose() {}
+    // One logic step of the battle, once the battle has not finished: the waves, then the
+    // towers, soldiers, hero and monsters (each list from its last unit to its first; dead
+    // units leave their list), then the death handling of the dead units.
+    virtual void OnFrameUpdate();
+    // Runs when the level's object is destroyed: destroys every unit it still holds, then
+    // releases every running effect.
+    virtual void Dispose();
+
+    // Appends the tower and raises "towerNum_change".
+    void AddTower(const std::shared_ptr<battle::Tower>& tower);
+    // Takes the tower out and raises "towerNum_change".
+    void RemoveTower(const std::shared_ptr<battle::Tower>& tower);
+    void AddEnemy(const std::shared_ptr<battle::Enemy>& enemy);
+    // The level ticks the soldier from then on.
+    void AddSolider(const std::shared_ptr<battle::Soldier>& soldier);
+    // Floors at 0; raises "life_change".
+    void MinusLife(int value);
 
     // Doubled while the double-gold boost runs; raises "goldChange".
     void AddGold(int value);
@@ -36,8 +58,24 @@ public:
     int id = 0;
     int life = 20;
     int gold = 0;
+    bool isFinish = false;
+
+    // The units of the battle in the order they were registered. A unit that died stays in its
+    // list, readable, until the level's next step takes it out, so readers skip dead ones.
+    std::vector<std::shared_ptr<battle::Tower>> Towers;
+    std::vector<std::shared_ptr<battle::Enemy>> Enemies;
+    std::vector<std::shared_ptr<battle::Soldier>> Soldiers;
+    std::shared_ptr<battle::Hero> Hero_;
+    // Dead soldiers and monsters until their death handling is done.
+    std::vector<std::shared_ptr<battle::GameEntity>> _deadGameEntities;
 
 protected:
+    // The waves' part of the step: releasing waves on their delays and letting them produce
+    // monsters. Nothing until the level is built with its waves.
+    virtual void stepWaves() {}
+    // The units' part of the step.
+    void stepUnits();
+
     void awake() override;
     void onDestroy() override { Dispose(); }
 

@@ -1,6 +1,7 @@
 #include "engine/anim/ClipPlayer.h"
 
 #include "engine/anim/ClipSet.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 
 #include <spdlog/spdlog.h>
@@ -18,12 +19,31 @@ void ClipPlayer::setClips(std::shared_ptr<const ClipSet> set) {
     ++serial;
 }
 
+void ClipPlayer::setSprites(std::map<std::string, std::shared_ptr<Sprite>, std::less<>> pictures) {
+    sprites = std::move(pictures);
+}
+
+void ClipPlayer::start() {
+    renderer = getComponent<SpriteRenderer>();
+}
+
+void ClipPlayer::lateUpdate() {
+    const auto shown = renderer.lock();
+    if (!shown || current == nullptr || sprites.empty()) {
+        return;
+    }
+    if (const auto it = sprites.find(sprite()); it != sprites.end()) {
+        shown->sprite = it->second;
+    }
+    shown->color = tint();
+}
+
 bool ClipPlayer::play(const std::string& name, bool loop) {
     const Clip* clip = lookup(name);
     if (clip == nullptr) {
         return false;
     }
-    start(*clip, loop);
+    begin(*clip, loop);
     return true;
 }
 
@@ -37,7 +57,7 @@ bool ClipPlayer::queue(const std::string& name, bool loop) {
         return false;
     }
     if (!running) {
-        start(*clip, loop);
+        begin(*clip, loop);
     } else {
         queued = clip;
         queuedLoop = loop;
@@ -104,7 +124,7 @@ void ClipPlayer::advance(float seconds) {
     }
 }
 
-void ClipPlayer::start(const Clip& clip, bool loop) {
+void ClipPlayer::begin(const Clip& clip, bool loop) {
     current = &clip;
     looping = loop;
     queued = nullptr;

@@ -4,21 +4,28 @@
 #include "engine/scene/Component.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 namespace engine {
 
 class ClipSet;
+class Sprite;
+class SpriteRenderer;
 
 // Plays one clip of a unit's ClipSet at a time, looping or once, at a time scale. It stands in
 // for a skeletal-animation renderer: the owner ticks it with advance() (units once per logic
-// step) and reads the pose (sprite, tint, offset, scale) to draw.
+// step) and reads the pose (sprite, tint, offset, scale) to draw. Given the sprites its frames
+// name, it shows the pose's sprite and tint on the SpriteRenderer of its own object.
 class ClipPlayer final : public Component {
 public:
     ClipPlayer();
 
     void setClips(std::shared_ptr<const ClipSet> clips);
+    // The pictures of the frames, by the names the frames use. A frame whose name is missing
+    // leaves the renderer's picture as it is.
+    void setSprites(std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites);
 
     // Starts `name` from its beginning, even when it is the current clip. A name the set lacks
     // is logged once per set and changes nothing; then the result is false.
@@ -58,8 +65,13 @@ public:
     std::function<void(const std::string& clip)> onComplete;
     std::function<void(const std::string& clip, const std::string& event)> onEvent;
 
+protected:
+    void start() override;
+    // After the frame's updates, so the picture shows the pose the step left.
+    void lateUpdate() override;
+
 private:
-    void start(const Clip& clip, bool loop);
+    void begin(const Clip& clip, bool loop);
     // Fires the events in [from, to), or [from, to] when `toEnd`; false when a callback played
     // or stopped a clip.
     bool fireEvents(float from, float to, bool toEnd, unsigned serial);
@@ -69,6 +81,8 @@ private:
     const Clip* lookup(const std::string& name) const;
 
     std::shared_ptr<const ClipSet> clips;
+    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
+    std::weak_ptr<SpriteRenderer> renderer;
     // Points into `clips`, which we co-own and which never drops a clip.
     const Clip* current = nullptr;
     const Clip* queued = nullptr;

@@ -151,6 +151,15 @@ void ClipSet::add(Clip clip) {
     clips.insert_or_assign(std::move(name), std::move(clip));
 }
 
+std::vector<const Clip*> ClipSet::all() const {
+    std::vector<const Clip*> list;
+    list.reserve(clips.size());
+    for (const auto& [name, clip] : clips) {
+        list.push_back(&clip);
+    }
+    return list;
+}
+
 const Clip* ClipSet::find(std::string_view name) const {
     const auto it = clips.find(name);
     return it == clips.end() ? nullptr : &it->second;

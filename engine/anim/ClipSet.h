@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -34,6 +35,8 @@ public:
     // Null when the set has no clip of that name.
     const Clip* find(std::string_view name) const;
     std::size_t size() const { return clips.size(); }
+    // Every clip, by name.
+    std::vector<const Clip*> all() const;
 
     // True the first time `name` is reported missing, so each missing name is logged once per
     // template rather than once per unit.

@@ -27,7 +27,9 @@ public:
     std::shared_ptr<GameObject> find(std::string_view name, bool includeInactive = false) const;
     std::size_t componentCount() const { return registry.size(); }
 
-    // Frame phases, in the order the main loop calls them.
+    // Frame phases, in the order the main loop calls them. Start hooks run only at the top of
+    // update(), so a component made during any hook of a frame (a unit made in a logic step run
+    // from an update) starts in the next frame, before that frame's first update.
     void update();
     void lateUpdate();
     // Tears down what was destroyed this frame (including what teardown itself destroys).

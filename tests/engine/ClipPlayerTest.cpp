@@ -1,6 +1,7 @@
 #include "engine/anim/ClipPlayer.h"
 
 #include "engine/anim/ClipSet.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
@@ -112,6 +113,32 @@ TEST_F(ClipPlayerTest, MissingClipIsLoggedOncePerSetAndIgnored) {
     EXPECT_EQ(player->clipName(), "walk");
     EXPECT_EQ(player->time(), 0.25f);
     EXPECT_TRUE(player->loop());
+}
+
+TEST_F(ClipPlayerTest, PoseIsShownOnTheSpriteRendererOfItsObjectAfterEachFrame) {
+    auto texture = std::make_shared<Texture2D>(2, 1);
+    const auto left = std::make_shared<Sprite>(texture, Rect(0, 0, 1, 1));
+    const auto right = std::make_shared<Sprite>(texture, Rect(1, 0, 1, 1));
+    auto walker = GameObject::create("walker");
+    auto renderer = walker->addComponent<SpriteRenderer>();
+    auto legs = walker->addComponent<ClipPlayer>();
+    auto set = std::make_shared<ClipSet>();
+    Clip walk = clip("walk", 1.0f);
+    walk.frames = {{0.0f, "left"}, {0.5f, "right"}, {0.75f, "unknown"}};
+    walk.tint = {{0.0f, Color(1, 0.5f, 0.5f, 1)}};
+    set->add(walk);
+    legs->setClips(set);
+    legs->setSprites({{"left", left}, {"right", right}});
+    legs->play("walk", true);
+    step();
+    EXPECT_EQ(renderer->sprite, left);
+    EXPECT_EQ(renderer->color, Color(1, 0.5f, 0.5f, 1));
+    legs->advance(0.5f);
+    step();
+    EXPECT_EQ(renderer->sprite, right);
+    legs->advance(0.3f);
+    step();
+    EXPECT_EQ(renderer->sprite, right) << "a frame without a picture keeps the last one";
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/assets/ComponentRegistry.h"
+
+#include <string>
+
+namespace battle {
+
+class GameEntity;
+
+// Registers every battle component type (units, unit animation, bars, effects, and the
+// animator, clip player and sprite renderer their templates use) with the template registry,
+// and fills the data layer's factory tables. Called once at start-up, where the screens
+// register theirs.
+void registerBattleTypes();
+
+// Applies the properties every unit template may give: "id", "WuXingID", "attackInterval",
+// "attackTime", "attackDodgeTime", "attackRange", "findTargetRange", "bodySize", "defense",
+// "magicDefense", "dodge", "minAttack", "maxAttack", "maxHp", "hp" (maxHp when absent),
+// "speed", "isFlying", "invisibility", and the anchors "AttackStartPos" and "HitPos" (paths
+// of objects below the unit).
+void applyUnitProperties(GameEntity& unit, const engine::PropertyReader& properties);
+
+// Registers the unit kind T under `typeName` with the unit properties.
+template <class T>
+void addUnitType(const std::string& typeName) {
+    engine::ComponentRegistry::add<T>(
+        typeName, [](T& unit, const engine::PropertyReader& p) { applyUnitProperties(unit, p); });
+}
+
+} // namespace battle

@@ -1,0 +1,78 @@
+#include "battle/buffs/Buff.h"
+
+#include "battle/units/GameEntity.h"
+
+namespace battle {
+
+Buff::~Buff() = default;
+
+void Buff::run() {
+    attackIntervalFrameCounter = 0;
+    durationCounter = 0;
+    isFinish = false;
+    isRunning = true;
+}
+
+void Buff::ResetEffect() {
+    undoChanges();
+}
+
+void Buff::Finish() {
+    if (isFinish) {
+        return;
+    }
+    ResetEffect();
+    self.reset();
+    target.reset();
+    isFinish = true;
+    isRunning = false;
+}
+
+void Buff::OnFrameUpdate() {
+    if (isFinish || !isRunning) {
+        return;
+    }
+    if (++attackIntervalFrameCounter >= attackIntervalFrame) {
+        attackIntervalFrameCounter = 0;
+        UpdateEffect();
+    }
+    if (++durationCounter >= duration) {
+        durationCounter = 0;
+        Finish();
+    }
+}
+
+template <class T>
+void Buff::change(Attribute<T> GameEntity::*which, T delta) {
+    const auto unit = target.get();
+    if (!unit) {
+        return;
+    }
+    const auto token = ((*unit).*which).add(delta);
+    undos.push_back([which, token](GameEntity& carrier) { (carrier.*which).remove(token); });
+}
+
+template void Buff::change<int>(Attribute<int> GameEntity::*, int);
+template void Buff::change<float>(Attribute<float> GameEntity::*, float);
+template void Buff::change<double>(Attribute<double> GameEntity::*, double);
+
+void Buff::changeSpeed(float delta) {
+    const auto unit = target.get();
+    if (!unit) {
+        return;
+    }
+    const auto token = unit->addSpeedChange(delta);
+    undos.push_back([token](GameEntity& carrier) { carrier.removeSpeedChange(token); });
+}
+
+void Buff::undoChanges() {
+    const auto unit = target.get();
+    if (unit) {
+        for (const auto& undo : undos) {
+            undo(*unit);
+        }
+    }
+    undos.clear();
+}
+
+} // namespace battle

@@ -1,0 +1,381 @@
+#include "flow/Level.h"
+
+#include "battle/effects/BaseEffect.h"
+#include "battle/effects/EffectLauncher.h"
+#include "battle/units/HpMpBar.h"
+#include "data/GameConst.h"
+#include "data/GameLogicEventConst.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "library/events/EventCenter.h"
+#include "tests/game/BattleFixture.h"
+#include "tests/support/BundleFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace battle {
+namespace {
+
+using data::GameConst;
+
+// A monster that pays 5 gold and whose death handling takes three steps.
+class SlowDyingEnemy final : public FakeEnemy {
+public:
+    int getDeadGold() override { return 5; }
+    bool DeadHandler() override { return ++deadSteps >= 3; }
+    void DestroySelf() override {
+        ++destroys;
+        FakeEnemy::DestroySelf();
+    }
+    int deadSteps = 0;
+    int destroys = 0;
+};
+
+// The nearest live unit of `units` to `from`; the earlier of equals.
+template <class List>
+std::shared_ptr<GameEntity> nearestLive(const List& units, const GameEntity& from) {
+    std::shared_ptr<GameEntity> best;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const auto& unit : units) {
+        if (!isLive(unit)) {
+            continue;
+        }
+        const float d = engine::Vector3::Distance(unit->transform().position(), from.transform().position());
+        if (d < bestDistance) {
+            best = unit;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+// A side of the seeded fight: seeks the nearest live unit of the level's list `Opponents` and
+// shows its health on a bar from the game's template.
+template <class Kind, auto Opponents>
+class Fighter final : public Kind {
+public:
+    std::shared_ptr<GameEntity> FindTarget() override {
+        return nearestLive((*this->level()).*Opponents, *this);
+    }
+    void Init() override {
+        bar = HpMpBar::create(this->transform());
+        this->SetIdel();
+    }
+    void updateHp() override {
+        if (bar) {
+            bar->updateHp(static_cast<float>(this->hp() / this->maxHp));
+        }
+    }
+    std::shared_ptr<HpMpBar> bar;
+};
+using FightSoldier = Fighter<Soldier, &flow::Level::Enemies>;
+using FightMonster = Fighter<Enemy, &flow::Level::Soldiers>;
+
+// Pumps the game controller once a rendered frame, as the start-up object does.
+class ControllerPump final : public engine::Component {
+protected:
+    void update() override {
+        flow::GameControl::saveDataFrame = 0; // no periodic save: the controller was not started
+        flow::GameControl::OnFrameUpdate();
+    }
+};
+
+// Calls `afterStep` after each of its logic steps.
+class TracedLevel final : public flow::Level {
+public:
+    void OnFrameUpdate() override {
+        Level::OnFrameUpdate();
+        if (afterStep) {
+            afterStep();
+        }
+    }
+    std::function<void()> afterStep;
+};
+
+const std::string kSoldierPath = "assets/gamelogic/res/prefab/soldier/fighter.prefab";
+const std::string kMonsterPath = "assets/gamelogic/res/prefab/monster/fighter.prefab";
+
+// A soldier of clips (its attack clip raises its own hit reaction) and a monster of animator
+// states; both dodge, and their rolls span a band, so the seed decides the fight.
+const char* kSoldierTemplate = R"({
+  "name": "soldier",
+  "components": [
+    {"type": "Unit2DAnimation"},
+    {"type": "FightSoldier", "id": 1, "WuXingID": 2, "attackInterval": 20, "attackTime": 6,
+     "attackDodgeTime": 3, "attackRange": 0.6, "bodySize": 0.2, "maxHp": 220, "minAttack": 8,
+     "maxAttack": 16, "dodge": 25, "defense": 10, "speed": 0.05, "HitPos": "body"}
+  ],
+  "children": [
+    {"name": "body", "components": [
+      {"type": "ClipPlayer", "play": "idle", "clips": [
+        {"name": "idle", "duration": 1},
+        {"name": "walk", "duration": 0.8},
+        {"name": "attack", "duration": 0.6, "events": [{"time": 0.3, "name": "setIsHit"}]},
+        {"name": "hit", "duration": 0.2},
+        {"name": "die", "duration": 1}
+      ]}
+    ]}
+  ]
+})";
+const char* kMonsterTemplate = R"({
+  "name": "monster",
+  "components": [
+    {"type": "Animator", "states": [
+      {"name": "idle", "length": 1, "loop": true},
+      {"name": "walk", "length": 0.8, "loop": true},
+      {"name": "attack", "length": 0.9, "behaviours": ["AttackBehaviour"]}
+    ]},
+    {"type": "UnitAnimation"},
+    {"type": "FightMonster", "id": 2, "WuXingID": 1, "attackInterval": 27, "attackTime": 9,
+     "attackRange": 0.5, "bodySize": 0.3, "maxHp": 260, "minAttack": 6, "maxAttack": 18, "dodge": 15,
+     "defense": 20, "speed": 0.04}
+  ]
+})";
+
+class LevelTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        startBattle();
+        frame();
+    }
+
+    std::vector<std::string> journal;
+};
+
+TEST_F(LevelTest, AStepTicksTowersSoldiersTheHeroThenMonstersEachFromTheLast) {
+    const auto named = [&](auto made, const std::string& name) {
+        made->journal = &journal;
+        made->journalName = name;
+        return made;
+    };
+    level->AddTower(named(unit<FakeTower>("t1"), "tower 1"));
+    level->AddTower(named(unit<FakeTower>("t2"), "tower 2"));
+    level->AddSolider(named(unit<FakeSoldier>("s1"), "soldier 1"));
+    level->AddSolider(named(unit<FakeSoldier>("s2"), "soldier 2"));
+    level->Hero_ = named(unit<FakeHero>("h"), "hero");
+    level->AddEnemy(named(unit<FakeEnemy>("m1"), "monster 1"));
+    level->AddEnemy(named(unit<FakeEnemy>("m2"), "monster 2"));
+    frame();
+    logicStep();
+    EXPECT_EQ(journal, (std::vector<std::string>{"tower 2", "tower 1", "soldier 2", "soldier 1", "hero",
+                                                 "monster 2", "monster 1"}));
+    journal.clear();
+    level->isFinish = true;
+    logicStep();
+    EXPECT_TRUE(journal.empty()) << "a finished battle does not step";
+}
+
+TEST_F(LevelTest, DeadUnitsLeaveTheirListsAndMonstersPayOnce) {
+    int towerChanges = 0;
+    int goldChanges = 0;
+    library::EventCenter::addListener(
+        data::GameLogicEventConst::towerNum_change,
+        library::EventHandler::keyed(this, "towers", [&](const std::string&, std::any&) { ++towerChanges; }));
+    library::EventCenter::addListener(
+        data::GameLogicEventConst::gold_change,
+        library::EventHandler::keyed(this, "gold", [&](const std::string&, std::any&) { ++goldChanges; }));
+    auto tower = unit<FakeTower>("tower");
+    level->AddTower(tower);
+    auto soldier = unit<FakeSoldier>("soldier");
+    level->AddSolider(soldier);
+    auto monster = unit<SlowDyingEnemy>("monster");
+    level->AddEnemy(monster);
+    frame();
+    EXPECT_EQ(towerChanges, 1);
+    tower->isDead = true;
+    soldier->isDead = true;
+    monster->isDead = true;
+    logicStep();
+    EXPECT_TRUE(level->Towers.empty());
+    EXPECT_EQ(towerChanges, 2);
+    EXPECT_TRUE(level->Soldiers.empty());
+    EXPECT_TRUE(level->Enemies.empty());
+    EXPECT_EQ(level->gold, 5);
+    EXPECT_EQ(goldChanges, 1);
+    // The soldier's base death handling is done at once; the monster's takes three steps.
+    EXPECT_EQ(level->_deadGameEntities, (std::vector<std::shared_ptr<GameEntity>>{monster}));
+    logicStep(2);
+    EXPECT_TRUE(level->_deadGameEntities.empty());
+    EXPECT_EQ(monster->deadSteps, 3);
+    EXPECT_EQ(level->gold, 5);
+}
+
+TEST_F(LevelTest, UnitsAddedDuringTheWalkAreTickedByTheListsStillToCome) {
+    auto tower = unit<FakeTower>("tower");
+    level->AddTower(tower);
+    auto parent = unit<FakeEnemy>("parent");
+    level->AddEnemy(parent);
+    frame();
+    std::shared_ptr<FakeSoldier> summoned;
+    std::shared_ptr<FakeEnemy> spawned;
+    tower->finder = [&]() -> std::shared_ptr<GameEntity> {
+        if (!summoned) {
+            summoned = unit<FakeSoldier>("summoned");
+            level->AddSolider(summoned);
+            summoned->journal = &journal;
+        }
+        return nullptr;
+    };
+    parent->finder = [&]() -> std::shared_ptr<GameEntity> {
+        if (!spawned) {
+            spawned = unit<FakeEnemy>("spawned");
+            level->AddEnemy(spawned);
+            spawned->journal = &journal;
+        }
+        return nullptr;
+    };
+    const auto ticked = [](const GameEntity& u) {
+        return u.transform().position().y == 0.5f;
+    };
+    logicStep();
+    EXPECT_TRUE(ticked(*summoned)) << "soldiers are walked after the towers";
+    EXPECT_FALSE(ticked(*spawned)) << "the monster list is walked from its end";
+}
+
+TEST_F(LevelTest, AUnitMadeDuringALogicStepStartsAfterTheFramesLastStep) {
+    engine::GameObject::create("pump")->addComponent<ControllerPump>();
+    auto tower = unit<FakeTower>("tower");
+    level->AddTower(tower);
+    frame();
+    flow::GameControl::UnPause();
+    std::shared_ptr<FakeEnemy> spawned;
+    std::vector<int> statesSeen;
+    tower->finder = [&]() -> std::shared_ptr<GameEntity> {
+        if (spawned) {
+            statesSeen.push_back(spawned->currentState());
+        } else {
+            spawned = unit<FakeEnemy>("spawned", {0, 0, 5.4f});
+            level->AddEnemy(spawned);
+        }
+        return nullptr;
+    };
+    loop.frame(2.5f * kFrame); // two logic steps in one rendered frame
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(statesSeen, std::vector<int>{-1}) << "ticked in the second step without its start hook";
+    EXPECT_EQ(spawned->inits, 0);
+    EXPECT_FLOAT_EQ(spawned->transform().position().y, 0.0f) << "its depth was set";
+    loop.frame(kFrame);
+    EXPECT_EQ(spawned->inits, 1);
+}
+
+TEST_F(LevelTest, DisposeDestroysEveryUnitAndReleasesEveryEffect) {
+    auto tower = unit<FakeTower>("tower");
+    level->AddTower(tower);
+    auto soldier = unit<FakeSoldier>("soldier");
+    level->AddSolider(soldier);
+    level->Hero_ = unit<FakeHero>("hero");
+    auto monster = unit<SlowDyingEnemy>("monster");
+    level->AddEnemy(monster);
+    auto dying = unit<SlowDyingEnemy>("dying");
+    level->AddEnemy(dying);
+    dying->isDead = true;
+    logicStep();
+    library::EffectPool::setTemplateSource([](const std::string& path) {
+        return engine::ObjectTemplate::parse(R"({"name": "mark", "components": [{"type": "BaseEffect"}]})",
+                                             path)
+            ->instantiate(nullptr);
+    });
+    auto mark = EffectLauncher::take<BaseEffect>("assets/gamelogic/res/prefab/effect/mark.prefab", {});
+    EffectLauncher::launch(mark);
+    engine::GameObject::destroy(level->gameObjectPtr());
+    frame();
+    EXPECT_TRUE(level->Towers.empty() && level->Soldiers.empty() && level->Enemies.empty());
+    EXPECT_TRUE(level->_deadGameEntities.empty());
+    for (const auto& u : std::vector<std::shared_ptr<GameEntity>>{tower, soldier, monster, dying}) {
+        EXPECT_TRUE(u->isDestory) << u->gameObject().name();
+    }
+    EXPECT_EQ(monster->destroys, 1);
+    EXPECT_EQ(dying->destroys, 1) << "the pending dead are destroyed too";
+    EXPECT_EQ(EffectManager::count(), 0u);
+    EXPECT_FALSE(mark->isRun);
+}
+
+TEST_F(LevelTest, LifeFloorsAtZeroAndEachLossIsAnnounced) {
+    int announced = 0;
+    library::EventCenter::addListener(
+        data::GameLogicEventConst::life_change,
+        library::EventHandler::keyed(this, "life", [&](const std::string&, std::any&) { ++announced; }));
+    level->life = 3;
+    level->MinusLife(2);
+    level->MinusLife(2);
+    EXPECT_EQ(level->life, 0);
+    EXPECT_EQ(announced, 2);
+}
+
+// Two units made from templates fight through the controller's logic steps to the end.
+class LevelFightTest : public BattleFixture {
+protected:
+    using Trace = std::vector<std::pair<double, double>>;
+
+    void SetUp() override {
+        BattleFixture::SetUp();
+        addUnitType<FightSoldier>("FightSoldier");
+        addUnitType<FightMonster>("FightMonster");
+        auto entries = barTemplates();
+        entries[kSoldierPath] = tests::BundleFolder::bytes(kSoldierTemplate);
+        entries[kMonsterPath] = tests::BundleFolder::bytes(kMonsterTemplate);
+        bundles.add("battle", entries);
+        bundles.install();
+        start();
+        engine::GameObject::create("pump")->addComponent<ControllerPump>();
+    }
+
+    // The hit points of both after every logic step, until one is dead (at most 60 s).
+    Trace fight(std::uint32_t seed) {
+        engine::Random::seed(seed);
+        flow::GameControl::reset();
+        flow::GameControl::UnPause();
+        auto battleLevel = engine::GameObject::create("level")->addComponent<TracedLevel>();
+        flow::GameControl::currentLevel = battleLevel;
+        auto soldier = flow::GameControl::CreatePrefab<FightSoldier>("soldier", kSoldierPath);
+        auto monster = flow::GameControl::CreatePrefab<FightMonster>("monster", kMonsterPath);
+        EXPECT_TRUE(soldier && monster);
+        if (!soldier || !monster) {
+            return {};
+        }
+        soldier->currentLevel = battleLevel;
+        monster->currentLevel = battleLevel;
+        soldier->transform().setPosition({-1.5f, 0, 0.2f});
+        monster->transform().setPosition({1.5f, 0, -0.2f});
+        battleLevel->AddSolider(soldier);
+        battleLevel->AddEnemy(monster);
+        Trace trace;
+        battleLevel->afterStep = [&] {
+            trace.emplace_back(soldier->hp(), monster->hp());
+            hitSteps += soldier->currentState() == GameConst::EntityState_Hit ? 1 : 0;
+        };
+        for (int f = 0; f < 1800 && !soldier->isDead && !monster->isDead; ++f) {
+            frame();
+        }
+        EXPECT_TRUE(soldier->isDead != monster->isDead) << "one side won";
+        EXPECT_TRUE(soldier->bar && monster->bar);
+        if (soldier->bar && monster->bar) {
+            EXPECT_EQ(soldier->bar->hpProperty(), static_cast<float>(soldier->hp() / soldier->maxHp));
+        }
+        engine::GameObject::destroy(battleLevel->gameObjectPtr());
+        frame();
+        return trace;
+    }
+
+    tests::BundleFolder bundles;
+    int hitSteps = 0;
+};
+
+TEST_F(LevelFightTest, TheSameSeedFightsTheSameBattleStepByStep) {
+    const Trace first = fight(2024);
+    const Trace second = fight(2024);
+    ASSERT_GT(first.size(), 60u);
+    EXPECT_EQ(first, second);
+    const auto& [soldierHp, monsterHp] = first.back();
+    EXPECT_TRUE(soldierHp == 0 || monsterHp == 0);
+    EXPECT_TRUE(soldierHp < 220 && monsterHp < 260) << "both took hits";
+    EXPECT_GT(hitSteps, 0) << "the soldier's clip raised its hit reaction, and it fought on after it";
+    const Trace other = fight(99);
+    EXPECT_NE(first, other) << "the seed decides the rolls";
+}
+
+} // namespace
+} // namespace battle
