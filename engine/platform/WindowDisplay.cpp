@@ -51,7 +51,7 @@ std::unique_ptr<Display> WindowDisplay::create(const DisplayOptions& options, st
         error = noDisplay(std::string("SDL: ") + SDL_GetError());
         return nullptr;
     }
-    auto frame = std::make_unique<Renderer>(std::move(native));
+    auto frame = std::make_unique<Renderer>(std::move(native), SDL_GetWindowPixelFormat(window.get()));
     return std::unique_ptr<Display>(new WindowDisplay(std::move(sdl), std::move(window), std::move(frame)));
 }
 

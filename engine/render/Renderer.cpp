@@ -1,11 +1,13 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/RectQuad.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -35,16 +37,45 @@ static_assert(offsetof(RenderVertex, position) == offsetof(SDL_Vertex, position)
 static_assert(offsetof(RenderVertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(RenderVertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// The software renderer blits a texture fast only onto a target with the same channel order,
+// and blends and tints fast only onto a few targets, ARGB8888 the best of them. A GPU takes
+// its own first format with alpha.
+std::uint32_t textureFormatFor(SDL_Renderer* renderer, bool software, std::uint32_t target) {
+    if (software) {
+        const bool bgr = target == SDL_PIXELFORMAT_ABGR8888 || target == SDL_PIXELFORMAT_XBGR8888;
+        return bgr ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+            if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) &&
+                !SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[i])) {
+                return info.texture_formats[i];
+            }
+        }
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool allOpaque(std::span<const RenderVertex> vertices) {
+    return std::all_of(vertices.begin(), vertices.end(),
+                       [](const RenderVertex& v) { return v.color.a == 255; });
+}
+
 } // namespace
 
-Renderer::Renderer(RendererHandle renderer)
+Renderer::Renderer(RendererHandle renderer, std::uint32_t targetFormat)
     : handle(std::move(renderer)),
       alive(this, [](const Renderer*) {}),
       texts(kCachedTexts),
-      scaled(kCachedScaledCopies) {
-    SDL_RendererInfo info{};
-    software = SDL_GetRendererInfo(handle.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+      software(isSoftware(handle.get())),
+      pixelFormat(textureFormatFor(handle.get(), software, targetFormat)),
+      scaled(kCachedScaledCopies, pixelFormat) {}
 
 Renderer::~Renderer() = default;
 
@@ -96,6 +127,9 @@ void Renderer::copyTexture(const Texture& texture, const Rect& dst, const SDL_Re
     const Color32 mod(tint);
     SDL_SetTextureColorMod(drawn, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(drawn, mod.a);
+    // Nothing shows through an opaque picture drawn at full alpha: copy it without blending.
+    SDL_SetTextureBlendMode(drawn,
+                            texture.opaque() && mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     int result = 0;
     if (pixelAligned) {
         result = SDL_RenderCopy(handle.get(), drawn, nullptr, &toPixels);
@@ -115,14 +149,54 @@ void Renderer::drawGeometry(const Texture* texture, std::span<const RenderVertex
     if (vertices.empty() || indices.empty()) {
         return;
     }
+    if (!software) {
+        submitGeometry(texture, vertices, indices);
+        return;
+    }
+    // Rectangles are copied; the triangles between them go in runs, so whatever overlaps keeps
+    // its order.
+    std::size_t run = 0;
+    std::size_t t = 0;
+    while (t + 6 <= indices.size()) {
+        const auto quad = rectQuadOf(vertices, indices.subspan(t).first<6>());
+        if (!quad) {
+            t += 3;
+            continue;
+        }
+        submitGeometry(texture, vertices, indices.subspan(run, t - run));
+        drawQuad(texture, *quad);
+        t += 6;
+        run = t;
+    }
+    submitGeometry(texture, vertices, indices.subspan(run));
+}
+
+void Renderer::drawQuad(const Texture* texture, const RectQuad& quad) {
+    if (texture == nullptr) {
+        fillRect(quad.screen, Color(quad.color));
+        return;
+    }
+    const Vector2 size(static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+    const int flip = (quad.flipX() ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY() ? SDL_FLIP_VERTICAL : 0);
+    copyTexture(*texture, quad.screen, toSdlPixels(quad.sourcePixels(size)), Color(quad.color), flip);
+}
+
+void Renderer::submitGeometry(const Texture* texture, std::span<const RenderVertex> vertices,
+                              std::span<const int> indices) {
+    if (indices.empty()) {
+        return;
+    }
+    const bool opaque = allOpaque(vertices);
     SDL_Texture* native = nullptr;
     if (texture != nullptr) {
         native = texture->native();
         // The vertex colours tint; a modulation left over from drawTexture must not.
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
+        SDL_SetTextureBlendMode(native,
+                                opaque && texture->opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
-    SDL_SetRenderDrawBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(handle.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (SDL_RenderGeometry(handle.get(), native, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                            static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size())) != 0) {
@@ -205,7 +279,7 @@ std::shared_ptr<Texture> Renderer::textTexture(std::string_view utf8, int pixelS
 
 void Renderer::setDrawColor(Color color) {
     const Color32 c(color);
-    SDL_SetRenderDrawBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(handle.get(), c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(handle.get(), c.r, c.g, c.b, c.a);
 }
 

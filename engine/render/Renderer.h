@@ -9,6 +9,7 @@
 #include "engine/render/ScaledTextureCache.h"
 #include "engine/render/TextCache.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -18,12 +19,15 @@ struct SDL_Rect;
 namespace engine {
 
 class Texture;
+struct RectQuad;
 
 // Draws into a display's frame: rectangles, textures and text, in output pixels with y down.
 // Owned by the Display; everything drawn lands in the next present().
 class Renderer final {
 public:
-    explicit Renderer(RendererHandle renderer);
+    // `targetFormat` is the SDL pixel format of what a software renderer draws into (0 when
+    // unknown), so that textures are made in a layout it copies without converting.
+    explicit Renderer(RendererHandle renderer, std::uint32_t targetFormat = 0);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -39,9 +43,13 @@ public:
     void drawTextureFlipped(const Texture& texture, const Rect& dst, const Rect& src, Color tint, bool flipX,
                             bool flipY);
     // Triangles from `indices` into `vertices`; untextured when `texture` is null. Every uv must
-    // lie in 0..1 (the world draw splits tiled textures before they get here).
+    // lie in 0..1 (the world draw splits tiled textures before they get here). In software,
+    // pairs that make a rectangle lined up with the screen are copied as one.
     void drawGeometry(const Texture* texture, std::span<const RenderVertex> vertices,
                       std::span<const int> indices);
+    // A rectangle lined up with the screen: its part of `texture`, mirrored and tinted as the
+    // quad says, or a flat fill when `texture` is null.
+    void drawQuad(const Texture* texture, const RectQuad& quad);
     // Size of the line `drawText` would draw; zero for empty text.
     Vector2 measureText(std::string_view utf8, int pixelSize);
     // One line of anti-aliased text; returns the size drawn.
@@ -50,6 +58,8 @@ public:
     int width() const;
     int height() const;
     SDL_Renderer* native() const { return handle.get(); }
+    // The SDL pixel format every texture of this renderer is made in.
+    std::uint32_t textureFormat() const { return pixelFormat; }
 
     // The frame drawn so far, as an RGBA surface; null (logged) on failure.
     SurfaceHandle readPixels();
@@ -61,6 +71,8 @@ public:
 
 private:
     void setDrawColor(Color color);
+    void submitGeometry(const Texture* texture, std::span<const RenderVertex> vertices,
+                        std::span<const int> indices);
     // One copy of `from` of the texture into `dst`, mirrored by `flip` (SDL_RendererFlip bits).
     void copyTexture(const Texture& texture, const Rect& dst, const SDL_Rect& from, Color tint, int flip);
 
@@ -70,6 +82,7 @@ private:
     FontLibrary fonts;
     TextCache texts;
     bool software = false;
+    std::uint32_t pixelFormat = 0;
     ScaledTextureCache scaled;
 };
 

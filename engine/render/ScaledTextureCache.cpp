@@ -10,9 +10,9 @@ namespace {
 // A copy larger than this is not worth its memory; such draws take the direct path.
 constexpr int kMaxPixels = 1024 * 1024;
 
-TextureHandle makeCopy(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& src, int w, int h,
-                       int flip) {
-    TextureHandle copy(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+TextureHandle makeCopy(SDL_Renderer* renderer, Uint32 format, SDL_Texture* source, const SDL_Rect& src, int w,
+                       int h, int flip) {
+    TextureHandle copy(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h));
     if (!copy) {
         return nullptr;
     }
@@ -59,7 +59,7 @@ SDL_Texture* ScaledTextureCache::get(SDL_Renderer* renderer, const Texture& text
         order.splice(order.begin(), order, found->second.age);
         return found->second.copy.get();
     }
-    TextureHandle copy = makeCopy(renderer, texture.native(), src, w, h, flip);
+    TextureHandle copy = makeCopy(renderer, format, texture.native(), src, w, h, flip);
     if (!copy) {
         return nullptr;
     }

@@ -19,7 +19,9 @@ class Texture;
 // by pixel. Sprites drawn at one zoom share one copy each. Bounded; the least recently used go.
 class ScaledTextureCache final {
 public:
-    explicit ScaledTextureCache(std::size_t capacity) : capacity(capacity) {}
+    // Copies are made in `pixelFormat` (an SDL pixel format), the renderer's texture format.
+    ScaledTextureCache(std::size_t capacity, std::uint32_t pixelFormat)
+        : capacity(capacity), format(pixelFormat) {}
 
     // The part `src` of `texture` at w x h pixels, mirrored by `flip` (SDL_RendererFlip bits);
     // null when no copy can be made, and the caller draws the texture directly.
@@ -34,6 +36,7 @@ private:
     };
 
     std::size_t capacity;
+    std::uint32_t format;
     std::map<Key, Entry> entries;
     std::list<Key> order; // front = most recently used
 };

@@ -1,5 +1,6 @@
 #include "engine/render/WorldDrawContext.h"
 
+#include "engine/render/RectQuad.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Texture2D.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -36,9 +38,28 @@ void WorldDrawContext::drawTriangles(const Texture* texture, bool repeat,
         target.drawGeometry(texture, vertices, indices);
         return;
     }
+    // A rectangle of a repeating texture (a tiled ground) is copied tile by tile; other
+    // triangles are clipped at every repeat, in runs that keep the order they overlap in.
     tiledVertices.clear();
     tiledIndices.clear();
-    appendTiled(vertices, indices, repeat, tiledVertices, tiledIndices);
+    for (std::size_t t = 0; t + 3 <= indices.size();) {
+        std::optional<RectQuad> quad;
+        if (repeat && t + 6 <= indices.size()) {
+            quad = rectQuadOf(vertices, indices.subspan(t).first<6>());
+        }
+        if (quad && tileRect(*quad, tiles)) {
+            target.drawGeometry(texture, tiledVertices, tiledIndices);
+            tiledVertices.clear();
+            tiledIndices.clear();
+            for (const RectQuad& tile : tiles) {
+                target.drawQuad(texture, tile);
+            }
+            t += 6;
+            continue;
+        }
+        appendTiled(vertices, indices.subspan(t, 3), repeat, tiledVertices, tiledIndices);
+        t += 3;
+    }
     target.drawGeometry(texture, tiledVertices, tiledIndices);
 }
 

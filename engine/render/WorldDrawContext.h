@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RectQuad.h"
 #include "engine/render/RenderVertex.h"
 
 #include <array>
@@ -43,6 +44,7 @@ private:
     ViewProjection camera;
     std::vector<RenderVertex> tiledVertices;
     std::vector<int> tiledIndices;
+    std::vector<RectQuad> tiles;
 };
 
 } // namespace engine
