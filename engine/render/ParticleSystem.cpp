@@ -59,6 +59,15 @@ void ParticleSystem::update() {
     }
 }
 
+float ParticleSystem::boundingRadius() const {
+    const Vector3 centre = sortingPoint();
+    float farthest = 0;
+    for (const Particle& p : particles) {
+        farthest = std::max(farthest, (p.position - centre).magnitude());
+    }
+    return farthest + std::max(std::fabs(startSize), std::fabs(endSize)) * 0.5f;
+}
+
 void ParticleSystem::draw(WorldDrawContext& context) {
     const auto gpu = context.gpu(texture.get());
     const Vector3 right = context.view().rotation * Vector3::right();

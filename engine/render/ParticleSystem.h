@@ -38,6 +38,7 @@ public:
     // Emits `count` particles now, up to maxParticles live ones.
     void emit(int count);
     int particleCount() const { return static_cast<int>(particles.size()); }
+    float boundingRadius() const override;
 
 protected:
     void start() override;

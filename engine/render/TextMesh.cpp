@@ -5,10 +5,14 @@
 #include "engine/render/Texture.h"
 #include "engine/render/WorldDrawContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
+
+// A line's height in pixel sizes, with room for accents and descenders.
+constexpr float kLineHeights = 1.5f;
 
 // Where the box starts, in box widths (x) and heights (y) from the origin, y up.
 Vector2 boxStart(TextAnchor anchor) {
@@ -19,6 +23,14 @@ Vector2 boxStart(TextAnchor anchor) {
 }
 
 } // namespace
+
+float TextMesh::boundingRadius() const {
+    if (pixelsPerUnit <= 0) {
+        return -1.0f;
+    }
+    const float em = static_cast<float>(std::max(pixelSize, 0)) / pixelsPerUnit;
+    return std::hypot(em * static_cast<float>(text.size()), em * kLineHeights) * planarScale();
+}
 
 void TextMesh::draw(WorldDrawContext& context) {
     if (text.empty() || pixelSize <= 0 || pixelsPerUnit <= 0) {

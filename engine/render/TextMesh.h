@@ -19,6 +19,9 @@ public:
     Color color = Color::white();
     TextAnchor anchor = TextAnchor::MiddleCenter;
 
+    // Without rasterising: a line is at most one pixelSize wide per byte of its text.
+    float boundingRadius() const override;
+
 protected:
     void draw(WorldDrawContext& context) override;
 };
