@@ -19,8 +19,13 @@ public:
 
 protected:
     Settings settings() const override {
-        return {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(startAxis),
-                static_cast<float>(constraint), static_cast<float>(constraintCount)};
+        return {cellSize.x,
+                cellSize.y,
+                spacing.x,
+                spacing.y,
+                static_cast<float>(startAxis),
+                static_cast<float>(constraint),
+                static_cast<float>(constraintCount)};
     }
     void layoutChildren(const std::vector<std::shared_ptr<RectTransform>>& children) override;
 };

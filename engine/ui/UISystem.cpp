@@ -145,7 +145,8 @@ std::vector<std::shared_ptr<Canvas>> UISystem::canvases() {
         }
         return a.path < b.path;
     });
-    std::transform(placed.begin(), placed.end(), found.begin(), [](Placed& p) { return std::move(p.canvas); });
+    std::transform(placed.begin(), placed.end(), found.begin(),
+                   [](Placed& p) { return std::move(p.canvas); });
     return found;
 }
 
