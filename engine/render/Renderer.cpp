@@ -31,6 +31,10 @@ SDL_Rect toSdlPixels(const Rect& rect) {
                     static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
 }
 
+// Spans are handed to SDL as rectangles without copying.
+static_assert(sizeof(PixelSpan) == sizeof(SDL_Rect));
+static_assert(offsetof(PixelSpan, w) == offsetof(SDL_Rect, w));
+
 // RenderVertex is handed to SDL as SDL_Vertex without copying.
 static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(RenderVertex, position) == offsetof(SDL_Vertex, position));
@@ -183,7 +187,7 @@ void Renderer::drawQuad(const Texture* texture, const RectQuad& quad) {
 
 void Renderer::submitGeometry(const Texture* texture, std::span<const RenderVertex> vertices,
                               std::span<const int> indices) {
-    if (indices.empty()) {
+    if (indices.empty() || (software && texture == nullptr && fillFlatTriangles(vertices, indices))) {
         return;
     }
     const bool opaque = allOpaque(vertices);
@@ -202,6 +206,30 @@ void Renderer::submitGeometry(const Texture* texture, std::span<const RenderVert
                            static_cast<int>(indices.size())) != 0) {
         spdlog::error("{}:{}: geometry not drawn: {}", __FILE__, __LINE__, SDL_GetError());
     }
+}
+
+bool Renderer::fillFlatTriangles(std::span<const RenderVertex> vertices, std::span<const int> indices) {
+    const Color32 colour = vertices[static_cast<std::size_t>(indices[0])].color;
+    for (int index : indices) {
+        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size() ||
+            vertices[static_cast<std::size_t>(index)].color != colour) {
+            return false;
+        }
+    }
+    const int w = width();
+    const int h = height();
+    spans.clear();
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        appendTriangleSpans(vertices[static_cast<std::size_t>(indices[t])].position,
+                            vertices[static_cast<std::size_t>(indices[t + 1])].position,
+                            vertices[static_cast<std::size_t>(indices[t + 2])].position, w, h, spans);
+    }
+    if (!spans.empty()) {
+        setDrawColor(Color(colour));
+        SDL_RenderFillRects(handle.get(), reinterpret_cast<const SDL_Rect*>(spans.data()),
+                            static_cast<int>(spans.size()));
+    }
+    return true;
 }
 
 Vector2 Renderer::measureText(std::string_view utf8, int pixelSize) {

@@ -8,11 +8,13 @@
 #include "engine/render/RenderVertex.h"
 #include "engine/render/ScaledTextureCache.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/TriangleSpans.h"
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 struct SDL_Rect;
 
@@ -73,6 +75,8 @@ private:
     void setDrawColor(Color color);
     void submitGeometry(const Texture* texture, std::span<const RenderVertex> vertices,
                         std::span<const int> indices);
+    // Untextured triangles of one colour, filled as spans; false when their colours differ.
+    bool fillFlatTriangles(std::span<const RenderVertex> vertices, std::span<const int> indices);
     // One copy of `from` of the texture into `dst`, mirrored by `flip` (SDL_RendererFlip bits).
     void copyTexture(const Texture& texture, const Rect& dst, const SDL_Rect& from, Color tint, int flip);
 
@@ -84,6 +88,7 @@ private:
     bool software = false;
     std::uint32_t pixelFormat = 0;
     ScaledTextureCache scaled;
+    std::vector<PixelSpan> spans;
 };
 
 } // namespace engine
