@@ -65,6 +65,11 @@ void WindowDisplay::present() {
     SDL_RenderPresent(frame->native());
 }
 
+bool WindowDisplay::vsync() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(frame->native(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 int WindowDisplay::width() const {
     int w = 0;
     SDL_GetWindowSize(window.get(), &w, nullptr);

@@ -298,6 +298,7 @@ std::shared_ptr<Texture> Renderer::textTexture(std::string_view utf8, int pixelS
         spdlog::error("text \"{}\" not rasterised: {}", utf8, TTF_GetError());
         return nullptr;
     }
+    ++rasterised;
     auto texture = Texture::fromSurface(*this, *line);
     if (texture) {
         texts.insert(utf8, pixelSize, texture);

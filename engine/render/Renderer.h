@@ -65,6 +65,13 @@ public:
 
     // The frame drawn so far, as an RGBA surface; null (logged) on failure.
     SurfaceHandle readPixels();
+    // What the caches of text rasters and scaled copies have had to make so far: a count that
+    // climbs every frame means sizes that change every frame.
+    struct CacheStats {
+        std::size_t textsRasterised = 0;
+        std::size_t scaledCopiesMade = 0;
+    };
+    CacheStats cacheStats() const { return {rasterised, scaled.copiesMade()}; }
     // Expires when the renderer goes, taking its textures with it.
     std::weak_ptr<const Renderer> lifetime() const { return alive; }
     // The texture of a line of white text, from the cache or rasterised now; null when no font.
@@ -89,6 +96,7 @@ private:
     std::uint32_t pixelFormat = 0;
     ScaledTextureCache scaled;
     std::vector<PixelSpan> spans;
+    std::size_t rasterised = 0;
 };
 
 } // namespace engine

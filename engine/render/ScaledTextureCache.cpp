@@ -63,6 +63,7 @@ SDL_Texture* ScaledTextureCache::get(SDL_Renderer* renderer, const Texture& text
     if (!copy) {
         return nullptr;
     }
+    ++made;
     if (entries.size() >= capacity && !order.empty()) {
         entries.erase(order.back());
         order.pop_back();

@@ -27,6 +27,8 @@ public:
     // null when no copy can be made, and the caller draws the texture directly.
     SDL_Texture* get(SDL_Renderer* renderer, const Texture& texture, const SDL_Rect& src, int w, int h,
                      int flip);
+    // Copies made so far, evicted ones included.
+    std::size_t copiesMade() const { return made; }
 
 private:
     using Key = std::tuple<std::uint64_t, int, int, int, int, int, int, int>;
@@ -37,6 +39,7 @@ private:
 
     std::size_t capacity;
     std::uint32_t format;
+    std::size_t made = 0;
     std::map<Key, Entry> entries;
     std::list<Key> order; // front = most recently used
 };

@@ -1,7 +1,7 @@
 #include "engine/render/TextMesh.h"
 
-#include "engine/math/Mathf.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SizeSteps.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldDrawContext.h"
 
@@ -38,7 +38,9 @@ void TextMesh::draw(WorldDrawContext& context) {
     }
     // Screen pixels per local unit of the label.
     const float scale = context.view().pixelsPerUnit() * std::fabs(transform().lossyScale().y);
-    const int rasterSize = Mathf::RoundToInt(static_cast<float>(pixelSize) * scale / pixelsPerUnit);
+    // Stepped, so a label following the zoom is rasterised again only at each step.
+    const int rasterSize =
+        static_cast<int>(stepPixels(static_cast<float>(pixelSize) * scale / pixelsPerUnit));
     if (rasterSize < 1) {
         return;
     }
