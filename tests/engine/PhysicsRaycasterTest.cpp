@@ -88,7 +88,8 @@ TEST_F(PhysicsRaycasterTest, ADragGoesToThePressedObjectAndIsNoClick) {
     move(70, 50);
     move(80, 50); // over b now: the drag stays with a
     up(80, 50);
-    EXPECT_EQ(gestures(), (std::vector<std::string>{"a:Down", "a:BeginDrag", "a:Drag", "a:Drag", "a:Up", "a:EndDrag"}));
+    EXPECT_EQ(gestures(),
+              (std::vector<std::string>{"a:Down", "a:BeginDrag", "a:Drag", "a:Drag", "a:Up", "a:EndDrag"}));
     EXPECT_TRUE(tests::VectorNear(a->getComponent<Recorder>()->last.worldPosition, {3, 0.05f, 0}, 1e-4f))
         << "the world point follows the pointer";
 }
