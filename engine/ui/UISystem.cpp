@@ -124,6 +124,7 @@ std::vector<std::shared_ptr<Canvas>> UISystem::canvases() {
         return found;
     }
     InstanceRegistry<Canvas>::forEachLive(Scene::current(), [&](Canvas& canvas) {
+        ++visitedNodes();
         if (isTopCanvas(canvas)) {
             found.push_back(std::static_pointer_cast<Canvas>(canvas.shared_from_this()));
         }

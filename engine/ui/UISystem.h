@@ -39,7 +39,8 @@ public:
     static std::vector<std::shared_ptr<Canvas>> canvases();
     // Every active object under the canvases, in drawing order, parents before children.
     static void forEachNode(const std::function<void(const UINode&)>& visit);
-    // UI objects visited by every walk so far; tests compare it before and after.
+    // Objects the UI passes have looked at so far, canvases sought and UI objects walked: bound
+    // by the size of the UI, whatever the world holds. Tests compare it before and after.
     static std::size_t nodesVisited();
     // False when a canvas group above `object` (or on it) is not interactable.
     static bool groupsAllowInteraction(const GameObject& object);

@@ -195,5 +195,35 @@ TEST_F(RoutineHostTest, RoutineMayStopItsOwnHost) {
     EXPECT_EQ(host.runningCount(), 0u);
 }
 
+TEST_F(RoutineHostTest, OnlyComponentsThatStartARoutineCostTheFrameAnything) {
+    struct Quiet : Component {};
+    struct Blinker : Component {
+        int blinks = 0;
+        void start() override {
+            startRoutine([](Blinker& self) -> Routine {
+                for (;;) {
+                    ++self.blinks;
+                    co_await Wait::nextFrame();
+                }
+            }(*this));
+        }
+    };
+    const std::size_t before = RoutineHost::activeHostCount();
+    for (int i = 0; i < 500; ++i) {
+        auto quiet = GameObject::create("quiet")->addComponent<Quiet>();
+        quiet->stopAllRoutines(); // harmless without a routine
+    }
+    step();
+    EXPECT_EQ(RoutineHost::activeHostCount(), before) << "no host is set up for them";
+    auto blinker = GameObject::create("blinker")->addComponent<Blinker>();
+    step(3);
+    EXPECT_EQ(blinker->blinks, 3);
+    EXPECT_EQ(RoutineHost::activeHostCount(), before + 1);
+    GameObject::destroy(blinker->gameObjectPtr());
+    blinker.reset();
+    step();
+    EXPECT_EQ(RoutineHost::activeHostCount(), before);
+}
+
 } // namespace
 } // namespace engine
