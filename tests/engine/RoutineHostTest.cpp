@@ -10,6 +10,19 @@
 namespace engine {
 namespace {
 
+// Blinks once a frame from its start for as long as it lives.
+struct Blinker : Component {
+    int blinks = 0;
+    void start() override {
+        startRoutine([](Blinker& self) -> Routine {
+            for (;;) {
+                ++self.blinks;
+                co_await Wait::nextFrame();
+            }
+        }(*this));
+    }
+};
+
 class RoutineHostTest : public tests::EngineFixture {
 public:
     // Records the frame each resumption happened in.
@@ -128,17 +141,6 @@ TEST_F(RoutineHostTest, StopOneOrAll) {
 }
 
 TEST_F(RoutineHostTest, RoutineOfDestroyedHostStops) {
-    struct Blinker : Component {
-        int blinks = 0;
-        void start() override {
-            startRoutine([](Blinker& self) -> Routine {
-                for (;;) {
-                    ++self.blinks;
-                    co_await Wait::nextFrame();
-                }
-            }(*this));
-        }
-    };
     auto object = GameObject::create("blinker");
     auto blinker = object->addComponent<Blinker>();
     step(3);
@@ -197,17 +199,6 @@ TEST_F(RoutineHostTest, RoutineMayStopItsOwnHost) {
 
 TEST_F(RoutineHostTest, OnlyComponentsThatStartARoutineCostTheFrameAnything) {
     struct Quiet : Component {};
-    struct Blinker : Component {
-        int blinks = 0;
-        void start() override {
-            startRoutine([](Blinker& self) -> Routine {
-                for (;;) {
-                    ++self.blinks;
-                    co_await Wait::nextFrame();
-                }
-            }(*this));
-        }
-    };
     const std::size_t before = RoutineHost::activeHostCount();
     for (int i = 0; i < 500; ++i) {
         auto quiet = GameObject::create("quiet")->addComponent<Quiet>();
