@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -64,6 +65,32 @@ std::uint32_t textureFormatFor(SDL_Renderer* renderer, bool software, std::uint3
         }
     }
     return SDL_PIXELFORMAT_ARGB8888;
+}
+
+// Where in six indices the two triangles share an edge p-q: the positions of each triangle's
+// third corner and of the shared pair.
+struct SharedEdge {
+    std::size_t apex;
+    std::size_t p;
+    std::size_t opposite;
+    std::size_t q;
+};
+
+std::optional<SharedEdge> sharedEdge(std::span<const int, 6> indices) {
+    for (std::size_t apex = 0; apex < 3; ++apex) {
+        const std::size_t p = (apex + 1) % 3;
+        const std::size_t q = (apex + 2) % 3;
+        for (std::size_t opposite = 3; opposite < 6; ++opposite) {
+            const std::size_t p2 = 3 + (opposite - 3 + 1) % 3;
+            const std::size_t q2 = 3 + (opposite - 3 + 2) % 3;
+            const bool same = (indices[p] == indices[p2] && indices[q] == indices[q2]) ||
+                              (indices[p] == indices[q2] && indices[q] == indices[p2]);
+            if (same && indices[apex] != indices[opposite] && indices[p] != indices[q]) {
+                return SharedEdge{apex, p, opposite, q};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 bool allOpaque(std::span<const RenderVertex> vertices) {
@@ -210,6 +237,10 @@ void Renderer::submitGeometry(const Texture* texture, std::span<const RenderVert
 
 bool Renderer::fillFlatTriangles(std::span<const RenderVertex> vertices, std::span<const int> indices) {
     const Color32 colour = vertices[static_cast<std::size_t>(indices[0])].color;
+    // Opaque triangles the software renderer fills row by row straight into the frame already.
+    if (colour.a == 255) {
+        return false;
+    }
     for (int index : indices) {
         if (index < 0 || static_cast<std::size_t>(index) >= vertices.size() ||
             vertices[static_cast<std::size_t>(index)].color != colour) {
@@ -219,10 +250,21 @@ bool Renderer::fillFlatTriangles(std::span<const RenderVertex> vertices, std::sp
     const int w = width();
     const int h = height();
     spans.clear();
-    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
-        appendTriangleSpans(vertices[static_cast<std::size_t>(indices[t])].position,
-                            vertices[static_cast<std::size_t>(indices[t + 1])].position,
-                            vertices[static_cast<std::size_t>(indices[t + 2])].position, w, h, spans);
+    const auto at = [&](std::size_t i) {
+        return vertices[static_cast<std::size_t>(indices[i])].position;
+    };
+    std::size_t t = 0;
+    for (; t + 5 < indices.size(); t += 6) {
+        // Pairs sharing an edge (line bands, ribbons) go as one convex quad where they make one.
+        const auto shared = sharedEdge(indices.subspan(t).first<6>());
+        if (!shared || !appendQuadSpans(at(t + shared->apex), at(t + shared->p), at(t + shared->opposite),
+                                        at(t + shared->q), w, h, spans)) {
+            appendTriangleSpans(at(t), at(t + 1), at(t + 2), w, h, spans);
+            appendTriangleSpans(at(t + 3), at(t + 4), at(t + 5), w, h, spans);
+        }
+    }
+    for (; t + 2 < indices.size(); t += 3) {
+        appendTriangleSpans(at(t), at(t + 1), at(t + 2), w, h, spans);
     }
     if (!spans.empty()) {
         setDrawColor(Color(colour));

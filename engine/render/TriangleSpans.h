@@ -21,5 +21,10 @@ struct PixelSpan {
 // software renderer fills a flat triangle through a scratch image of its bounding box; spans
 // cost only the pixels they cover, which for a long thin beam is a hundredth as many.
 void appendTriangleSpans(Vector2 a, Vector2 b, Vector2 c, int width, int height, std::vector<PixelSpan>& out);
+// The two triangles apex-p-q and opposite-p-q at once, one span a row, when together they make a
+// convex quad (as the bands of a line do); false, with nothing appended, when they do not.
+// The same pixels as the two triangles, in half the spans.
+bool appendQuadSpans(Vector2 apex, Vector2 p, Vector2 opposite, Vector2 q, int width, int height,
+                     std::vector<PixelSpan>& out);
 
 } // namespace engine

@@ -66,5 +66,22 @@ TEST(TriangleSpansTest, SpansStayInsideTheTargetAndFlatTrianglesHaveNone) {
     EXPECT_TRUE(spans.empty());
 }
 
+TEST(TriangleSpansTest, AConvexQuadTakesTheSamePixelsAsItsTwoTrianglesInHalfTheSpans) {
+    // A slanted band, as a line draws: apex, p, opposite, q with the diagonal p-q.
+    const Vector2 apex(2.3f, 40.1f), p(3.7f, 41.2f), opposite(61.2f, 2.6f), q(59.9f, 1.4f);
+    std::vector<PixelSpan> quad;
+    ASSERT_TRUE(appendQuadSpans(apex, q, opposite, p, kWidth, kHeight, quad));
+    std::vector<PixelSpan> triangles;
+    appendTriangleSpans(apex, q, p, kWidth, kHeight, triangles);
+    appendTriangleSpans(opposite, q, p, kWidth, kHeight, triangles);
+    EXPECT_EQ(coverage(quad), coverage(triangles));
+    EXPECT_LT(quad.size() * 3, triangles.size() * 2);
+
+    // A dart, not convex: left to the triangles.
+    std::vector<PixelSpan> none;
+    EXPECT_FALSE(appendQuadSpans({10, 10}, {30, 20}, {14, 14}, {20, 30}, kWidth, kHeight, none));
+    EXPECT_TRUE(none.empty());
+}
+
 } // namespace
 } // namespace engine
