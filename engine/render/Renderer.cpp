@@ -20,6 +20,10 @@ namespace {
 constexpr std::size_t kCachedTexts = 256;
 // Every sprite size of a battle at one zoom, with room for the sizes a zoom passes through.
 constexpr std::size_t kCachedScaledCopies = 512;
+// The translucent colours of a screen's panels, shadows and covers.
+constexpr std::size_t kCachedFillColours = 32;
+// Below this many pixels a translucent fill is blended directly: a copy costs more to set up.
+constexpr int kMinCopiedFill = 64;
 
 // With the corner at the minimum, so a negative size reaches left or up as in Rect.
 SDL_FRect toSdl(const Rect& rect) {
@@ -106,7 +110,8 @@ Renderer::Renderer(RendererHandle renderer, std::uint32_t targetFormat)
       texts(kCachedTexts),
       software(isSoftware(handle.get())),
       pixelFormat(textureFormatFor(handle.get(), software, targetFormat)),
-      scaled(kCachedScaledCopies, pixelFormat) {}
+      scaled(kCachedScaledCopies, pixelFormat),
+      fills(kCachedFillColours, pixelFormat) {}
 
 Renderer::~Renderer() = default;
 
@@ -116,9 +121,37 @@ void Renderer::clear(Color color) {
 }
 
 void Renderer::fillRect(const Rect& rect, Color color) {
+    const Color32 c(color);
+    if (software && c.a > 0 && c.a < 255 && fillByCopies(rect, c)) {
+        return;
+    }
     setDrawColor(color);
     const SDL_FRect r = toSdl(rect);
     SDL_RenderFillRectF(handle.get(), &r);
+}
+
+bool Renderer::fillByCopies(const Rect& rect, Color32 colour) {
+    // Whole pixels as the software renderer takes a filled rectangle: truncated.
+    const SDL_FRect r = toSdl(rect);
+    const SDL_Rect area{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                        static_cast<int>(r.h)};
+    if (area.w * area.h < kMinCopiedFill || area.h < 2) {
+        return false;
+    }
+    SDL_Texture* fill = fills.get(handle.get(), colour);
+    if (fill == nullptr) {
+        return false;
+    }
+    constexpr int kSide = FillTextureCache::kSide;
+    for (int y = area.y; y < area.y + area.h; y += kSide) {
+        for (int x = area.x; x < area.x + area.w; x += kSide) {
+            const SDL_Rect piece{x, y, std::min(kSide, area.x + area.w - x),
+                                 std::min(kSide, area.y + area.h - y)};
+            const SDL_Rect from{0, 0, piece.w, piece.h};
+            SDL_RenderCopy(handle.get(), fill, &from, &piece);
+        }
+    }
+    return true;
 }
 
 void Renderer::drawRect(const Rect& rect, Color color) {
@@ -171,6 +204,46 @@ void Renderer::copyTexture(const Texture& texture, const Rect& dst, const SDL_Re
                                    static_cast<SDL_RendererFlip>(flip));
     }
     if (result != 0) {
+        spdlog::error("{}:{}: texture not drawn: {}", __FILE__, __LINE__, SDL_GetError());
+    }
+}
+
+void Renderer::prepareCopy(const Texture& texture, SDL_Texture* drawn, Color tint) {
+    const Color32 mod(tint);
+    SDL_SetTextureColorMod(drawn, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(drawn, mod.a);
+    // Nothing shows through an opaque picture drawn at full alpha: copy it without blending.
+    SDL_SetTextureBlendMode(drawn,
+                            texture.opaque() && mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::drawTextureTurned(const Texture& texture, Vector2 centre, Vector2 size, const Rect& src,
+                                 float degrees, Color tint, bool flipX, bool flipY) {
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    const SDL_Rect from = toSdlPixels(src);
+    const int w = static_cast<int>(std::lround(std::fabs(size.x)));
+    const int h = static_cast<int>(std::lround(std::fabs(size.y)));
+    int boxW = 0;
+    int boxH = 0;
+    SDL_Texture* copy = software ? scaled.getTurned(handle.get(), texture, from, w, h, flip,
+                                                    static_cast<int>(std::lround(degrees)), boxW, boxH)
+                                 : nullptr;
+    if (copy != nullptr) {
+        prepareCopy(texture, copy, tint);
+        // A turned copy has transparent corners whatever the picture, so it always blends.
+        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+        const SDL_Rect to{static_cast<int>(std::lround(centre.x - boxW * 0.5f)),
+                          static_cast<int>(std::lround(centre.y - boxH * 0.5f)), boxW, boxH};
+        if (SDL_RenderCopy(handle.get(), copy, nullptr, &to) != 0) {
+            spdlog::error("{}:{}: texture not drawn: {}", __FILE__, __LINE__, SDL_GetError());
+        }
+        return;
+    }
+    prepareCopy(texture, texture.native(), tint);
+    const SDL_FRect to{centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, std::fabs(size.x),
+                       std::fabs(size.y)};
+    if (SDL_RenderCopyExF(handle.get(), texture.native(), &from, &to, degrees, nullptr,
+                          static_cast<SDL_RendererFlip>(flip)) != 0) {
         spdlog::error("{}:{}: texture not drawn: {}", __FILE__, __LINE__, SDL_GetError());
     }
 }

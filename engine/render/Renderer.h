@@ -4,6 +4,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/platform/SdlHandles.h"
+#include "engine/render/FillTextureCache.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RenderVertex.h"
 #include "engine/render/ScaledTextureCache.h"
@@ -44,6 +45,10 @@ public:
     // As drawTexture, mirrored within `dst` across (flipX) or upside down (flipY).
     void drawTextureFlipped(const Texture& texture, const Rect& dst, const Rect& src, Color tint, bool flipX,
                             bool flipY);
+    // As drawTextureFlipped, the picture `size` pixels and turned clockwise by `degrees` about
+    // `centre`. The software renderer draws it from a copy turned to the nearest whole degree.
+    void drawTextureTurned(const Texture& texture, Vector2 centre, Vector2 size, const Rect& src,
+                           float degrees, Color tint, bool flipX, bool flipY);
     // Triangles from `indices` into `vertices`; untextured when `texture` is null. Every uv must
     // lie in 0..1 (the world draw splits tiled textures before they get here). In software,
     // pairs that make a rectangle lined up with the screen are copied as one.
@@ -82,10 +87,15 @@ private:
     void setDrawColor(Color color);
     void submitGeometry(const Texture* texture, std::span<const RenderVertex> vertices,
                         std::span<const int> indices);
+    // A translucent rectangle as copies of a texture of its colour; false when it is too small
+    // to gain from that or no texture can be made.
+    bool fillByCopies(const Rect& rect, Color32 colour);
     // Untextured triangles of one colour, filled as spans; false when their colours differ.
     bool fillFlatTriangles(std::span<const RenderVertex> vertices, std::span<const int> indices);
     // One copy of `from` of the texture into `dst`, mirrored by `flip` (SDL_RendererFlip bits).
     void copyTexture(const Texture& texture, const Rect& dst, const SDL_Rect& from, Color tint, int flip);
+    // Tints `drawn` for one copy of `texture` and picks its blending.
+    static void prepareCopy(const Texture& texture, SDL_Texture* drawn, Color tint);
 
     // Declared so that the cached textures and fonts go before the SDL renderer.
     RendererHandle handle;
@@ -95,6 +105,7 @@ private:
     bool software = false;
     std::uint32_t pixelFormat = 0;
     ScaledTextureCache scaled;
+    FillTextureCache fills;
     std::vector<PixelSpan> spans;
     std::size_t rasterised = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/WorldDrawContext.h"
 
+#include "engine/math/Mathf.h"
 #include "engine/render/RectQuad.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -16,6 +17,10 @@ namespace {
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 // Screen pixels within which a quad counts as lined up with the screen edges.
 constexpr float kAlignedTolerance = 0.01f;
+
+float cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 bool near(float a, float b) {
     return std::fabs(a - b) <= kAlignedTolerance;
@@ -63,6 +68,32 @@ void WorldDrawContext::drawTriangles(const Texture* texture, bool repeat,
     target.drawGeometry(texture, tiledVertices, tiledIndices);
 }
 
+bool WorldDrawContext::drawTurned(const Texture& texture, const std::array<Vector2, 4>& screen,
+                                  const std::array<Vector2, 4>& uvs, Color color) {
+    // A rectangle turned on the screen (a shot along its path): corners at right angles, in the
+    // screen's own winding, so it is turned and not mirrored.
+    const Vector2 across = screen[1] - screen[0];
+    const Vector2 down = screen[3] - screen[0];
+    const Vector2 opposite = screen[1] + down;
+    const float w = across.magnitude();
+    const float h = down.magnitude();
+    const float skew = std::fabs(Vector2::Dot(across, down));
+    const float winding = cross(across, down);
+    if (w < 1 || h < 1 || skew > 1e-3f * w * h || winding <= 0 ||
+        (opposite - screen[2]).magnitude() > 0.01f || !std::isfinite(winding)) {
+        return false;
+    }
+    const Vector2 size(static_cast<float>(texture.width()), static_cast<float>(texture.height()));
+    const Rect src =
+        Rect::MinMaxRect(std::min(uvs[0].x, uvs[1].x) * size.x, std::min(uvs[0].y, uvs[3].y) * size.y,
+                         std::max(uvs[0].x, uvs[1].x) * size.x, std::max(uvs[0].y, uvs[3].y) * size.y);
+    const float degrees = std::atan2(across.y, across.x) * Mathf::kRad2Deg;
+    const Vector2 centre = (screen[0] + screen[2]) * 0.5f;
+    target.drawTextureTurned(texture, centre, Vector2(w, h), src, degrees, color, uvs[1].x < uvs[0].x,
+                             uvs[3].y < uvs[0].y);
+    return true;
+}
+
 void WorldDrawContext::drawQuad(const Texture* texture, const std::array<Vector3, 4>& corners,
                                 const std::array<Vector2, 4>& uvs, Color color) {
     std::array<Vector2, 4> screen;
@@ -84,6 +115,17 @@ void WorldDrawContext::drawQuad(const Texture* texture, const std::array<Vector3
         const bool flipY = (screen[3].y < screen[0].y) != (uvs[3].y < uvs[0].y);
         target.drawTextureFlipped(*texture, dst, src, color, flipX, flipY);
         return;
+    }
+    if (texture != nullptr) {
+        // A mirrored quad is the same quad unmirrored with its picture mirrored.
+        const bool mirrored = cross(screen[1] - screen[0], screen[3] - screen[0]) < 0;
+        const std::array<Vector2, 4> turned =
+            mirrored ? std::array<Vector2, 4>{screen[1], screen[0], screen[3], screen[2]} : screen;
+        const std::array<Vector2, 4> pictured =
+            mirrored ? std::array<Vector2, 4>{uvs[1], uvs[0], uvs[3], uvs[2]} : uvs;
+        if (drawTurned(*texture, turned, pictured, color)) {
+            return;
+        }
     }
     const Color32 tint(color);
     std::array<RenderVertex, 4> quad;

@@ -40,6 +40,10 @@ public:
                   const std::array<Vector2, 4>& uvs, Color color);
 
 private:
+    // Draws a textured quad that is a turned rectangle on the screen; false for any other.
+    bool drawTurned(const Texture& texture, const std::array<Vector2, 4>& screen,
+                    const std::array<Vector2, 4>& uvs, Color color);
+
     Renderer& target;
     ViewProjection camera;
     std::vector<RenderVertex> tiledVertices;
