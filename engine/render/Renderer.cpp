@@ -163,37 +163,40 @@ void Renderer::drawRect(const Rect& rect, Color color) {
 void Renderer::drawTexture(const Texture& texture, const Rect& dst, const Rect* src, Color tint) {
     const SDL_Rect from =
         src != nullptr ? toSdlPixels(*src) : SDL_Rect{0, 0, texture.width(), texture.height()};
-    copyTexture(texture, dst, from, tint, SDL_FLIP_NONE);
+    copyTexture(texture, dst, from, tint, SDL_FLIP_NONE, false);
 }
 
 void Renderer::drawTextureFlipped(const Texture& texture, const Rect& dst, const Rect& src, Color tint,
-                                  bool flipX, bool flipY) {
+                                  bool flipX, bool flipY, bool steadyTint) {
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    copyTexture(texture, dst, toSdlPixels(src), tint, flip);
+    copyTexture(texture, dst, toSdlPixels(src), tint, flip, steadyTint);
 }
 
 void Renderer::copyTexture(const Texture& texture, const Rect& dst, const SDL_Rect& from, Color tint,
-                           int flip) {
+                           int flip, bool steadyTint) {
     const SDL_FRect to = toSdl(dst);
     const SDL_Rect toPixels = toSdlPixels(dst);
     SDL_Texture* drawn = texture.native();
     const SDL_Rect* part = &from;
     bool pixelAligned = false;
-    if (software && (flip != 0 || toPixels.w != from.w || toPixels.h != from.h)) {
+    // A colour that stays goes into the copy: the software renderer tints pixel by pixel,
+    // slowly. Not a fade, whose alpha changes every frame and would want a copy every frame.
+    const Color32 white(255, 255, 255, 255);
+    const bool bake = software && steadyTint && Color32(tint) != white && Color32(tint).a == 255;
+    if (software && (flip != 0 || toPixels.w != from.w || toPixels.h != from.h || bake)) {
         // Draw a copy made at this size, on whole pixels, so the blit needs no scaling.
-        if (SDL_Texture* copy = scaled.get(handle.get(), texture, from, toPixels.w, toPixels.h, flip)) {
+        if (SDL_Texture* copy = scaled.get(handle.get(), texture, from, toPixels.w, toPixels.h, flip,
+                                           bake ? Color32(tint) : white)) {
             drawn = copy;
             part = nullptr;
             flip = SDL_FLIP_NONE;
             pixelAligned = true;
+            if (bake) {
+                tint = Color::white();
+            }
         }
     }
-    const Color32 mod(tint);
-    SDL_SetTextureColorMod(drawn, mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(drawn, mod.a);
-    // Nothing shows through an opaque picture drawn at full alpha: copy it without blending.
-    SDL_SetTextureBlendMode(drawn,
-                            texture.opaque() && mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    prepareCopy(drawn, tint, texture.opaque());
     int result = 0;
     if (pixelAligned) {
         result = SDL_RenderCopy(handle.get(), drawn, nullptr, &toPixels);
@@ -208,13 +211,12 @@ void Renderer::copyTexture(const Texture& texture, const Rect& dst, const SDL_Re
     }
 }
 
-void Renderer::prepareCopy(const Texture& texture, SDL_Texture* drawn, Color tint) {
+void Renderer::prepareCopy(SDL_Texture* drawn, Color tint, bool opaque) {
     const Color32 mod(tint);
     SDL_SetTextureColorMod(drawn, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(drawn, mod.a);
     // Nothing shows through an opaque picture drawn at full alpha: copy it without blending.
-    SDL_SetTextureBlendMode(drawn,
-                            texture.opaque() && mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(drawn, opaque && mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::drawTextureTurned(const Texture& texture, Vector2 centre, Vector2 size, const Rect& src,
@@ -229,9 +231,8 @@ void Renderer::drawTextureTurned(const Texture& texture, Vector2 centre, Vector2
                                                     static_cast<int>(std::lround(degrees)), boxW, boxH)
                                  : nullptr;
     if (copy != nullptr) {
-        prepareCopy(texture, copy, tint);
         // A turned copy has transparent corners whatever the picture, so it always blends.
-        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+        prepareCopy(copy, tint, false);
         const SDL_Rect to{static_cast<int>(std::lround(centre.x - boxW * 0.5f)),
                           static_cast<int>(std::lround(centre.y - boxH * 0.5f)), boxW, boxH};
         if (SDL_RenderCopy(handle.get(), copy, nullptr, &to) != 0) {
@@ -239,7 +240,7 @@ void Renderer::drawTextureTurned(const Texture& texture, Vector2 centre, Vector2
         }
         return;
     }
-    prepareCopy(texture, texture.native(), tint);
+    prepareCopy(texture.native(), tint, texture.opaque());
     const SDL_FRect to{centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, std::fabs(size.x),
                        std::fabs(size.y)};
     if (SDL_RenderCopyExF(handle.get(), texture.native(), &from, &to, degrees, nullptr,
@@ -282,7 +283,7 @@ void Renderer::drawQuad(const Texture* texture, const RectQuad& quad) {
     }
     const Vector2 size(static_cast<float>(texture->width()), static_cast<float>(texture->height()));
     const int flip = (quad.flipX() ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY() ? SDL_FLIP_VERTICAL : 0);
-    copyTexture(*texture, quad.screen, toSdlPixels(quad.sourcePixels(size)), Color(quad.color), flip);
+    copyTexture(*texture, quad.screen, toSdlPixels(quad.sourcePixels(size)), Color(quad.color), flip, false);
 }
 
 void Renderer::submitGeometry(const Texture* texture, std::span<const RenderVertex> vertices,

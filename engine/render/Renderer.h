@@ -42,9 +42,12 @@ public:
     // `src` in texture pixels, the whole texture when null; `tint` multiplies every pixel.
     void drawTexture(const Texture& texture, const Rect& dst, const Rect* src = nullptr,
                      Color tint = Color::white());
-    // As drawTexture, mirrored within `dst` across (flipX) or upside down (flipY).
+    // As drawTexture, mirrored within `dst` across (flipX) or upside down (flipY). An opaque
+    // tint that stays the same from frame to frame (`steadyTint`, a sprite's colour) the software
+    // renderer bakes into a cached copy; others (a particle's changing colour, a fade) it applies
+    // as it draws.
     void drawTextureFlipped(const Texture& texture, const Rect& dst, const Rect& src, Color tint, bool flipX,
-                            bool flipY);
+                            bool flipY, bool steadyTint = false);
     // As drawTextureFlipped, the picture `size` pixels and turned clockwise by `degrees` about
     // `centre`. The software renderer draws it from a copy turned to the nearest whole degree.
     void drawTextureTurned(const Texture& texture, Vector2 centre, Vector2 size, const Rect& src,
@@ -93,9 +96,10 @@ private:
     // Untextured triangles of one colour, filled as spans; false when their colours differ.
     bool fillFlatTriangles(std::span<const RenderVertex> vertices, std::span<const int> indices);
     // One copy of `from` of the texture into `dst`, mirrored by `flip` (SDL_RendererFlip bits).
-    void copyTexture(const Texture& texture, const Rect& dst, const SDL_Rect& from, Color tint, int flip);
-    // Tints `drawn` for one copy of `texture` and picks its blending.
-    static void prepareCopy(const Texture& texture, SDL_Texture* drawn, Color tint);
+    void copyTexture(const Texture& texture, const Rect& dst, const SDL_Rect& from, Color tint, int flip,
+                     bool steadyTint);
+    // Tints `drawn` for one copy and picks its blending: none for an opaque picture at full alpha.
+    static void prepareCopy(SDL_Texture* drawn, Color tint, bool opaque);
 
     // Declared so that the cached textures and fonts go before the SDL renderer.
     RendererHandle handle;

@@ -23,7 +23,7 @@ void turnedBox(int w, int h, int degrees, int& boxW, int& boxH) {
 }
 
 TextureHandle makeCopy(SDL_Renderer* renderer, Uint32 format, SDL_Texture* source, const SDL_Rect& src, int w,
-                       int h, int flip, int degrees, int boxW, int boxH) {
+                       int h, int flip, int degrees, Color32 tint, int boxW, int boxH) {
     TextureHandle copy(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, boxW, boxH));
     if (!copy) {
         return nullptr;
@@ -38,13 +38,14 @@ TextureHandle makeCopy(SDL_Renderer* renderer, Uint32 format, SDL_Texture* sourc
     SDL_GetTextureColorMod(source, &r, &g, &b);
     SDL_GetTextureAlphaMod(source, &a);
 
-    // The copy takes the source's pixels as they are, alpha included; tints apply when drawn.
+    // The copy takes the source's pixels as they are, alpha included, times the baked tint;
+    // any other tint applies when drawn.
     SDL_SetRenderTarget(renderer, copy.get());
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source, 255);
+    SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(source, tint.a);
     const SDL_Rect placed{(boxW - w) / 2, (boxH - h) / 2, w, h};
     const int drawn = SDL_RenderCopyEx(renderer, source, &src, &placed, static_cast<double>(degrees), nullptr,
                                        static_cast<SDL_RendererFlip>(flip));
@@ -63,10 +64,10 @@ TextureHandle makeCopy(SDL_Renderer* renderer, Uint32 format, SDL_Texture* sourc
 } // namespace
 
 SDL_Texture* ScaledTextureCache::get(SDL_Renderer* renderer, const Texture& texture, const SDL_Rect& src,
-                                     int w, int h, int flip) {
+                                     int w, int h, int flip, Color32 tint) {
     int boxW = 0;
     int boxH = 0;
-    return getTurned(renderer, texture, src, w, h, flip, 0, boxW, boxH);
+    return make(renderer, texture, src, w, h, flip, 0, tint, boxW, boxH);
 }
 
 SDL_Texture* ScaledTextureCache::find(const Key& key, int& boxW, int& boxH) {
@@ -83,16 +84,26 @@ SDL_Texture* ScaledTextureCache::find(const Key& key, int& boxW, int& boxH) {
 SDL_Texture* ScaledTextureCache::getTurned(SDL_Renderer* renderer, const Texture& texture,
                                            const SDL_Rect& src, int w, int h, int flip, int degrees,
                                            int& boxW, int& boxH) {
+    return make(renderer, texture, src, w, h, flip, degrees, Color32(255, 255, 255, 255), boxW, boxH);
+}
+
+SDL_Texture* ScaledTextureCache::make(SDL_Renderer* renderer, const Texture& texture, const SDL_Rect& src,
+                                      int w, int h, int flip, int degrees, Color32 tint, int& boxW,
+                                      int& boxH) {
     degrees = ((degrees % 360) + 360) % 360;
     if (w <= 0 || h <= 0 || w * h > kMaxPixels) {
         return nullptr;
     }
-    const Key key{texture.serial(), src.x, src.y, src.w, src.h, w, h, flip, degrees};
+    const std::uint32_t tintKey = (static_cast<std::uint32_t>(tint.r) << 24) |
+                                  (static_cast<std::uint32_t>(tint.g) << 16) |
+                                  (static_cast<std::uint32_t>(tint.b) << 8) | tint.a;
+    const Key key{texture.serial(), src.x, src.y, src.w, src.h, w, h, flip, degrees, tintKey};
     if (SDL_Texture* cached = find(key, boxW, boxH)) {
         return cached;
     }
     turnedBox(w, h, degrees, boxW, boxH);
-    TextureHandle copy = makeCopy(renderer, format, texture.native(), src, w, h, flip, degrees, boxW, boxH);
+    TextureHandle copy =
+        makeCopy(renderer, format, texture.native(), src, w, h, flip, degrees, tint, boxW, boxH);
     if (!copy) {
         return nullptr;
     }

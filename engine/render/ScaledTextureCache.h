@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/platform/SdlHandles.h"
 
 #include <cstdint>
@@ -26,8 +27,9 @@ public:
 
     // The part `src` of `texture` at w x h pixels, mirrored by `flip` (SDL_RendererFlip bits);
     // null when no copy can be made, and the caller draws the texture directly.
+    // `tint` multiplies the copy's pixels, alpha included.
     SDL_Texture* get(SDL_Renderer* renderer, const Texture& texture, const SDL_Rect& src, int w, int h,
-                     int flip);
+                     int flip, Color32 tint = Color32(255, 255, 255, 255));
     // The same turned clockwise by `degrees` (whole degrees) about its centre: a copy the size of
     // the turned picture's bounding box, its size returned in `boxW` and `boxH`.
     SDL_Texture* getTurned(SDL_Renderer* renderer, const Texture& texture, const SDL_Rect& src, int w, int h,
@@ -36,7 +38,9 @@ public:
     std::size_t copiesMade() const { return made; }
 
 private:
-    using Key = std::tuple<std::uint64_t, int, int, int, int, int, int, int, int>;
+    using Key = std::tuple<std::uint64_t, int, int, int, int, int, int, int, int, std::uint32_t>;
+    SDL_Texture* make(SDL_Renderer* renderer, const Texture& texture, const SDL_Rect& src, int w, int h,
+                      int flip, int degrees, Color32 tint, int& boxW, int& boxH);
     struct Entry {
         TextureHandle copy;
         int boxW;

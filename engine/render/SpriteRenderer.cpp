@@ -54,7 +54,7 @@ void SpriteRenderer::draw(WorldDrawContext& context) {
     const float v0 = r.yMin() / h;
     const float v1 = r.yMax() / h;
     context.drawQuad(texture.get(), corners,
-                     {Vector2(u0, v0), Vector2(u1, v0), Vector2(u1, v1), Vector2(u0, v1)}, color);
+                     {Vector2(u0, v0), Vector2(u1, v0), Vector2(u1, v1), Vector2(u0, v1)}, color, true);
 }
 
 } // namespace engine

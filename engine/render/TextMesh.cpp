@@ -57,7 +57,7 @@ void TextMesh::draw(WorldDrawContext& context) {
     context.drawQuad(texture.get(),
                      {t.TransformPoint({left, bottom + h, 0}), t.TransformPoint({left + w, bottom + h, 0}),
                       t.TransformPoint({left + w, bottom, 0}), t.TransformPoint({left, bottom, 0})},
-                     {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}, color);
+                     {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}, color, true);
 }
 
 } // namespace engine

@@ -95,7 +95,7 @@ bool WorldDrawContext::drawTurned(const Texture& texture, const std::array<Vecto
 }
 
 void WorldDrawContext::drawQuad(const Texture* texture, const std::array<Vector3, 4>& corners,
-                                const std::array<Vector2, 4>& uvs, Color color) {
+                                const std::array<Vector2, 4>& uvs, Color color, bool steadyColor) {
     std::array<Vector2, 4> screen;
     std::transform(corners.begin(), corners.end(), screen.begin(), [&](Vector3 c) { return toScreen(c); });
     // A picture lined up with the screen, as most sprites and labels are, is copied as a
@@ -113,7 +113,7 @@ void WorldDrawContext::drawQuad(const Texture* texture, const std::array<Vector3
                              std::max(uvs[0].x, uvs[1].x) * size.x, std::max(uvs[0].y, uvs[3].y) * size.y);
         const bool flipX = (screen[1].x < screen[0].x) != (uvs[1].x < uvs[0].x);
         const bool flipY = (screen[3].y < screen[0].y) != (uvs[3].y < uvs[0].y);
-        target.drawTextureFlipped(*texture, dst, src, color, flipX, flipY);
+        target.drawTextureFlipped(*texture, dst, src, color, flipX, flipY, steadyColor);
         return;
     }
     if (texture != nullptr) {

@@ -35,9 +35,10 @@ public:
     void drawTriangles(const Texture* texture, bool repeat, std::span<const RenderVertex> vertices,
                        std::span<const int> indices);
     // A quad from world corners and their texture coordinates, both in the order top-left,
-    // top-right, bottom-right, bottom-left; untextured when `texture` is null.
+    // top-right, bottom-right, bottom-left; untextured when `texture` is null. `steadyColor`
+    // says the colour stays from frame to frame (see Renderer::drawTextureFlipped).
     void drawQuad(const Texture* texture, const std::array<Vector3, 4>& corners,
-                  const std::array<Vector2, 4>& uvs, Color color);
+                  const std::array<Vector2, 4>& uvs, Color color, bool steadyColor = false);
 
 private:
     // Draws a textured quad that is a turned rectangle on the screen; false for any other.

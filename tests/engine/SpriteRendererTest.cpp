@@ -72,6 +72,29 @@ TEST_F(SpriteRendererTest, ColourTintsAndTheRegionOfASheetIsCut) {
     EXPECT_NEAR(pixel(50, 50).g, 128, 1);
 }
 
+TEST_F(SpriteRendererTest, ASteadyColourIsBakedIntoOneCopyWhileAFadeIsAppliedAsDrawn) {
+    auto renderer = flatObject("sprite", Vector3::zero())->addComponent<SpriteRenderer>();
+    // Drawn at its own size, 8 texture pixels at 10 per unit, so only a tint needs a copy.
+    auto texture = std::make_shared<Texture2D>(8, 8);
+    texture->setPixels32(std::vector<Color32>(64, kWhite));
+    renderer->sprite = std::make_shared<Sprite>(texture, Rect(0, 0, 8, 8), Vector2(0.5f, 0.5f), 10.0f);
+    renderer->color = Color(1.0f, 0.5f, 0.25f, 1.0f);
+    const std::size_t before = WorldFixture::renderer().cacheStats().scaledCopiesMade;
+    for (int frame = 0; frame < 5; ++frame) {
+        draw();
+        EXPECT_NEAR(pixel(50, 50).g, 128, 1);
+        EXPECT_NEAR(pixel(50, 50).b, 64, 1);
+    }
+    EXPECT_EQ(WorldFixture::renderer().cacheStats().scaledCopiesMade - before, 1u) << "one tinted copy, kept";
+    for (int frame = 0; frame < 5; ++frame) {
+        renderer->color = Color(1.0f, 1.0f, 1.0f, 0.9f - 0.1f * static_cast<float>(frame));
+        draw();
+        EXPECT_NEAR(pixel(50, 50).r, 255.0f * renderer->color.a, 2.0f) << "over black";
+    }
+    EXPECT_EQ(WorldFixture::renderer().cacheStats().scaledCopiesMade - before, 1u)
+        << "no copy per step of a fade";
+}
+
 TEST_F(SpriteRendererTest, ATurnedSpriteIsDrawnAsItsTurnedTrianglesWouldBe) {
     struct Case {
         const char* name;
