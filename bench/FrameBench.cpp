@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/WorldRenderSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -390,6 +391,9 @@ void battleFrame(benchmark::State& state) {
         static_cast<double>(after.textsRasterised - before.textsRasterised) / frames;
     state.counters["copies/frame"] =
         static_cast<double>(after.scaledCopiesMade - before.scaledCopiesMade) / frames;
+    // Of the world's renderers in the last frame: drawn, and left out as outside the view.
+    state.counters["drawn"] = static_cast<double>(engine::WorldRenderSystem::lastFrame().drawn);
+    state.counters["culled"] = static_cast<double>(engine::WorldRenderSystem::lastFrame().culled);
     state.SetLabel(std::to_string(objects) + " world objects + " + std::to_string(hud.widgets) +
                    " widgets, 1280x720 software");
 }
