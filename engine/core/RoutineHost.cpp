@@ -23,14 +23,13 @@ bool RoutineHandle::running() const {
     return s && !s->finished && !s->stopRequested;
 }
 
-RoutineHost::RoutineHost(std::function<bool()> isActive) : core(std::make_shared<Core>()) {
-    core->isActive = std::move(isActive);
-    hosts().push_back(core);
-}
+RoutineHost::RoutineHost(std::function<bool()> isActive) : isActive(std::move(isActive)) {}
 
 RoutineHost::~RoutineHost() {
-    stopAll();
-    core->alive = false;
+    if (core) {
+        stopAll();
+        core->alive = false;
+    }
 }
 
 std::vector<std::weak_ptr<RoutineHost::Core>>& RoutineHost::hosts() {
@@ -46,6 +45,11 @@ RoutineHandle RoutineHost::start(Routine routine) {
     }
     state->top.promise().state = state.get();
     state->leaf = state->top;
+    if (!core) {
+        core = std::make_shared<Core>();
+        core->isActive = isActive;
+        hosts().push_back(core);
+    }
     core->routines.push_back(state);
     resume(*core, state);
     return RoutineHandle{state};
@@ -53,7 +57,7 @@ RoutineHandle RoutineHost::start(Routine routine) {
 
 void RoutineHost::stop(const RoutineHandle& handle) {
     const auto state = handle.state.lock();
-    if (!state) {
+    if (!state || !core) {
         return;
     }
     auto& list = core->routines;
@@ -68,6 +72,9 @@ void RoutineHost::stop(const RoutineHandle& handle) {
 }
 
 void RoutineHost::stopAll() {
+    if (!core) {
+        return;
+    }
     // A routine that stops its own host is still on the stack: it is freed when it suspends.
     for (const auto& state : core->routines) {
         state->stopRequested = true;
@@ -79,6 +86,9 @@ void RoutineHost::stopAll() {
 }
 
 std::size_t RoutineHost::runningCount() const {
+    if (!core) {
+        return 0;
+    }
     return static_cast<std::size_t>(std::count_if(core->routines.begin(), core->routines.end(),
                                                   [](const auto& s) { return !s->stopRequested; }));
 }
@@ -127,6 +137,12 @@ void RoutineHost::resume(Core& core, const std::shared_ptr<RoutineState>& state)
     }
 }
 
+std::size_t RoutineHost::activeHostCount() {
+    auto& all = hosts();
+    std::erase_if(all, [](const auto& weak) { return weak.expired(); });
+    return all.size();
+}
+
 void RoutineHost::tickAll() {
     auto& all = hosts();
     std::erase_if(all, [](const auto& weak) { return weak.expired(); });
@@ -134,7 +150,7 @@ void RoutineHost::tickAll() {
     const std::size_t hostCount = all.size();
     for (std::size_t i = 0; i < hostCount; ++i) {
         const auto core = all[i].lock();
-        if (!core || !core->alive || (core->isActive && !core->isActive())) {
+        if (!core || !core->alive || core->routines.empty() || (core->isActive && !core->isActive())) {
             continue;
         }
         const auto snapshot = core->routines;

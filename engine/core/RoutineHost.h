@@ -22,7 +22,9 @@ private:
 
 // Owns running routines and stops them all when it goes away, so a routine never outlives the
 // component or object it belongs to. While `isActive` is false its routines are paused.
-// RoutineHost::tickAll (once per rendered frame, from the frame loop) resumes what is due.
+// RoutineHost::tickAll (once per rendered frame, from the frame loop) resumes what is due. Every
+// component has a host, but one is set up and visited only from its first routine on, so the
+// thousands of components that never start one cost nothing per frame.
 class RoutineHost final {
 public:
     explicit RoutineHost(std::function<bool()> isActive = {});
@@ -38,6 +40,8 @@ public:
 
     // Resumes every routine of every live host whose wait is over, in start order.
     static void tickAll();
+    // Hosts that have started a routine and still exist: the ones tickAll visits.
+    static std::size_t activeHostCount();
 
 private:
     struct Core {
@@ -51,7 +55,8 @@ private:
     static void destroyFrame(RoutineState& state);
     static std::vector<std::weak_ptr<Core>>& hosts();
 
-    std::shared_ptr<Core> core;
+    std::function<bool()> isActive;
+    std::shared_ptr<Core> core; // made by the first start()
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/render/InstanceRegistry.h"
+#include "engine/scene/InstanceRegistry.h"
 
 #include <cmath>
 

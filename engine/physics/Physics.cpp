@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Plane.h"
-#include "engine/render/InstanceRegistry.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -11,20 +11,15 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
     if (!Scene::hasCurrent() || ray.direction.sqrMagnitude() == 0) {
         return false;
     }
-    const Scene* scene = &Scene::current();
     Collider* nearest = nullptr;
     float best = maxDistance;
-    for (Collider* collider : InstanceRegistry<Collider>::all()) {
-        if (!collider->alive() || !collider->isActiveAndEnabled() ||
-            collider->gameObject().scene() != scene) {
-            continue;
-        }
+    InstanceRegistry<Collider>::forEachLive(Scene::current(), [&](Collider& collider) {
         float distance = 0;
-        if (collider->raycast(ray, best, distance) && (nearest == nullptr || distance < best)) {
-            nearest = collider;
+        if (collider.raycast(ray, best, distance) && (nearest == nullptr || distance < best)) {
+            nearest = &collider;
             best = distance;
         }
-    }
+    });
     if (nearest == nullptr) {
         return false;
     }

@@ -43,6 +43,8 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual bool headless() const = 0;
+    // Whether present() waits for the screen's refresh, which paces the frames by itself.
+    virtual bool vsync() const { return false; }
 
 protected:
     explicit Display(std::unique_ptr<SdlContext> sdl);

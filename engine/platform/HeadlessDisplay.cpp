@@ -19,14 +19,15 @@ std::unique_ptr<Display> HeadlessDisplay::create(const DisplayOptions& options, 
         error = "headless display not started (" + sdlError + ")";
         return nullptr;
     }
+    // ARGB8888: the target the software renderer blends, tints and scales onto fastest.
     SurfaceHandle surface(
-        SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888));
     RendererHandle native(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
     if (!native) {
         error = std::string("headless display not started (SDL: ") + SDL_GetError() + ")";
         return nullptr;
     }
-    auto frame = std::make_unique<Renderer>(std::move(native));
+    auto frame = std::make_unique<Renderer>(std::move(native), surface->format->format);
     return std::unique_ptr<Display>(
         new HeadlessDisplay(std::move(sdl), std::move(surface), std::move(frame)));
 }

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// Draws in software into an off-screen RGBA surface, for --headless runs and tests: no window,
+// Draws in software into an off-screen ARGB surface, for --headless runs and tests: no window,
 // no display server, silent audio, and screenshots still work.
 class HeadlessDisplay final : public Display {
 public:

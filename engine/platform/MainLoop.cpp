@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformEvent.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldRenderSystem.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace engine {
 
@@ -25,6 +27,11 @@ int MainLoop::run(const MainLoopOptions& options) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     int frames = 0;
+    // A window without vsync would otherwise draw as fast as it can; headless runs go flat out.
+    std::optional<FramePacer> pacer;
+    if (display != nullptr && !display->headless() && !display->vsync()) {
+        pacer.emplace();
+    }
     while (!quitRequested && (options.maxFrames == 0 || frames < options.maxFrames)) {
         float delta = kHeadlessDelta;
         if (display != nullptr && !display->headless()) {
@@ -38,6 +45,9 @@ int MainLoop::run(const MainLoopOptions& options) {
             captureTo = options.screenshot;
         }
         frame(delta);
+        if (pacer) {
+            pacer->frameDone();
+        }
     }
     if (!options.screenshot.empty() && !captured) {
         // Quit arrived during the frame: draw one more to capture it.

@@ -18,7 +18,8 @@ struct MainLoopOptions {
 };
 
 // Runs rendered frames: input, update, late update, routines, end-of-frame destroys, render.
-// Without a display (tests) it runs everything but input and drawing.
+// Without a display (tests) it runs everything but input and drawing. A window without vsync
+// is paced to FramePacer's rate.
 class MainLoop final {
 public:
     // The longest delta one frame may report, so a stall cannot freeze the game for minutes.

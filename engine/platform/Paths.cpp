@@ -33,9 +33,13 @@ AppPaths::Folders& AppPaths::folders() {
     return f;
 }
 
-const std::filesystem::path& AppPaths::persistentDataPath() { return folders().data; }
+const std::filesystem::path& AppPaths::persistentDataPath() {
+    return folders().data;
+}
 
-const std::filesystem::path& AppPaths::packagedAssetsPath() { return folders().assets; }
+const std::filesystem::path& AppPaths::packagedAssetsPath() {
+    return folders().assets;
+}
 
 void AppPaths::set(std::filesystem::path dataDir, std::filesystem::path assetsDir) {
     folders().data = std::move(dataDir);

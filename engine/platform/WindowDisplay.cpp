@@ -51,7 +51,7 @@ std::unique_ptr<Display> WindowDisplay::create(const DisplayOptions& options, st
         error = noDisplay(std::string("SDL: ") + SDL_GetError());
         return nullptr;
     }
-    auto frame = std::make_unique<Renderer>(std::move(native));
+    auto frame = std::make_unique<Renderer>(std::move(native), SDL_GetWindowPixelFormat(window.get()));
     return std::unique_ptr<Display>(new WindowDisplay(std::move(sdl), std::move(window), std::move(frame)));
 }
 
@@ -63,6 +63,11 @@ WindowDisplay::~WindowDisplay() = default;
 
 void WindowDisplay::present() {
     SDL_RenderPresent(frame->native());
+}
+
+bool WindowDisplay::vsync() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(frame->native(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 int WindowDisplay::width() const {

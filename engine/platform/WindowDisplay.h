@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// A resizable desktop window with a vsynced renderer, hardware-accelerated where the system has it.
+// A resizable desktop window with a vsynced renderer, hardware-accelerated where the system has
+// it; the software fallback has no vsync, and the main loop paces its frames instead.
 class WindowDisplay final : public Display {
 public:
     // Null with `error` naming --headless when there is no display to open a window on.
@@ -17,6 +18,7 @@ public:
     int width() const override;
     int height() const override;
     bool headless() const override { return false; }
+    bool vsync() const override;
 
 private:
     WindowDisplay(std::unique_ptr<SdlContext> sdl, WindowHandle window, std::unique_ptr<Renderer> frame);

@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 
-#include "engine/render/InstanceRegistry.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/scene/Scene.h"
 
 #include <spdlog/spdlog.h>
@@ -31,20 +31,14 @@ std::shared_ptr<Camera> Camera::main() {
     if (!Scene::hasCurrent()) {
         return nullptr;
     }
-    const Scene* scene = &Scene::current();
     Camera* first = nullptr;
-    for (Camera* camera : InstanceRegistry<Camera>::all()) {
-        if (!camera->alive() || !camera->isActiveAndEnabled() || camera->gameObject().scene() != scene) {
-            continue;
+    InstanceRegistry<Camera>::forEachLive(Scene::current(), [&](Camera& camera) {
+        const bool tagged = camera.gameObject().tag() == kMainCameraTag;
+        if (tagged || first == nullptr) {
+            first = &camera;
         }
-        if (camera->gameObject().tag() == kMainCameraTag) {
-            first = camera;
-            break;
-        }
-        if (first == nullptr) {
-            first = camera;
-        }
-    }
+        return !tagged;
+    });
     return first != nullptr ? std::static_pointer_cast<Camera>(first->shared_from_this()) : nullptr;
 }
 

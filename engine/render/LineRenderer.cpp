@@ -3,6 +3,7 @@
 #include "engine/render/WorldDrawContext.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -25,6 +26,15 @@ Vector3 LineRenderer::sortingPoint() const {
         sum += p;
     }
     return sum / static_cast<float>(positions.size());
+}
+
+float LineRenderer::boundingRadius() const {
+    const Vector3 centre = sortingPoint();
+    float farthest = 0;
+    for (Vector3 p : positions) {
+        farthest = std::max(farthest, (p - centre).magnitude());
+    }
+    return farthest + std::fabs(width) * 0.5f;
 }
 
 void LineRenderer::draw(WorldDrawContext& context) {

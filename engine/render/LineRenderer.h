@@ -21,6 +21,7 @@ public:
 
     // The middle of the points (the object's position without any).
     Vector3 sortingPoint() const override;
+    float boundingRadius() const override;
 
 protected:
     void draw(WorldDrawContext& context) override;

@@ -4,6 +4,9 @@
 #include "engine/render/Texture.h"
 #include "engine/render/WorldDrawContext.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 std::shared_ptr<Material> MeshRenderer::sharedMaterial() const {
@@ -27,6 +30,16 @@ Vector3 MeshRenderer::sortingPoint() const {
     const auto filter = getComponent<MeshFilter>();
     return filter && filter->mesh ? transform().TransformPoint(filter->mesh->bounds().center)
                                   : transform().position();
+}
+
+float MeshRenderer::boundingRadius() const {
+    const auto filter = getComponent<MeshFilter>();
+    if (!filter || !filter->mesh) {
+        return 0.0f;
+    }
+    const Vector3 scale = transform().lossyScale();
+    const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    return filter->mesh->bounds().extents.magnitude() * largest;
 }
 
 void MeshRenderer::draw(WorldDrawContext& context) {

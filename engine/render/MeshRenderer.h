@@ -29,6 +29,7 @@ public:
 
     // The centre of the mesh bounds in world space.
     Vector3 sortingPoint() const override;
+    float boundingRadius() const override;
 
 protected:
     void draw(WorldDrawContext& context) override;

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/SizeSteps.h"
 #include "engine/render/WorldDrawContext.h"
 
 #include <algorithm>
@@ -59,14 +60,29 @@ void ParticleSystem::update() {
     }
 }
 
+float ParticleSystem::boundingRadius() const {
+    const Vector3 centre = sortingPoint();
+    float farthest = 0;
+    for (const Particle& p : particles) {
+        farthest = std::max(farthest, (p.position - centre).magnitude());
+    }
+    return farthest + std::max(std::fabs(startSize), std::fabs(endSize)) * 0.5f;
+}
+
 void ParticleSystem::draw(WorldDrawContext& context) {
     const auto gpu = context.gpu(texture.get());
     const Vector3 right = context.view().rotation * Vector3::right();
     const Vector3 up = context.view().rotation * Vector3::up();
     static const std::array<Vector2, 4> kUvs = {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)};
+    const float pixelsPerUnit = context.view().pixelsPerUnit();
+    if (!std::isfinite(pixelsPerUnit) || pixelsPerUnit <= 0) {
+        return;
+    }
     for (const Particle& p : particles) {
         const float t = lifetime > 0 ? p.age / lifetime : 1.0f;
-        const float half = Mathf::Lerp(startSize, endSize, t) * 0.5f;
+        // On a size step, so a stream of shrinking particles shares a few scaled copies.
+        const float size = Mathf::Lerp(startSize, endSize, t);
+        const float half = stepPixels(size * pixelsPerUnit) / pixelsPerUnit * 0.5f;
         const Vector3 x = right * half;
         const Vector3 y = up * half;
         context.drawQuad(gpu.get(),

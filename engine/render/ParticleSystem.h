@@ -13,7 +13,8 @@ namespace engine {
 // Small bursts and streams of effect particles. Each particle leaves the object's position in a
 // random direction (from engine::Random, so seeded runs repeat), moves in a straight line in
 // world space and fades from the start to the end size and colour over its lifetime. Runs on
-// scaled time; particles are drawn as squares facing the camera.
+// scaled time; particles are drawn as squares facing the camera, their sizes on screen rounded
+// to size steps (engine/render/SizeSteps.h).
 class ParticleSystem final : public RenderComponent {
 public:
     float emissionRate = 10.0f; // particles per second while playing
@@ -38,6 +39,7 @@ public:
     // Emits `count` particles now, up to maxParticles live ones.
     void emit(int count);
     int particleCount() const { return static_cast<int>(particles.size()); }
+    float boundingRadius() const override;
 
 protected:
     void start() override;

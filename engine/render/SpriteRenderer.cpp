@@ -3,7 +3,22 @@
 #include "engine/render/Texture.h"
 #include "engine/render/WorldDrawContext.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
+
+float SpriteRenderer::boundingRadius() const {
+    if (!sprite) {
+        return 0.0f;
+    }
+    // From the pivot to the farthest corner.
+    const Vector2 size = sprite->worldSize();
+    const Vector2 pivot = sprite->pivot();
+    const float x = std::max(pivot.x, 1.0f - pivot.x) * std::fabs(size.x);
+    const float y = std::max(pivot.y, 1.0f - pivot.y) * std::fabs(size.y);
+    return std::hypot(x, y) * planarScale();
+}
 
 void SpriteRenderer::draw(WorldDrawContext& context) {
     if (!sprite || !sprite->texture()) {
@@ -39,7 +54,7 @@ void SpriteRenderer::draw(WorldDrawContext& context) {
     const float v0 = r.yMin() / h;
     const float v1 = r.yMax() / h;
     context.drawQuad(texture.get(), corners,
-                     {Vector2(u0, v0), Vector2(u1, v0), Vector2(u1, v1), Vector2(u0, v1)}, color);
+                     {Vector2(u0, v0), Vector2(u1, v0), Vector2(u1, v1), Vector2(u0, v1)}, color, true);
 }
 
 } // namespace engine

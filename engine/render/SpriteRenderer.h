@@ -20,6 +20,8 @@ public:
     bool flipX = false;
     bool flipY = false;
 
+    float boundingRadius() const override;
+
 protected:
     void draw(WorldDrawContext& context) override;
 };

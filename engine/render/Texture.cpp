@@ -9,6 +9,29 @@
 #include <atomic>
 
 namespace engine {
+namespace {
+
+bool isOpaque(const SDL_Surface& surface) {
+    const SDL_PixelFormat& format = *surface.format;
+    if (format.Amask == 0) {
+        return true;
+    }
+    if (format.BytesPerPixel != 4) {
+        return false;
+    }
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] & format.Amask) != format.Amask) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 std::shared_ptr<Texture> Texture::loadPng(Renderer& renderer, const std::filesystem::path& path) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
@@ -36,36 +59,44 @@ std::shared_ptr<Texture> Texture::fromPixels(Renderer& renderer, int width, int 
         spdlog::error("{}:{}: texture of {}x{} pixels not made", __FILE__, __LINE__, width, height);
         return nullptr;
     }
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer.native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (texture == nullptr || SDL_UpdateTexture(texture, nullptr, rgba, width * 4) != 0) {
+    const SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(rgba), width, height,
+                                                                  32, width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!pixels) {
         spdlog::error("texture of {}x{} pixels not made: {}", width, height, SDL_GetError());
-        SDL_DestroyTexture(texture);
         return nullptr;
     }
-    return adopt(renderer, texture);
+    return fromSurface(renderer, *pixels);
 }
 
 std::shared_ptr<Texture> Texture::fromSurface(Renderer& renderer, SDL_Surface& surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.native(), &surface);
-    if (texture == nullptr) {
+    if (surface.format->format == renderer.textureFormat()) {
+        return upload(renderer, surface);
+    }
+    const SurfaceHandle converted(SDL_ConvertSurfaceFormat(&surface, renderer.textureFormat(), 0));
+    if (!converted) {
         spdlog::error("texture of {}x{} pixels not made: {}", surface.w, surface.h, SDL_GetError());
         return nullptr;
     }
-    return adopt(renderer, texture);
+    return upload(renderer, *converted);
 }
 
-std::shared_ptr<Texture> Texture::adopt(Renderer& renderer, SDL_Texture* texture) {
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+std::shared_ptr<Texture> Texture::upload(Renderer& renderer, SDL_Surface& surface) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer.native(), surface.format->format,
+                                             SDL_TEXTUREACCESS_STATIC, surface.w, surface.h);
+    if (texture == nullptr || SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) != 0) {
+        spdlog::error("texture of {}x{} pixels not made: {}", surface.w, surface.h, SDL_GetError());
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
     // Alpha blending for every texture: sprites, text and UI all have soft edges.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::shared_ptr<Texture>(new Texture(texture, width, height, renderer.lifetime()));
+    return std::shared_ptr<Texture>(
+        new Texture(texture, surface.w, surface.h, isOpaque(surface), renderer.lifetime()));
 }
 
-Texture::Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const Renderer> owner)
-    : texture(texture), id(nextSerial()), w(width), h(height), owner(std::move(owner)) {}
+Texture::Texture(SDL_Texture* texture, int width, int height, bool opaque,
+                 std::weak_ptr<const Renderer> owner)
+    : texture(texture), id(nextSerial()), w(width), h(height), solid(opaque), owner(std::move(owner)) {}
 
 std::uint64_t Texture::nextSerial() {
     static std::atomic<std::uint64_t> counter{0};

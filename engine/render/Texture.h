@@ -13,8 +13,9 @@ namespace engine {
 
 class Renderer;
 
-// An image on the GPU side of one Renderer, drawn with Renderer::drawTexture. Shared by whoever
-// draws it; one that outlives its renderer is left to SDL, which freed it with the renderer.
+// An image on the GPU side of one Renderer, drawn with Renderer::drawTexture. Made in the
+// renderer's texture format whatever the source's. Shared by whoever draws it; one that outlives
+// its renderer is left to SDL, which freed it with the renderer.
 class Texture final {
 public:
     // Null with one log line naming the file when it is missing, unreadable or not a PNG.
@@ -33,17 +34,21 @@ public:
     std::uint64_t serial() const { return id; }
     int width() const { return w; }
     int height() const { return h; }
+    // Every pixel at full alpha, so it may be drawn without blending.
+    bool opaque() const { return solid; }
     SDL_Texture* native() const { return texture; }
 
 private:
-    Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const Renderer> owner);
-    static std::shared_ptr<Texture> adopt(Renderer& renderer, SDL_Texture* texture);
+    Texture(SDL_Texture* texture, int width, int height, bool opaque, std::weak_ptr<const Renderer> owner);
+    // Uploads `surface`, already in the renderer's texture format.
+    static std::shared_ptr<Texture> upload(Renderer& renderer, SDL_Surface& surface);
     static std::uint64_t nextSerial();
 
     SDL_Texture* texture;
     std::uint64_t id;
     int w;
     int h;
+    bool solid;
     std::weak_ptr<const Renderer> owner;
 };
 

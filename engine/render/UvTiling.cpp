@@ -15,6 +15,28 @@ using Polygon = std::vector<RenderVertex>;
 // A triangle spanning more repeats than this is clamped instead: it would cost more than it shows.
 constexpr int kMaxRepeats = 64;
 
+// Cutting a rectangle costs one copy per repeat, far less than clipping triangles.
+constexpr int kMaxRectRepeats = 4096;
+
+// The cuts of one axis: screen positions from `lo` to `hi` where the texture coordinate, running
+// from `uvLo` to `uvHi` (either way), crosses a whole number; with the repeat each piece starts in.
+struct Cut {
+    float screen;
+    float uv;
+};
+
+void cutAxis(float lo, float hi, float uvLo, float uvHi, std::vector<Cut>& cuts) {
+    cuts.clear();
+    cuts.push_back({lo, uvLo});
+    const float step = uvHi >= uvLo ? 1.0f : -1.0f;
+    // Whole numbers strictly between the two ends, in the direction the coordinate runs.
+    for (float k = step > 0 ? std::floor(uvLo) + 1 : std::ceil(uvLo) - 1; (k - uvHi) * step < 0; k += step) {
+        const float at = lo + (hi - lo) * (k - uvLo) / (uvHi - uvLo);
+        cuts.push_back({std::round(at), k});
+    }
+    cuts.push_back({hi, uvHi});
+}
+
 std::uint8_t lerpByte(std::uint8_t a, std::uint8_t b, float t) {
     return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
 }
@@ -105,6 +127,35 @@ void appendTiled(std::span<const RenderVertex> vertices, std::span<const int> in
             }
         }
     }
+}
+
+bool tileRect(const RectQuad& quad, std::vector<RectQuad>& out) {
+    out.clear();
+    const float spanU = std::fabs(quad.uvAtMax.x - quad.uvAtMin.x) + 1;
+    const float spanV = std::fabs(quad.uvAtMax.y - quad.uvAtMin.y) + 1;
+    if (!(spanU * spanV <= static_cast<float>(kMaxRectRepeats))) {
+        return false;
+    }
+    std::vector<Cut> columns;
+    std::vector<Cut> rows;
+    cutAxis(quad.screen.xMin(), quad.screen.xMax(), quad.uvAtMin.x, quad.uvAtMax.x, columns);
+    cutAxis(quad.screen.yMin(), quad.screen.yMax(), quad.uvAtMin.y, quad.uvAtMax.y, rows);
+    for (std::size_t c = 0; c + 1 < columns.size(); ++c) {
+        for (std::size_t r = 0; r + 1 < rows.size(); ++r) {
+            if (columns[c + 1].screen <= columns[c].screen || rows[r + 1].screen <= rows[r].screen) {
+                continue;
+            }
+            // The repeat this piece lies in, taken at its middle so a piece ending on a whole
+            // number stays in its own repeat.
+            const Vector2 base(std::floor((columns[c].uv + columns[c + 1].uv) * 0.5f),
+                               std::floor((rows[r].uv + rows[r + 1].uv) * 0.5f));
+            out.push_back({Rect::MinMaxRect(columns[c].screen, rows[r].screen, columns[c + 1].screen,
+                                            rows[r + 1].screen),
+                           Vector2(columns[c].uv, rows[r].uv) - base,
+                           Vector2(columns[c + 1].uv, rows[r + 1].uv) - base, quad.color});
+        }
+    }
+    return true;
 }
 
 } // namespace engine

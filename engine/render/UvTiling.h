@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/RectQuad.h"
 #include "engine/render/RenderVertex.h"
 
 #include <span>
@@ -14,5 +15,9 @@ namespace engine {
 bool uvsInRange(std::span<const RenderVertex> vertices);
 void appendTiled(std::span<const RenderVertex> vertices, std::span<const int> indices, bool repeat,
                  std::vector<RenderVertex>& outVertices, std::vector<int>& outIndices);
+// Cuts a rectangle of a repeating texture into one rectangle per whole repeat, each with its
+// coordinates shifted back into 0..1 and its inner edges on whole pixels, so the pieces meet
+// without a seam. False, with nothing in `out`, when it repeats too often to be worth cutting.
+bool tileRect(const RectQuad& quad, std::vector<RectQuad>& out);
 
 } // namespace engine

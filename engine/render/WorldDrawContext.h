@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RectQuad.h"
 #include "engine/render/RenderVertex.h"
 
 #include <array>
@@ -34,15 +35,21 @@ public:
     void drawTriangles(const Texture* texture, bool repeat, std::span<const RenderVertex> vertices,
                        std::span<const int> indices);
     // A quad from world corners and their texture coordinates, both in the order top-left,
-    // top-right, bottom-right, bottom-left; untextured when `texture` is null.
+    // top-right, bottom-right, bottom-left; untextured when `texture` is null. `steadyColor`
+    // says the colour stays from frame to frame (see Renderer::drawTextureFlipped).
     void drawQuad(const Texture* texture, const std::array<Vector3, 4>& corners,
-                  const std::array<Vector2, 4>& uvs, Color color);
+                  const std::array<Vector2, 4>& uvs, Color color, bool steadyColor = false);
 
 private:
+    // Draws a textured quad that is a turned rectangle on the screen; false for any other.
+    bool drawTurned(const Texture& texture, const std::array<Vector2, 4>& screen,
+                    const std::array<Vector2, 4>& uvs, Color color);
+
     Renderer& target;
     ViewProjection camera;
     std::vector<RenderVertex> tiledVertices;
     std::vector<int> tiledIndices;
+    std::vector<RectQuad> tiles;
 };
 
 } // namespace engine

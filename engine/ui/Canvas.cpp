@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
@@ -13,6 +14,14 @@ Vector2& screen() {
 }
 
 } // namespace
+
+Canvas::Canvas() {
+    InstanceRegistry<Canvas>::add(this);
+}
+
+Canvas::~Canvas() {
+    InstanceRegistry<Canvas>::remove(this);
+}
 
 float Canvas::scaleFactor() const {
     if (scaleMode == ScaleMode::ConstantPixelSize) {

@@ -13,6 +13,9 @@ class Canvas final : public Component {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
+    Canvas();
+    ~Canvas() override;
+
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{1280.0f, 720.0f};
     // 0 follows the width ratio, 1 the height ratio, between them a geometric blend.

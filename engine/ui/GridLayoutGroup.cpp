@@ -19,12 +19,8 @@ int fitting(float length, float cell, float gap) {
 
 } // namespace
 
-void GridLayoutGroup::applyLayout() {
-    const auto children = rectChildren();
+void GridLayoutGroup::layoutChildren(const std::vector<std::shared_ptr<RectTransform>>& children) {
     const int n = static_cast<int>(children.size());
-    if (n == 0) {
-        return;
-    }
     const Vector2 area = innerSize();
     int columns = 1;
     int rows = 1;

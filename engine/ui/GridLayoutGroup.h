@@ -17,7 +17,17 @@ public:
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;
 
-    void applyLayout() override;
+protected:
+    Settings settings() const override {
+        return {cellSize.x,
+                cellSize.y,
+                spacing.x,
+                spacing.y,
+                static_cast<float>(startAxis),
+                static_cast<float>(constraint),
+                static_cast<float>(constraintCount)};
+    }
+    void layoutChildren(const std::vector<std::shared_ptr<RectTransform>>& children) override;
 };
 
 } // namespace engine

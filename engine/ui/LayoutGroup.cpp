@@ -12,6 +12,17 @@ float share(TextAnchor a, bool horizontal) {
     return static_cast<float>(horizontal ? index % 3 : index / 3) * 0.5f;
 }
 
+void appendRectChildren(const Transform& t, std::vector<std::shared_ptr<RectTransform>>& out) {
+    for (std::size_t i = 0; i < t.childCount(); ++i) {
+        const auto child = t.childObject(i);
+        if (child->activeSelf() && child->alive()) {
+            if (auto rect = child->getComponent<RectTransform>()) {
+                out.push_back(std::move(rect));
+            }
+        }
+    }
+}
+
 } // namespace
 
 void LayoutGroup::awake() {
@@ -20,16 +31,39 @@ void LayoutGroup::awake() {
 
 std::vector<std::shared_ptr<RectTransform>> LayoutGroup::rectChildren() const {
     std::vector<std::shared_ptr<RectTransform>> children;
-    const Transform& t = transform();
-    for (std::size_t i = 0; i < t.childCount(); ++i) {
-        const auto child = t.childObject(i);
-        if (child->activeSelf() && child->alive()) {
-            if (auto rect = child->getComponent<RectTransform>()) {
-                children.push_back(std::move(rect));
-            }
-        }
-    }
+    appendRectChildren(transform(), children);
     return children;
+}
+
+void LayoutGroup::gatherChildren() {
+    current.clear();
+    appendRectChildren(transform(), current);
+}
+
+LayoutGroup::Inputs LayoutGroup::inputs() const {
+    Inputs in;
+    in.size = requireRectTransform(gameObject()).rect().size();
+    in.own = {padding.left, padding.right, padding.top, padding.bottom, static_cast<float>(childAlignment)};
+    in.settings = settings();
+    in.children.reserve(current.size());
+    for (const auto& child : current) {
+        in.children.emplace_back(child.get(), child->revision());
+    }
+    return in;
+}
+
+void LayoutGroup::applyLayout() {
+    gatherChildren();
+    if (laidOut && inputs() == last) {
+        return;
+    }
+    if (!current.empty()) {
+        layoutChildren(current);
+    }
+    ++passes;
+    // Taken after placing, so the group's own changes to its children do not count next time.
+    last = inputs();
+    laidOut = true;
 }
 
 Vector2 LayoutGroup::innerSize() const {
@@ -49,11 +83,7 @@ void LayoutGroup::place(RectTransform& child, Vector2 topLeft, Vector2 size) {
     child.setAnchoredPosition({topLeft.x + size.x * pivot.x, -(topLeft.y + size.y * (1 - pivot.y))});
 }
 
-void LinearLayoutGroup::applyLayout() {
-    const auto children = rectChildren();
-    if (children.empty()) {
-        return;
-    }
+void LinearLayoutGroup::layoutChildren(const std::vector<std::shared_ptr<RectTransform>>& children) {
     std::vector<Vector2> sizes;
     float along = spacing * static_cast<float>(children.size() - 1);
     float across = 0;

@@ -16,24 +16,26 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::setOffsetMin(Vector2 v) {
     const Vector2 max = offsetMax();
-    delta = max - v;
-    position = v + delta * pivotPoint;
+    change(delta, max - v);
+    change(position, v + delta * pivotPoint);
 }
 
 void RectTransform::setOffsetMax(Vector2 v) {
     const Vector2 min = offsetMin();
-    delta = v - min;
-    position = min + delta * pivotPoint;
+    change(delta, v - min);
+    change(position, min + delta * pivotPoint);
 }
 
 void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
     const RectTransform* parent = parentRect();
     const Vector2 parentSize = parent != nullptr ? parent->rect().size() : Canvas::screenSize();
+    Vector2 sized = delta;
     if (axis == Axis::Horizontal) {
-        delta.x = size - parentSize.x * (maxAnchor.x - minAnchor.x);
+        sized.x = size - parentSize.x * (maxAnchor.x - minAnchor.x);
     } else {
-        delta.y = size - parentSize.y * (maxAnchor.y - minAnchor.y);
+        sized.y = size - parentSize.y * (maxAnchor.y - minAnchor.y);
     }
+    change(delta, sized);
 }
 
 RectTransform* RectTransform::parentRect() const {

@@ -6,6 +6,7 @@
 #include "engine/ui/RectGeometry.h"
 
 #include <array>
+#include <cstdint>
 
 namespace engine {
 
@@ -13,26 +14,30 @@ namespace engine {
 // give the reference point and how the size follows the parent; anchoredPosition places the
 // pivot from that point and sizeDelta adds to the anchored size. Units are canvas units with y
 // up; the object's Transform adds its local scale (x, y) and z rotation around the pivot.
-// Layout is computed on demand from the canvas, so it works without a display.
+// Layout is computed on demand from the canvas, so it works without a display. Every change of
+// the rect's own values counts in revision(), by which layout controllers tell whether what
+// they placed has moved since.
 class RectTransform final : public Component {
 public:
     enum class Axis { Horizontal, Vertical };
 
     Vector2 anchorMin() const { return minAnchor; }
-    void setAnchorMin(Vector2 v) { minAnchor = v; }
+    void setAnchorMin(Vector2 v) { change(minAnchor, v); }
     Vector2 anchorMax() const { return maxAnchor; }
-    void setAnchorMax(Vector2 v) { maxAnchor = v; }
+    void setAnchorMax(Vector2 v) { change(maxAnchor, v); }
     Vector2 pivot() const { return pivotPoint; }
-    void setPivot(Vector2 v) { pivotPoint = v; }
+    void setPivot(Vector2 v) { change(pivotPoint, v); }
     Vector2 anchoredPosition() const { return position; }
-    void setAnchoredPosition(Vector2 v) { position = v; }
+    void setAnchoredPosition(Vector2 v) { change(position, v); }
     Vector2 sizeDelta() const { return delta; }
-    void setSizeDelta(Vector2 v) { delta = v; }
+    void setSizeDelta(Vector2 v) { change(delta, v); }
     // Sets both anchors at once, as most code does.
     void setAnchors(Vector2 min, Vector2 max) {
-        minAnchor = min;
-        maxAnchor = max;
+        change(minAnchor, min);
+        change(maxAnchor, max);
     }
+    // Goes up by one with every change of the anchors, pivot, position or size delta.
+    std::uint64_t revision() const { return changes; }
 
     // The lower-left and upper-right corners relative to their anchors; setting one keeps the other.
     Vector2 offsetMin() const;
@@ -60,11 +65,19 @@ public:
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen);
 
 private:
+    void change(Vector2& field, Vector2 value) {
+        if (!(field == value)) {
+            field = value;
+            ++changes;
+        }
+    }
+
     Vector2 minAnchor{0.5f, 0.5f};
     Vector2 maxAnchor{0.5f, 0.5f};
     Vector2 pivotPoint{0.5f, 0.5f};
     Vector2 position;
     Vector2 delta{100.0f, 100.0f};
+    std::uint64_t changes = 0;
 };
 
 // The RectTransform of `object`, added when it has none yet.

@@ -136,8 +136,29 @@ void ScrollRect::moveContent(Vector2 delta) {
     }
 }
 
+ScrollRect::LayoutInputs ScrollRect::layoutInputs() const {
+    LayoutInputs in;
+    in.horizontal = horizontal;
+    in.vertical = vertical;
+    if (const auto view = viewRect()) {
+        in.view = view.get();
+        in.viewRevision = view->revision();
+        in.viewSize = view->rect().size();
+    }
+    if (const auto inner = content.lock()) {
+        in.content = inner.get();
+        in.contentRevision = inner->revision();
+        in.contentSize = inner->rect().size();
+    }
+    return in;
+}
+
 void ScrollRect::applyLayout() {
+    if (clampedFor && *clampedFor == layoutInputs()) {
+        return;
+    }
     moveContent({});
+    clampedFor = layoutInputs();
 }
 
 bool ScrollRect::pointerInView(Vector2 screen, Vector2& local) const {

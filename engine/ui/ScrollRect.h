@@ -6,6 +6,7 @@
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/UIEvent.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -40,7 +41,7 @@ public:
     float verticalNormalizedPosition() const { return normalizedPosition().y; }
     void setVerticalNormalizedPosition(float value);
 
-    // Clamps the content after its size or the view changed.
+    // Clamps the content after its size or the view changed; nothing to do when neither has.
     void applyLayout() override;
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
@@ -60,9 +61,25 @@ private:
     void setAxis(int axis, float value);
     bool pointerInView(Vector2 screen, Vector2& local) const;
 
+    // What the content was last clamped against.
+    struct LayoutInputs {
+        const RectTransform* view = nullptr;
+        std::uint64_t viewRevision = 0;
+        Vector2 viewSize;
+        const RectTransform* content = nullptr;
+        std::uint64_t contentRevision = 0;
+        Vector2 contentSize;
+        bool horizontal = true;
+        bool vertical = true;
+
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    LayoutInputs layoutInputs() const;
+
     bool dragging = false;
     Vector2 dragStart;
     Vector2 contentStart;
+    std::optional<LayoutInputs> clampedFor;
 };
 
 } // namespace engine

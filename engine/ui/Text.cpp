@@ -45,8 +45,16 @@ void Text::draw(Renderer& renderer, const RectGeometry& geometry, float alpha) {
     if (pixels <= 0) {
         return;
     }
-    RendererMetrics metrics(renderer, pixels);
-    const TextLayoutResult lines = layout(geometry.rect.size() * scale, metrics);
+    const Vector2 area = geometry.rect.size() * scale;
+    LaidOut inputs{
+        text,        pixels,   area, alignment, horizontalOverflow, verticalOverflow, supportRichText,
+        lineSpacing, &renderer};
+    if (!hasLines || !(inputs == laidOutFor)) {
+        RendererMetrics metrics(renderer, pixels);
+        lines = layout(area, metrics);
+        laidOutFor = std::move(inputs);
+        hasLines = true;
+    }
     const Vector2 topLeft = geometry.screenAt({0, 1});
     const Color base = tinted(alpha);
     for (const TextSegment& s : lines.segments) {

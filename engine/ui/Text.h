@@ -27,7 +27,26 @@ public:
 
     // The lines as they fit `area`, in the units `metrics` measures in.
     TextLayoutResult layout(Vector2 area, TextMetrics& metrics) const;
+    // Lays the text out again only when the text, its settings, size or area changed.
     void draw(Renderer& renderer, const RectGeometry& geometry, float alpha) override;
+
+private:
+    struct LaidOut {
+        std::string text;
+        int pixels = 0;
+        Vector2 area;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+        VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+        bool supportRichText = true;
+        float lineSpacing = 1.0f;
+        const Renderer* renderer = nullptr;
+
+        bool operator==(const LaidOut&) const = default;
+    };
+    LaidOut laidOutFor;
+    TextLayoutResult lines;
+    bool hasLines = false;
 };
 
 } // namespace engine

@@ -1,10 +1,7 @@
 #include "engine/ui/UIMesh.h"
 
+#include "engine/render/RenderVertex.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
-
-#include <SDL.h>
-#include <spdlog/spdlog.h>
 
 namespace engine {
 
@@ -30,25 +27,13 @@ void UIMesh::draw(Renderer& renderer, const Texture* texture) const {
     if (indices.empty()) {
         return;
     }
-    std::vector<SDL_Vertex> out;
+    std::vector<RenderVertex> out;
     out.reserve(vertices.size());
     for (const Vertex& v : vertices) {
-        const Color32 c(v.color);
-        out.push_back(SDL_Vertex{SDL_FPoint{v.position.x, v.position.y}, SDL_Color{c.r, c.g, c.b, c.a},
-                                 SDL_FPoint{v.uv.x, v.uv.y}});
+        out.push_back({v.position, Color32(v.color), v.uv});
     }
-    SDL_Texture* native = texture != nullptr ? texture->native() : nullptr;
-    if (native != nullptr) {
-        // The text and sprite textures are shared and tinted elsewhere; the vertices carry the tint here.
-        SDL_SetTextureColorMod(native, 255, 255, 255);
-        SDL_SetTextureAlphaMod(native, 255);
-        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-    }
-    SDL_SetRenderDrawBlendMode(renderer.native(), SDL_BLENDMODE_BLEND);
-    if (SDL_RenderGeometry(renderer.native(), native, out.data(), static_cast<int>(out.size()),
-                           indices.data(), static_cast<int>(indices.size())) != 0) {
-        spdlog::error("{}:{}: UI mesh not drawn: {}", __FILE__, __LINE__, SDL_GetError());
-    }
+    // The vertices carry the tint of shared text and sprite textures here.
+    renderer.drawGeometry(texture, out, indices);
 }
 
 } // namespace engine

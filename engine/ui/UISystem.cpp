@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,21 +18,43 @@
 namespace engine {
 namespace {
 
-void collectCanvases(const GameObject& object, std::vector<std::shared_ptr<Canvas>>& out) {
-    if (!object.activeInHierarchy()) {
-        return;
+std::size_t& visitedNodes() {
+    static std::size_t count = 0;
+    return count;
+}
+
+// The root of a UI tree: its object's canvas, enabled, with no rect above it.
+bool isTreeRoot(const GameObject& object) {
+    const auto canvas = object.getComponent<Canvas>();
+    if (!canvas || !canvas->enabled()) {
+        return false;
     }
-    if (auto canvas = object.getComponent<Canvas>()) {
-        // A canvas inside another UI tree is drawn as part of that tree.
-        const auto rect = object.getComponent<RectTransform>();
-        if (canvas->enabled() && (!rect || rect->parentRect() == nullptr)) {
-            out.push_back(std::move(canvas));
-            return;
+    const auto rect = object.getComponent<RectTransform>();
+    return !rect || rect->parentRect() == nullptr;
+}
+
+// A canvas inside another UI tree is drawn as part of that tree, not on its own.
+bool isTopCanvas(const Canvas& canvas) {
+    const GameObject& object = canvas.gameObject();
+    if (object.getComponent<Canvas>().get() != &canvas || !isTreeRoot(object)) {
+        return false;
+    }
+    for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
+        if (isTreeRoot(t->gameObject())) {
+            return false;
         }
     }
-    for (std::size_t i = 0; i < object.transform().childCount(); ++i) {
-        collectCanvases(*object.transform().childObject(i), out);
+    return true;
+}
+
+// Sibling indices from the top of the scene down to `object`: the scene's depth-first order.
+std::vector<std::size_t> scenePath(const GameObject& object) {
+    std::vector<std::size_t> path;
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        path.push_back(t->siblingIndex());
     }
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 
 Rect boundsOf(const RectGeometry& geometry) {
@@ -53,6 +76,7 @@ Rect intersect(const Rect& a, const Rect& b) {
 }
 
 void visitNode(const UINode& node, const std::function<void(const UINode&)>& visit) {
+    ++visitedNodes();
     visit(node);
     const Transform& t = node.object.transform();
     for (std::size_t i = 0; i < t.childCount(); ++i) {
@@ -99,13 +123,31 @@ std::vector<std::shared_ptr<Canvas>> UISystem::canvases() {
     if (!Scene::hasCurrent()) {
         return found;
     }
-    for (const auto& root : Scene::current().rootObjects()) {
-        if (root->alive()) {
-            collectCanvases(*root, found);
+    InstanceRegistry<Canvas>::forEachLive(Scene::current(), [&](Canvas& canvas) {
+        ++visitedNodes();
+        if (isTopCanvas(canvas)) {
+            found.push_back(std::static_pointer_cast<Canvas>(canvas.shared_from_this()));
         }
+    });
+    if (found.size() < 2) {
+        return found;
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const auto& a, const auto& b) { return a->sortingOrder < b->sortingOrder; });
+    struct Placed {
+        std::shared_ptr<Canvas> canvas;
+        std::vector<std::size_t> path;
+    };
+    std::vector<Placed> placed;
+    for (auto& canvas : found) {
+        placed.push_back({canvas, scenePath(canvas->gameObject())});
+    }
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder) {
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        }
+        return a.path < b.path;
+    });
+    std::transform(placed.begin(), placed.end(), found.begin(),
+                   [](Placed& p) { return std::move(p.canvas); });
     return found;
 }
 
@@ -167,6 +209,10 @@ std::shared_ptr<GameObject> UISystem::raycast(Vector2 screen) {
         }
     });
     return top;
+}
+
+std::size_t UISystem::nodesVisited() {
+    return visitedNodes();
 }
 
 bool UISystem::groupsAllowInteraction(const GameObject& object) {

@@ -27,7 +27,7 @@ struct UINode {
 
 // Walks the current scene's canvases: lays them out, draws them and finds what the pointer hits.
 // Canvases go in sortingOrder, then scene order; within one, depth-first with the last sibling
-// in front.
+// in front. The canvases come from their registry, so the world's objects are never visited.
 class UISystem final {
 public:
     // Called by the main loop after the world is drawn; also follows the renderer's size.
@@ -39,6 +39,9 @@ public:
     static std::vector<std::shared_ptr<Canvas>> canvases();
     // Every active object under the canvases, in drawing order, parents before children.
     static void forEachNode(const std::function<void(const UINode&)>& visit);
+    // Objects the UI passes have looked at so far, canvases sought and UI objects walked: bound
+    // by the size of the UI, whatever the world holds. Tests compare it before and after.
+    static std::size_t nodesVisited();
     // False when a canvas group above `object` (or on it) is not interactable.
     static bool groupsAllowInteraction(const GameObject& object);
 };

@@ -236,13 +236,13 @@ TEST_F(TallowfenRunTest, ContentUpdateFromALoopbackServer) {
 
 TEST_F(TallowfenRunTest, TheMenuHubOpensAndTheSaveLoadsOnTheNextStart) {
     const char* fresh = "当前存档的版本号和当前游戏不符";
-    const RunResult first = runGame("--headless --frames 600 " + dataFlag());
+    const RunResult first = runGame("--headless --frames 3000 " + dataFlag());
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("game started with 0 diamonds"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find(fresh), std::string::npos);
     EXPECT_TRUE(fs::exists(dir / "data" / "tmp" / "tmp.vrx"));
 
-    const RunResult second = runGame("--headless --frames 600 " + dataFlag());
+    const RunResult second = runGame("--headless --frames 3000 " + dataFlag());
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("game started"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find(fresh), std::string::npos) << second.output;

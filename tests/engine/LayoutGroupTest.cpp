@@ -112,5 +112,69 @@ TEST_F(LayoutGroupTest, GroupsPlaceChildrenFromTheTopLeft) {
     }
 }
 
+TEST_F(LayoutGroupTest, AGroupLaysOutAgainOnlyWhenSomethingItReadsHasChanged) {
+    auto group = makeRect("group", *canvasObject, {}, {300, 200});
+    auto row = group->addComponent<HorizontalLayoutGroup>();
+    std::vector<std::shared_ptr<GameObject>> children;
+    for (int i = 0; i < 3; ++i) {
+        children.push_back(makeRect("child", *group, {}, {50, 20}));
+    }
+    const auto rectOf = [&](int i) {
+        return children[static_cast<std::size_t>(i)]->getComponent<RectTransform>();
+    };
+    UISystem::updateLayout();
+    ASSERT_EQ(row->layoutPasses(), 1u);
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool laysOut;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"a child's size set to what it is",
+         [&] {
+             rectOf(0)->setSizeDelta({50, 20});
+         },
+         false},
+        {"a child's size",
+         [&] {
+             rectOf(0)->setSizeDelta({70, 20});
+         },
+         true},
+        {"a child moved by hand",
+         [&] {
+             rectOf(1)->setAnchoredPosition({999, 0});
+         },
+         true},
+        {"the spacing", [&] { row->spacing = 6; }, true},
+        {"the padding", [&] { row->padding.left = 12; }, true},
+        {"the alignment", [&] { row->childAlignment = TextAnchor::MiddleCenter; }, true},
+        {"the group's own size",
+         [&] {
+             group->getComponent<RectTransform>()->setSizeDelta({320, 200});
+         },
+         true},
+        {"a child added",
+         [&] {
+             children.push_back(makeRect("late", *group, {}, {40, 20}));
+         },
+         true},
+        {"a child deactivated", [&] { children[2]->setActive(false); }, true},
+        {"children reordered", [&] { children[0]->transform().setAsLastSibling(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = row->layoutPasses();
+        c.change();
+        UISystem::updateLayout();
+        EXPECT_EQ(row->layoutPasses() - before, c.laysOut ? 1u : 0u);
+        UISystem::updateLayout();
+        EXPECT_EQ(row->layoutPasses() - before, c.laysOut ? 1u : 0u) << "and not again without a change";
+    }
+    // The hand-moved child was put back in its place in the row.
+    EXPECT_LT(rectOf(1)->anchoredPosition().x, 300.0f);
+}
+
 } // namespace
 } // namespace engine

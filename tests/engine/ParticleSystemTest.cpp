@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
 #include "tests/engine/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,24 @@ TEST_F(ParticleSystemTest, SizeAndColourChangeOverLife) {
     const Color32 middle = pixel(50, 57);
     EXPECT_NEAR(middle.r, 128, 8);
     EXPECT_NEAR(middle.b, 128, 8);
+}
+
+TEST_F(ParticleSystemTest, ShrinkingTexturedParticlesShareAFewScaledCopies) {
+    auto system = particles();
+    system->texture = std::make_shared<Texture2D>(16, 16);
+    system->texture->setPixels32(std::vector<Color32>(256, Color32(255, 200, 0)));
+    system->emissionRate = 30;
+    system->lifetime = 1;
+    system->startSpeed = 0.5f;
+    system->startSize = 4; // 40 pixels
+    system->endSize = 1;   // 10 pixels
+    const std::size_t before = renderer().cacheStats().scaledCopiesMade;
+    for (int frame = 0; frame < 90; ++frame) {
+        step();
+        draw();
+    }
+    // From 40 to 10 pixels in steps about 9% apart: some 18 sizes, against 31 whole ones.
+    EXPECT_LE(renderer().cacheStats().scaledCopiesMade - before, 20u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/platform/Display.h"
+#include "engine/render/RenderVertex.h"
 #include "engine/render/Texture.h"
 #include "tests/support/LanguageSamples.h"
 #include "tests/support/LogCapture.h"
@@ -98,6 +99,67 @@ TEST_F(RendererTest, TextureFromPixelsDrawsThosePixelsScaledCroppedAndTinted) {
         {"cropped to one pixel", 35, 5, green},
         {"tinted white", 55, 5, Color32(255, 128, 0)},
     });
+}
+
+TEST_F(RendererTest, TexturesAreMadeInTheRenderersFormatAndKnowWhetherTheyAreOpaque) {
+    const Color32 solid(10, 200, 30);
+    const Color32 seeThrough(10, 200, 30, 100);
+    const std::array<Color32, 2> opaquePixels{solid, solid};
+    const std::array<Color32, 2> softPixels{solid, seeThrough};
+    const auto opaque = Texture::fromPixels(renderer(), 2, 1, opaquePixels.data());
+    const auto soft = Texture::fromPixels(renderer(), 2, 1, softPixels.data());
+    ASSERT_NE(opaque, nullptr);
+    ASSERT_NE(soft, nullptr);
+    Uint32 format = 0;
+    SDL_QueryTexture(opaque->native(), &format, nullptr, nullptr, nullptr);
+    EXPECT_EQ(format, renderer().textureFormat());
+    EXPECT_TRUE(opaque->opaque());
+    EXPECT_FALSE(soft->opaque());
+
+    // Drawn over white, the opaque one covers it (copied without blending) and keeps its
+    // colour exactly; the translucent pixel still blends, as does a faded opaque texture.
+    renderer().fillRect(Rect(0, 0, 96, 64), Color::white());
+    renderer().drawTexture(*opaque, Rect(0, 0, 20, 10));
+    renderer().drawTexture(*soft, Rect(30, 0, 20, 10));
+    renderer().drawTexture(*opaque, Rect(60, 0, 20, 10), nullptr, Color(1, 1, 1, 0.5f));
+    const SurfaceHandle frame = renderer().readPixels();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(tests::pixelAt(*frame, 5, 5), solid);
+    EXPECT_GT(tests::pixelAt(*frame, 45, 5).r, 100) << "blended with the white beneath";
+    EXPECT_GT(tests::pixelAt(*frame, 65, 5).r, 100) << "faded, so blended";
+}
+
+TEST_F(RendererTest, ScreenAlignedTrianglePairsDrawAsTheirRectangleMirroredAndTinted) {
+    const Color32 red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), white(255, 255, 255);
+    const std::array<Color32, 4> pixels{red, green, blue, white};
+    const auto texture = Texture::fromPixels(renderer(), 2, 2, pixels.data());
+    ASSERT_NE(texture, nullptr);
+    const Color32 tint(255, 255, 255);
+    // Left to right mirrored: u runs from 1 at the left edge to 0 at the right.
+    const std::array<RenderVertex, 4> quad = {
+        RenderVertex{{0, 0}, tint, {1, 0}}, RenderVertex{{20, 0}, tint, {0, 0}},
+        RenderVertex{{20, 20}, tint, {0, 1}}, RenderVertex{{0, 20}, tint, {1, 1}}};
+    const std::array<int, 6> indices = {0, 1, 2, 0, 2, 3};
+    renderer().drawGeometry(texture.get(), quad, indices);
+    // A flat translucent strip of two triangles: the shared diagonal is blended once, no seam.
+    const Color32 half(255, 255, 255, 128);
+    const std::array<RenderVertex, 4> flat = {
+        RenderVertex{{40, 0}, half, {}}, RenderVertex{{80, 4}, half, {}}, RenderVertex{{76, 40}, half, {}},
+        RenderVertex{{36, 36}, half, {}}};
+    renderer().drawGeometry(nullptr, flat, indices);
+    const SurfaceHandle frame = renderer().readPixels();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(tests::pixelAt(*frame, 5, 5), green);
+    EXPECT_EQ(tests::pixelAt(*frame, 15, 5), red);
+    EXPECT_EQ(tests::pixelAt(*frame, 5, 15), white);
+    EXPECT_EQ(tests::pixelAt(*frame, 15, 15), blue);
+    for (int i = 2; i < 35; ++i) {
+        SCOPED_TRACE(i);
+        // Along the diagonal from (40, 0) to (76, 40) and beside it.
+        const int x = 40 + i * 36 / 40;
+        EXPECT_NEAR(tests::pixelAt(*frame, x, i).r, 128, 2);
+        EXPECT_NEAR(tests::pixelAt(*frame, x + 3, i).r, 128, 2);
+    }
 }
 
 TEST_F(RendererTest, PngRoundTripsAndBadFilesAreRefusedWithALogLine) {

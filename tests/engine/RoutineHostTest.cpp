@@ -10,6 +10,19 @@
 namespace engine {
 namespace {
 
+// Blinks once a frame from its start for as long as it lives.
+struct Blinker : Component {
+    int blinks = 0;
+    void start() override {
+        startRoutine([](Blinker& self) -> Routine {
+            for (;;) {
+                ++self.blinks;
+                co_await Wait::nextFrame();
+            }
+        }(*this));
+    }
+};
+
 class RoutineHostTest : public tests::EngineFixture {
 public:
     // Records the frame each resumption happened in.
@@ -128,17 +141,6 @@ TEST_F(RoutineHostTest, StopOneOrAll) {
 }
 
 TEST_F(RoutineHostTest, RoutineOfDestroyedHostStops) {
-    struct Blinker : Component {
-        int blinks = 0;
-        void start() override {
-            startRoutine([](Blinker& self) -> Routine {
-                for (;;) {
-                    ++self.blinks;
-                    co_await Wait::nextFrame();
-                }
-            }(*this));
-        }
-    };
     auto object = GameObject::create("blinker");
     auto blinker = object->addComponent<Blinker>();
     step(3);
@@ -193,6 +195,25 @@ TEST_F(RoutineHostTest, RoutineMayStopItsOwnHost) {
     step(3);
     EXPECT_EQ(after, 0);
     EXPECT_EQ(host.runningCount(), 0u);
+}
+
+TEST_F(RoutineHostTest, OnlyComponentsThatStartARoutineCostTheFrameAnything) {
+    struct Quiet : Component {};
+    const std::size_t before = RoutineHost::activeHostCount();
+    for (int i = 0; i < 500; ++i) {
+        auto quiet = GameObject::create("quiet")->addComponent<Quiet>();
+        quiet->stopAllRoutines(); // harmless without a routine
+    }
+    step();
+    EXPECT_EQ(RoutineHost::activeHostCount(), before) << "no host is set up for them";
+    auto blinker = GameObject::create("blinker")->addComponent<Blinker>();
+    step(3);
+    EXPECT_EQ(blinker->blinks, 3);
+    EXPECT_EQ(RoutineHost::activeHostCount(), before + 1);
+    GameObject::destroy(blinker->gameObjectPtr());
+    blinker.reset();
+    step();
+    EXPECT_EQ(RoutineHost::activeHostCount(), before);
 }
 
 } // namespace

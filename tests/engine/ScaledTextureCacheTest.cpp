@@ -24,7 +24,7 @@ TEST(ScaledTextureCacheTest, CopiesAreMadeOncePerSizeAndFlip) {
     auto display = tests::openTestDisplay(64, 64);
     Renderer& renderer = display->renderer();
     const auto texture = redBlue(renderer);
-    ScaledTextureCache cache(2);
+    ScaledTextureCache cache(2, renderer.textureFormat());
     const SDL_Rect all{0, 0, 2, 1};
     SDL_Texture* big = cache.get(renderer.native(), *texture, all, 20, 10, SDL_FLIP_NONE);
     ASSERT_NE(big, nullptr);

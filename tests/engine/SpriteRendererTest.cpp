@@ -1,8 +1,14 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "tests/engine/WorldFixture.h"
+#include "tests/support/SurfacePixels.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -64,6 +70,94 @@ TEST_F(SpriteRendererTest, ColourTintsAndTheRegionOfASheetIsCut) {
     renderer->color = Color(1.0f, 0.5f, 1.0f, 1.0f);
     draw();
     EXPECT_NEAR(pixel(50, 50).g, 128, 1);
+}
+
+TEST_F(SpriteRendererTest, ASteadyColourIsBakedIntoOneCopyWhileAFadeIsAppliedAsDrawn) {
+    auto renderer = flatObject("sprite", Vector3::zero())->addComponent<SpriteRenderer>();
+    // Drawn at its own size, 8 texture pixels at 10 per unit, so only a tint needs a copy.
+    auto texture = std::make_shared<Texture2D>(8, 8);
+    texture->setPixels32(std::vector<Color32>(64, kWhite));
+    renderer->sprite = std::make_shared<Sprite>(texture, Rect(0, 0, 8, 8), Vector2(0.5f, 0.5f), 10.0f);
+    renderer->color = Color(1.0f, 0.5f, 0.25f, 1.0f);
+    const std::size_t before = WorldFixture::renderer().cacheStats().scaledCopiesMade;
+    for (int frame = 0; frame < 5; ++frame) {
+        draw();
+        EXPECT_NEAR(pixel(50, 50).g, 128, 1);
+        EXPECT_NEAR(pixel(50, 50).b, 64, 1);
+    }
+    EXPECT_EQ(WorldFixture::renderer().cacheStats().scaledCopiesMade - before, 1u) << "one tinted copy, kept";
+    for (int frame = 0; frame < 5; ++frame) {
+        renderer->color = Color(1.0f, 1.0f, 1.0f, 0.9f - 0.1f * static_cast<float>(frame));
+        draw();
+        EXPECT_NEAR(pixel(50, 50).r, 255.0f * renderer->color.a, 2.0f) << "over black";
+    }
+    EXPECT_EQ(WorldFixture::renderer().cacheStats().scaledCopiesMade - before, 1u)
+        << "no copy per step of a fade";
+}
+
+TEST_F(SpriteRendererTest, ATurnedSpriteIsDrawnAsItsTurnedTrianglesWouldBe) {
+    struct Case {
+        const char* name;
+        float heading; // degrees about the vertical
+        bool flipX;
+    };
+    const Case cases[] = {
+        {"a quarter turn", 90, false},
+        {"thirty degrees", 30, false},
+        {"past a half turn", 200, false},
+        {"turned and mirrored", 135, true},
+        {"mirrored, a little turned", -10, true},
+    };
+    const auto sprite =
+        std::make_shared<Sprite>(quadrantTexture(), Rect(0, 0, 64, 64), Vector2(0.5f, 0.5f), 16.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto object = flatObject("shot", Vector3::zero());
+        object->transform().setEulerAngles({90, c.heading, 0});
+        auto shot = object->addComponent<SpriteRenderer>();
+        shot->sprite = sprite;
+        shot->flipX = c.flipX;
+        draw();
+        std::vector<Color32> turned;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                turned.push_back(pixel(x, y));
+            }
+        }
+        // The same corners and picture as plain triangles.
+        const float half = 2.0f; // 64 pixels at 16 per unit, halved
+        const float side = c.flipX ? -half : half;
+        const Transform& t = object->transform();
+        const std::array<Vector3, 4> corners = {
+            t.TransformPoint({-side, half, 0}), t.TransformPoint({side, half, 0}),
+            t.TransformPoint({side, -half, 0}), t.TransformPoint({-side, -half, 0})};
+        const std::array<Vector2, 4> uvs = {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)};
+        std::array<RenderVertex, 4> quad;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Vector3 at = camera->WorldToScreenPoint(corners[i]);
+            quad[i] = {{at.x, at.y}, Color32(255, 255, 255), uvs[i]};
+        }
+        const std::array<int, 6> indices = {0, 1, 2, 0, 2, 3};
+        renderer().clear(Color(kBackground));
+        renderer().drawGeometry(sprite->texture()->gpuTexture(renderer()).get(), quad, indices);
+        const SurfaceHandle reference = renderer().readPixels();
+        ASSERT_NE(reference, nullptr);
+        int differing = 0;
+        int lit = 0;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const Color32 expected = tests::pixelAt(*reference, x, y);
+                lit += expected != kBackground ? 1 : 0;
+                differing += turned[static_cast<std::size_t>(y * kSize + x)] != expected ? 1 : 0;
+            }
+        }
+        EXPECT_GT(lit, 1000);
+        // Only along edges, where the two ways round a pixel differently (a picture turned the
+        // wrong way or mirrored differs in about half its pixels).
+        EXPECT_LT(differing, lit / 6) << differing << " of " << lit;
+        GameObject::destroy(object);
+        step();
+    }
 }
 
 } // namespace

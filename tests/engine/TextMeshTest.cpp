@@ -1,5 +1,6 @@
 #include "engine/render/TextMesh.h"
 
+#include "engine/render/Renderer.h"
 #include "tests/engine/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,26 @@ TEST_F(TextMeshTest, TextScalesWithTheCameraZoom) {
     EXPECT_GT(near, 0);
     EXPECT_GT(far, 0);
     EXPECT_LT(far * 2, near) << "half the size each way is about a quarter of the pixels";
+}
+
+TEST_F(TextMeshTest, ALabelFollowingAZoomIsRasterisedOnlyAtEachSizeStep) {
+    auto label = flatObject("label", Vector3::zero())->addComponent<TextMesh>();
+    label->text = "-120";
+    label->pixelSize = 24;
+    label->pixelsPerUnit = 10;
+    const std::size_t before = renderer().cacheStats().textsRasterised;
+    // Sixty frames zooming out smoothly, from 24 to 12 pixels on screen.
+    for (int frame = 0; frame < 60; ++frame) {
+        camera->orthographicSize = (kSize / 20.0f) * (1.0f + static_cast<float>(frame) / 59.0f);
+        draw();
+    }
+    const std::size_t rasters = renderer().cacheStats().textsRasterised - before;
+    EXPECT_GE(rasters, 2u);
+    EXPECT_LE(rasters, 9u) << "eight steps a doubling, not one raster per whole pixel size";
+    const std::size_t settled = renderer().cacheStats().textsRasterised;
+    draw();
+    draw();
+    EXPECT_EQ(renderer().cacheStats().textsRasterised, settled) << "a still camera draws from the cache";
 }
 
 } // namespace

@@ -186,5 +186,54 @@ TEST_F(UISystemTest, WidgetGalleryDrawsEveryWidgetAndLanguage) {
     }
 }
 
+TEST_F(UISystemTest, CanvasesAreFoundThroughTheirRegistryInDrawingOrder) {
+    using List = std::vector<std::shared_ptr<Canvas>>;
+    EXPECT_EQ(UISystem::canvases(), List{canvas});
+
+    auto popupObject = GameObject::create("Popup");
+    auto popup = popupObject->addComponent<Canvas>();
+    EXPECT_EQ(UISystem::canvases(), (List{canvas, popup})) << "equal orders keep the scene's order";
+    popupObject->transform().setAsFirstSibling();
+    EXPECT_EQ(UISystem::canvases(), (List{popup, canvas}));
+    popup->sortingOrder = 1;
+    EXPECT_EQ(UISystem::canvases(), (List{canvas, popup})) << "the sorting order goes first";
+
+    // Canvases inside another UI tree are drawn as part of it, not again on their own.
+    makeRect("nested", *canvasObject, {}, {10, 10})->addComponent<Canvas>();
+    auto holder = GameObject::create("holder");
+    holder->transform().setParent(&canvasObject->transform(), false);
+    GameObject::create("below a plain object")->transform().setParent(&holder->transform(), false);
+    holder->transform().getChild(0)->gameObject().addComponent<Canvas>();
+    EXPECT_EQ(UISystem::canvases(), (List{canvas, popup}));
+
+    popupObject->setActive(false);
+    EXPECT_EQ(UISystem::canvases(), List{canvas}) << "deactivated";
+    popupObject->setActive(true);
+    popup->setEnabled(false);
+    EXPECT_EQ(UISystem::canvases(), List{canvas}) << "disabled";
+    popup->setEnabled(true);
+    GameObject::destroy(popupObject);
+    EXPECT_EQ(UISystem::canvases(), List{canvas}) << "destroyed, before the end of the frame";
+    step();
+    EXPECT_EQ(UISystem::canvases(), List{canvas});
+}
+
+TEST_F(UISystemTest, APointerEventLooksAtTheUiOnlyHoweverBigTheWorld) {
+    for (int i = 0; i < 1000; ++i) {
+        auto unit = GameObject::create("unit");
+        GameObject::create("shadow")->transform().setParent(&unit->transform(), false);
+    }
+    auto button = makeRect("button", *canvasObject, {0, 0}, {100, 40});
+    button->addComponent<Image>();
+    int clicks = 0;
+    button->addComponent<Button>()->onClick.addListener([&] { ++clicks; });
+    const std::size_t before = UISystem::nodesVisited();
+    press(screenOf({0, 0}));
+    release(screenOf({0, 0}));
+    step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_LT(UISystem::nodesVisited() - before, 20u) << "a few passes over the canvas and its button";
+}
+
 } // namespace
 } // namespace engine

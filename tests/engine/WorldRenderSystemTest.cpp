@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -84,6 +85,78 @@ TEST_F(WorldRenderSystemTest, SkipsWhatIsDisabledInactiveOrOutsideTheView) {
     red->gameObject().setActive(true);
     draw();
     EXPECT_EQ(pixel(50, 50), kBackground) << "no camera, no world";
+}
+
+TEST_F(WorldRenderSystemTest, WhatLiesWhollyOutsideTheViewIsCulledAndWhatReachesInIsDrawn) {
+    // The view reaches 5 units each way from the origin; the squares are 2 units wide.
+    struct Case {
+        const char* name;
+        std::function<void()> add;
+        bool drawn;
+        int x; // a pixel that shows it when drawn, on row 50
+    };
+    const Case cases[] = {
+        {"a square beyond the right edge",
+         [this] {
+             flatObject("s", {6.5f, 0, 0})->addComponent<SpriteRenderer>()->sprite = solidSprite(kRed);
+         },
+         false, 99},
+        {"a square half over the right edge",
+         [this] {
+             flatObject("s", {5.5f, 0, 0})->addComponent<SpriteRenderer>()->sprite = solidSprite(kRed);
+         },
+         true, 97},
+        {"a scaled-up square whose centre is outside",
+         [this] {
+             auto object = flatObject("s", {7.0f, 0, 0});
+             object->transform().setLocalScale({3, 3, 1});
+             object->addComponent<SpriteRenderer>()->sprite = solidSprite(kRed);
+         },
+         true, 97},
+        {"a beam reaching in from far outside",
+         [] {
+             auto line = GameObject::create("beam")->addComponent<LineRenderer>();
+             line->positions = {{4, 0, 0}, {40, 0, 0}};
+             line->width = 1;
+             line->color = Color(kRed);
+         },
+         true, 97},
+        {"a label far outside",
+         [this] {
+             flatObject("l", {0, 0, 30})->addComponent<TextMesh>()->text = "far";
+         },
+         false, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.add();
+        draw();
+        const auto stats = WorldRenderSystem::lastFrame();
+        EXPECT_EQ(stats.drawn, c.drawn ? 1u : 0u);
+        EXPECT_EQ(stats.culled, c.drawn ? 0u : 1u);
+        EXPECT_EQ(pixel(c.x, 50) == kRed, c.drawn);
+        scene.clear();
+        SetUp();
+    }
+}
+
+TEST_F(WorldRenderSystemTest, TheKeptListFollowsRenderersMadeAndDestroyedBetweenFrames) {
+    auto red = square(kRed, 0);
+    draw();
+    auto blue = square(kBlue, 0);
+    draw();
+    EXPECT_EQ(pixel(50, 50), kBlue) << "made later, drawn over";
+    GameObject::destroy(blue->gameObjectPtr());
+    blue.reset();
+    step(); // freed at the end of the frame
+    draw();
+    EXPECT_EQ(pixel(50, 50), kRed);
+    EXPECT_EQ(WorldRenderSystem::lastFrame().drawn, 1u);
+    red->sortingOrder = -1;
+    auto green = square(Color32(0, 255, 0), 0);
+    green->sortingOrder = -2;
+    draw();
+    EXPECT_EQ(pixel(50, 50), kRed) << "orders changed between frames re-sort the kept list";
 }
 
 // A small battle scene for a look by eye: a textured road, units, a range ring, sparks and labels.
