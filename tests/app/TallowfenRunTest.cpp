@@ -361,12 +361,27 @@ TEST_F(TallowfenRunTest, EntriesAimedAtTheSaveFileAndTheContentListAreRefused) {
     EXPECT_NE(run.output.find("game started"), std::string::npos) << run.output;
 }
 
+// Sets a variable of the environment that the game's runs inherit, for one scope.
+class ScopedEnv final {
+public:
+    ScopedEnv(const char* name, const char* value) : name(name) { ::setenv(name, value, 1); }
+    ~ScopedEnv() { ::unsetenv(name); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name;
+};
+
 TEST_F(TallowfenRunTest, AnOversizedBodyIsRefusedWithTheMemoryBounded) {
     const fs::path site = copyOfPackaged(dir, "site");
     tests::ContentServer server(site);
     ASSERT_TRUE(server.running());
     const fs::path assets = packagedCopy(dir, "cdnPath=local", "cdnPath=" + server.baseUrl());
     const std::string game = "--headless --frames 900 --assets-dir " + assets.string() + " --data-dir ";
+    // AddressSanitizer keeps freed blocks in a quarantine of up to 256 MiB, which a stream of
+    // freed pieces fills; without it the two peaks compare what the game itself holds.
+    const ScopedEnv noQuarantine("ASAN_OPTIONS", "quarantine_size_mb=0");
     const RunResult normal = runGame(game + (dir / "normal").string());
     ASSERT_EQ(normal.exitCode, 0) << normal.output;
 
@@ -512,7 +527,8 @@ TEST_F(TallowfenRunTest, AFailedExpectationExitsWithFourNamingTheStep) {
         << run.output;
     // A frame limit that comes first fails the script too.
     const fs::path slow = writeScript(dir, "# a comment\nwait 100000\nquit\n");
-    const RunResult cut = runGame("--headless --frames 600 --input-script " + slow.string() + " " + dataFlag());
+    const RunResult cut =
+        runGame("--headless --frames 600 --input-script " + slow.string() + " " + dataFlag());
     EXPECT_EQ(cut.exitCode, 4) << cut.output;
     EXPECT_NE(cut.output.find("input script line 2 (wait 100000): the run stopped before this step was done"),
               std::string::npos)
