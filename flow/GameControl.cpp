@@ -7,10 +7,12 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "flow/AnalyticsLog.h"
 #include "flow/AnalyticsNames.h"
 #include "flow/CameraPreset.h"
 #include "flow/Level.h"
+#include "flow/level/LevelMap.h"
 #include "library/assets/AssetKinds.h"
 #include "library/assets/BundleAssetResolver.h"
 #include "library/events/EventCenter.h"
@@ -70,7 +72,8 @@ void keepOldSaveAside() {
 } // namespace
 
 void GameControl::Start(const std::function<void()>& call) {
-    IsPause = false;
+    findWorldMap();
+    UnPause();
     _frameTime = 1.0f / 30.0f;
     library::EventCenter::addListener(GameLogicEventConst::googleAdsRewardEvent, adsHandler());
     library::EventCenter::addListener(GameLogicEventConst::towerNum_change, towerNumHandler());
@@ -148,7 +151,7 @@ void GameControl::saveGameProgress() {
 }
 
 void GameControl::OnFrameUpdate() {
-    if (isLoseFocus || IsPause) {
+    if (isLoseFocus || IsPause()) {
         return;
     }
     _timeDelayCounter += engine::Time::deltaTime();
@@ -209,6 +212,7 @@ void GameControl::ServerTime(std::int64_t value) {
 }
 
 void GameControl::SwitchMap(int id) {
+    showWorldMap(false);
     library::UIManager::closeUI(UIName::mainui);
     openScreen(UIName::battlemainui);
     unloadMap(currentLevel);
@@ -232,10 +236,12 @@ void GameControl::BackMainScenen() {
     library::UIManager::closeUI(UIName::battlemainui);
     openScreen(UIName::mainui);
     unloadMap(currentLevel);
+    showWorldMap(true);
     CameraPreset::worldMap().apply();
 }
 
 void GameControl::switchMapEditor() {
+    showWorldMap(false);
     library::UIManager::closeUI(UIName::mainui);
     openScreen(UIName::mapeditorui);
     CameraPreset::battle().apply();
@@ -244,7 +250,30 @@ void GameControl::switchMapEditor() {
 void GameControl::mapEditorBackToMainScene() {
     library::UIManager::closeUI(UIName::mapeditorui);
     openScreen(UIName::mainui);
+    showWorldMap(true);
     CameraPreset::worldMap().apply();
+}
+
+void GameControl::findWorldMap() {
+    gameMap.reset();
+    if (!engine::Scene::hasCurrent()) {
+        return;
+    }
+    for (const auto& root : engine::Scene::current().rootObjects()) {
+        if (root->alive()) {
+            if (auto found = root->getComponentInChildren<LevelMap>(true)) {
+                gameMap = std::move(found);
+                gameMap->updateMapList();
+                return;
+            }
+        }
+    }
+}
+
+void GameControl::showWorldMap(bool show) {
+    if (gameMap && gameMap->alive()) {
+        gameMap->gameObject().setActive(show);
+    }
 }
 
 std::shared_ptr<Level> GameControl::loadMap(const std::string& name) {
@@ -370,7 +399,8 @@ void GameControl::reset() {
     CurrentGameChannel = data::GameChannel::ChannelAndroid;
     isLoseFocus = false;
     iap = false;
-    IsPause = true;
+    pauseReasons = static_cast<unsigned>(PauseReason::Game);
+    gameMap.reset();
     diamond = 0;
     getFreeGoldTimestamp = 0;
     handledOrderIds.clear();

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
 #include "flow/Level.h"
+#include "flow/level/WorldMapTypes.h"
 #include "library/assets/AssetBundleLoader.h"
 #include "library/assets/AssetBundleUpdate.h"
 #include "library/assets/AssetKinds.h"
@@ -22,6 +23,10 @@
 namespace flow {
 
 void GameServices::initData() {
+    // Before anything can load a template: the first (the world map) comes with the content.
+    screens::ScreenTypes::registerAll();
+    WorldMapTypes::registerAll();
+    engine::ComponentRegistry::add<Level>("Level");
     data::DataManager::init({engine::AppPaths::persistentDataPath(), engine::AppPaths::packagedAssetsPath()});
     library::UIManager::LangKeyHolder = std::make_shared<data::DataLangKeyHolder>();
     if (languageOverride.empty()) {
@@ -73,8 +78,6 @@ void GameServices::resetAudio() {
 }
 
 void GameServices::initUI() {
-    screens::ScreenTypes::registerAll();
-    engine::ComponentRegistry::add<Level>("Level");
     library::UIManager::init();
 }
 

@@ -60,14 +60,14 @@ TEST_F(RewardedAdsControlTest, EveryOutcomeEndsThePauseAndPaysOnlyAWatchedAdvert
         }
         GameControl::diamond = 0;
         GameControl::currentLevel->gold = 0;
-        GameControl::Pause();
+        GameControl::Pause(PauseReason::Advert);
         ads.openAd(c.key);
         if (c.outcome == Outcome::Skipped) {
             ASSERT_TRUE(panel());
             panel()->skip();
         }
         step(6);
-        EXPECT_FALSE(GameControl::IsPause);
+        EXPECT_FALSE(GameControl::IsPause());
         EXPECT_FALSE(panel());
         EXPECT_EQ(GameControl::diamond, c.diamonds);
         EXPECT_EQ(GameControl::currentLevel->gold, c.gold);
@@ -84,10 +84,10 @@ TEST_F(RewardedAdsControlTest, AFailedLoadLeavesNoAdvertAndOpeningItEndsThePause
     step(2);
     EXPECT_TRUE(log.contains("Rewarded ad failed to load an ad with error : "));
     EXPECT_FALSE(ads.rewardAdIsLoaded());
-    GameControl::Pause();
+    GameControl::Pause(PauseReason::Advert);
     ads.openAd("adsRewardDiamond");
     step(2);
-    EXPECT_FALSE(GameControl::IsPause);
+    EXPECT_FALSE(GameControl::IsPause());
     EXPECT_EQ(GameControl::diamond, 0);
 }
 
