@@ -100,7 +100,7 @@ void registerToolkit() {
         image.sprite = p.sprite("sprite");
         image.color = p.color("color", image.color);
         image.raycastTarget = p.flag("raycastTarget", image.raycastTarget);
-        if (p.text("type") == "Filled") {
+        if (p.text("imageType") == "Filled") {
             image.type = engine::Image::Type::Filled;
             image.fillMethod = fillMethodNamed(p.text("fillMethod"));
             image.fillOrigin = p.integer("fillOrigin", image.fillOrigin);

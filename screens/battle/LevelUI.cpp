@@ -6,17 +6,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "library/screens/UIEvent.h"
+#include "screens/ScreenLabels.h"
 #include "screens/battle/RunningLevel.h"
+
+#include <string_view>
 
 namespace screens {
 namespace {
 
-// The first "{0}" of a label becomes `value`; a label without it is shown as it is.
-std::string withValue(std::string label, const std::string& value) {
-    if (const std::size_t at = label.find("{0}"); at != std::string::npos) {
-        label.replace(at, 3, value);
+std::string trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
     }
-    return label;
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 } // namespace
@@ -43,10 +46,21 @@ void LevelUI::levelChangeFun(const std::string& /*eventName*/, std::any& /*data*
 
 void LevelUI::updateText() {
     const auto level = runningLevel();
-    if (!LevelText || !_pd || !level) {
+    if (!_pd || !level) {
         return;
     }
-    LevelText->text = withValue(_pd->getLanguage("level"), std::to_string(level->id));
+    const std::string label = _pd->getLanguage("level");
+    const std::string id = std::to_string(level->id);
+    const std::size_t at = label.find("{0}");
+    if (!leftText || !rightText) {
+        setLabel(LevelText, at == std::string::npos ? label : label.substr(0, at) + id + label.substr(at + 3));
+        return;
+    }
+    // The words before and after the number are labels of their own, so each gets a font that
+    // has all its characters (no single font has both Thai and Latin digits).
+    setLabel(leftText, trimmed(std::string_view(label).substr(0, at)));
+    setLabel(LevelText, id);
+    setLabel(rightText, at == std::string::npos ? std::string() : trimmed(std::string_view(label).substr(at + 3)));
 }
 
 } // namespace screens

@@ -19,8 +19,10 @@ class Text;
 
 namespace screens {
 
-// The battle screen's level label: the label "level" with the map id for "{0}" ("Level 3").
-// The side labels and images are the template's to fill; nothing writes them yet.
+// The battle screen's level label: the label "level" around the map id, which stands for its
+// "{0}" ("Level 3", "第3关"). With side labels in the template, the words before and after the
+// number go to leftText and rightText and the number alone to LevelText; without them LevelText
+// shows it all. The side images are the template's.
 class LevelUI final : public engine::Component {
 public:
     void levelChangeFun(const std::string& eventName, std::any& data);
