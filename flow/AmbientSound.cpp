@@ -7,7 +7,17 @@
 namespace flow {
 
 void AmbientSound::onEnable() {
-    // The sound manager may not have its table yet while the scene is being made.
+    if (begun) {
+        play();
+    }
+}
+
+void AmbientSound::start() {
+    begun = true;
+    play();
+}
+
+void AmbientSound::play() {
     try {
         GameControl::playSound(key, {}, limit);
     } catch (const std::exception& e) {

@@ -15,8 +15,15 @@ public:
     int limit = 1;
 
 protected:
+    // The first showing waits for start: a scene part is made before the sound manager is up.
     void onEnable() override;
+    void start() override;
     void onDisable() override;
+
+private:
+    void play();
+
+    bool begun = false;
 };
 
 } // namespace flow

@@ -53,8 +53,9 @@ void GoldUI::updateCoinPoint() {
         return;
     }
     // The screen is drawn over the scene, so the image's pivot in window pixels is a screen point.
+    // Taken on the ground: the camera looks straight down from its height in every screen.
     const engine::Vector2 screen = rect->screenPosition();
-    const float depth = std::abs(camera->transform().position().z);
+    const float depth = std::abs(camera->transform().position().y);
     data::GameGlobalData::goldCoinPos = camera->ScreenToWorldPoint({screen.x, screen.y, depth});
 }
 

@@ -15,7 +15,7 @@ class Text;
 
 namespace screens {
 
-// The battle's gold on the battle screen. It also keeps the world point under the coin image
+// The battle's gold on the battle screen. It also keeps the ground point under the coin image
 // up to date as the camera moves, for the coins that dying monsters send flying to it.
 class GoldUI final : public engine::Component {
 public:

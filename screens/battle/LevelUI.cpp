@@ -53,14 +53,16 @@ void LevelUI::updateText() {
     const std::string id = std::to_string(level->id);
     const std::size_t at = label.find("{0}");
     if (!leftText || !rightText) {
-        setLabel(LevelText, at == std::string::npos ? label : label.substr(0, at) + id + label.substr(at + 3));
+        setLabel(LevelText,
+                 at == std::string::npos ? label : label.substr(0, at) + id + label.substr(at + 3));
         return;
     }
     // The words before and after the number are labels of their own, so each gets a font that
     // has all its characters (no single font has both Thai and Latin digits).
     setLabel(leftText, trimmed(std::string_view(label).substr(0, at)));
     setLabel(LevelText, id);
-    setLabel(rightText, at == std::string::npos ? std::string() : trimmed(std::string_view(label).substr(at + 3)));
+    setLabel(rightText,
+             at == std::string::npos ? std::string() : trimmed(std::string_view(label).substr(at + 3)));
 }
 
 } // namespace screens

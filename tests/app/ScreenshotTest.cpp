@@ -4,7 +4,9 @@
 #include "data/GameLogicEventConst.h"
 #include "data/LanguageType.h"
 #include "data/PBData.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/MainLoop.h"
@@ -27,6 +29,7 @@
 #include "library/events/EventCenter.h"
 #include "library/framework/GameFramework.h"
 #include "library/screens/UIManager.h"
+#include "library/sound/AudioManager.h"
 #include "screens/battle/GameOverUI.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -78,6 +81,15 @@ protected:
         engine::Time::reset();
     }
 
+    // Sources playing the sea around the world map.
+    static int seaPlaying() {
+        int playing = 0;
+        for (const auto& source : library::AudioManager::clips()) {
+            playing += source->isPlaying() && source->clip() &&
+                       source->clip()->name().find("hailangsheng") != std::string::npos;
+        }
+        return playing;
+    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             loop->frame(engine::MainLoop::kHeadlessDelta);
@@ -90,7 +102,8 @@ protected:
     // Presses and releases the mouse at the screen point under a world position.
     void tapWorld(engine::Vector3 world) {
         const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
-        for (const auto kind : {engine::PlatformEvent::Kind::PointerDown, engine::PlatformEvent::Kind::PointerUp}) {
+        for (const auto kind :
+             {engine::PlatformEvent::Kind::PointerDown, engine::PlatformEvent::Kind::PointerUp}) {
             engine::PlatformEvent event;
             event.kind = kind;
             event.button = 1;
@@ -107,15 +120,16 @@ protected:
         for (const std::string_view language : data::kLanguageKeys) {
             library::UIManager::changeLangauge(std::string(language));
             frames(1);
-            for (const auto& label : library::UIManager::root()->getComponentsInChildren<engine::Text>(true)) {
+            for (const auto& label :
+                 library::UIManager::root()->getComponentsInChildren<engine::Text>(true)) {
                 const auto rect = label->getComponent<engine::RectTransform>();
                 if (label->text.empty() || !rect) {
                     continue;
                 }
                 const auto corners = rect->getWorldCorners();
                 const float room = corners[2].x - corners[1].x;
-                const int pixels = static_cast<int>(std::lround(label->fontSize * (corners[1].y - corners[0].y) /
-                                                                -rect->rect().height));
+                const int pixels = static_cast<int>(
+                    std::lround(label->fontSize * (corners[1].y - corners[0].y) / -rect->rect().height));
                 const float needed = display->renderer().measureText(label->text, pixels).x;
                 EXPECT_LE(needed, room) << where << ", " << language << ": " << label->gameObject().name()
                                         << " \"" << label->text << "\"";
@@ -137,6 +151,7 @@ TEST_F(ScreenshotTest, WorldMapBattleScreenAndResults) {
     ASSERT_TRUE(flow::GameControl::gameMap);
     const auto& buttons = flow::GameControl::gameMap->btns;
     ASSERT_GE(buttons.size(), 3u);
+    EXPECT_EQ(seaPlaying(), 1) << "the sea sounds around the world map";
     shoot("worldmap.png");
 
     // A tap on the first level goes through the camera and the pick like the player's.
@@ -145,9 +160,11 @@ TEST_F(ScreenshotTest, WorldMapBattleScreenAndResults) {
     ASSERT_TRUE(level && level->alive());
     EXPECT_EQ(level->id, buttons.front()->id);
     EXPECT_FALSE(flow::GameControl::gameMap->gameObject().activeSelf());
+    EXPECT_EQ(seaPlaying(), 0) << "and is quiet in battle";
 
     // The level's build comes later: give it its map's graph and first wave by hand.
-    const auto store = std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
+    const auto store =
+        std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
     const auto& map = store->getMapData(level->id);
     level->wpGraph = map.graph();
     level->totalWaveNum = map.waves().data_size();
@@ -165,8 +182,8 @@ TEST_F(ScreenshotTest, WorldMapBattleScreenAndResults) {
     frames(2);
     EXPECT_FALSE(flow::GameControl::IsPause());
 
-    for (const auto& [won, stars, file] : {std::tuple{false, 0, "gameover-lose.png"},
-                                           std::tuple{true, 2, "gameover-win.png"}}) {
+    for (const auto& [won, stars, file] :
+         {std::tuple{false, 0, "gameover-lose.png"}, std::tuple{true, 2, "gameover-win.png"}}) {
         const auto screen = flow::GameControl::openScreen("gameoverui");
         ASSERT_TRUE(screen);
         screen->getComponent<screens::GameOverUI>()->setData(won, stars);

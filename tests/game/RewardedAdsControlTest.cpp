@@ -76,6 +76,28 @@ TEST_F(RewardedAdsControlTest, EveryOutcomeEndsThePauseAndPaysOnlyAWatchedAdvert
     }
 }
 
+TEST_F(RewardedAdsControlTest, AnAdvertPausesForItsOwnReasonOnly) {
+    RewardedAdsControl& ads = RewardedAdsControl::current();
+    step(2);
+    ASSERT_TRUE(ads.rewardAdIsLoaded());
+    GameControl::Pause(PauseReason::PauseMenu);
+    ads.openAd("adsRewardDiamond");
+    ASSERT_TRUE(panel());
+    GameControl::UnPause(PauseReason::PauseMenu);
+    GameControl::UnPause();
+    EXPECT_TRUE(GameControl::IsPause()) << "the advert covers the battle until it reports";
+    step(6);
+    EXPECT_FALSE(panel());
+    EXPECT_FALSE(GameControl::IsPause());
+    ASSERT_TRUE(ads.rewardAdIsLoaded());
+    GameControl::Pause(PauseReason::PauseMenu);
+    ads.openAd("adsRewardDiamond");
+    ASSERT_TRUE(panel());
+    step(6);
+    EXPECT_FALSE(panel());
+    EXPECT_TRUE(GameControl::IsPause()) << "the advert's end leaves the menu's pause";
+}
+
 TEST_F(RewardedAdsControlTest, AFailedLoadLeavesNoAdvertAndOpeningItEndsThePause) {
     writeDefaultConfig("gameProVersion=1\nadvertFails=true\n");
     restartWith(configs);
