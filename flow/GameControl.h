@@ -56,8 +56,8 @@ public:
     // Counted frames since the last periodic save.
     static inline int saveDataFrame = 0;
 
-    // Loads the progress (a fresh record when there is none or it is of another version), opens
-    // "mainui" and runs `call`.
+    // Finds and refreshes the scene's world map, loads the progress (a fresh record when there is
+    // none or it is of another version), opens "mainui" and runs `call`.
     static void Start(const std::function<void()>& call = {});
     // True while any reason holds.
     static bool IsPause() { return pauseReasons != 0; }
@@ -136,6 +136,7 @@ private:
     static void runLogicStep();
     // Hides or shows the world map's object; nothing when the scene has none.
     static void showWorldMap(bool show);
+    // Keeps the scene's world map (also an inactive one) in `gameMap` and refreshes it.
     static void findWorldMap();
 
     static inline std::shared_ptr<data::PBData> _pb;

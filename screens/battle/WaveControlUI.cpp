@@ -35,6 +35,9 @@ void WaveControlUI::waveFun(const std::string& /*eventName*/, std::any& /*data*/
     }
     const int roots = level->wpGraph.roots_size();
     for (const auto& wave : level->getCurrentWave()) {
+        if (!wave) {
+            continue;
+        }
         const auto& monsters = wave->getWC().monsters();
         for (int group = 0; group < monsters.size(); ++group) {
             // The root the group's monsters will take, so its button stands where they enter.

@@ -211,6 +211,9 @@ Canvas MapPainter::worldMap(int width, int height) {
     const Color deep{0.12f, 0.3f, 0.55f};
     const Color shallow{0.3f, 0.58f, 0.78f};
     const Color sand = Palette::lighten(kDirt, 0.35f);
+    const Color meadow = Palette::lighten(kGrass, 0.12f);
+    const Color forest = Palette::darken(kGrass, 0.35f);
+    const Color rock{0.5f, 0.46f, 0.4f};
     c.paintAll([=](Point p) {
         const float n = Palette::noise(p.x / unit, p.y / unit, 64, 31) * 0.6f +
                         Palette::noise(p.x / unit * 3, p.y / unit * 3, 64, 32) * 0.3f +
@@ -218,16 +221,24 @@ Canvas MapPainter::worldMap(int width, int height) {
         // One land mass over the middle band the menus leave open, the sea all round it.
         const float dx = (p.x / w - 0.5f) / 0.56f;
         const float dy = (p.y / h - 0.43f) / 0.36f;
-        const float land = n + 0.42f - 0.5f * (dx * dx + dy * dy);
+        const float land = n + 0.36f - 0.5f * (dx * dx + dy * dy);
         if (land < 0.4f) {
             const float depth = std::clamp((0.4f - land) / 0.3f, 0.0f, 1.0f);
             return Color::Lerp(shallow, deep, depth);
         }
-        if (land < 0.43f) {
+        if (land < 0.425f) {
             return sand;
         }
-        const float height = std::clamp((land - 0.43f) / 0.6f, 0.0f, 1.0f);
-        return Color::Lerp(Palette::lighten(kGrass, 0.1f), Palette::darken(kGrass, 0.3f), height);
+        if (land > 0.86f) {
+            // Rocky hills, lighter at the top.
+            return Color::Lerp(rock, Palette::lighten(rock, 0.25f),
+                               std::clamp((land - 0.86f) / 0.1f, 0.0f, 1.0f));
+        }
+        // Woods where a second pattern rises, open meadow elsewhere.
+        const float woods = Palette::noise(p.x / unit * 2, p.y / unit * 2, 64, 34);
+        const float shade = std::clamp((woods - 0.5f) / 0.08f, 0.0f, 1.0f);
+        const Color ground = Color::Lerp(meadow, kGrass, std::clamp((land - 0.425f) / 0.35f, 0.0f, 1.0f));
+        return Color::Lerp(ground, forest, shade * 0.85f);
     });
     return c;
 }
