@@ -93,6 +93,19 @@ TEST_F(SetMenuUITest, AnAdvertsPauseOutlivesThePauseMenu) {
     EXPECT_EQ(stepsInASecond(), 30);
 }
 
+TEST_F(SetMenuUITest, FocusAndTheMenuPauseApart) {
+    GameControl::isLoseFocus = true;
+    const auto menu = openMenu();
+    GameControl::isLoseFocus = false;
+    EXPECT_EQ(stepsInASecond(), 0) << "focus back, the menu still open";
+    GameControl::isLoseFocus = true;
+    menu->closeFun();
+    step();
+    EXPECT_EQ(stepsInASecond(), 0) << "the menu closed, focus still away";
+    GameControl::isLoseFocus = false;
+    EXPECT_EQ(stepsInASecond(), 30);
+}
+
 TEST_F(SetMenuUITest, TheMenuOutlivesAnAdvertsPauseAndTheGeneralOne) {
     const auto menu = openMenu();
     GameControl::Pause(PauseReason::Advert);
