@@ -261,9 +261,9 @@ void GameControl::findWorldMap() {
     }
     for (const auto& root : engine::Scene::current().rootObjects()) {
         if (root->alive()) {
-            if (auto found = root->getComponentInChildren<LevelMap>(true)) {
-                gameMap = std::move(found);
-                gameMap->updateMapList();
+            if (const auto found = root->getComponentInChildren<LevelMap>(true)) {
+                gameMap = found;
+                found->updateMapList();
                 return;
             }
         }
@@ -271,8 +271,8 @@ void GameControl::findWorldMap() {
 }
 
 void GameControl::showWorldMap(bool show) {
-    if (gameMap && gameMap->alive()) {
-        gameMap->gameObject().setActive(show);
+    if (const auto map = gameMap.lock(); map && map->alive()) {
+        map->gameObject().setActive(show);
     }
 }
 

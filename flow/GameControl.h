@@ -51,8 +51,9 @@ public:
     static inline std::set<std::string> handledOrderIds;
     // Keeps pointing at a level after it is unloaded; such a level tests as not alive.
     static inline std::shared_ptr<Level> currentLevel;
-    // The world map of levels the scene holds, found at Start; null when it holds none.
-    static inline std::shared_ptr<LevelMap> gameMap;
+    // The world map of levels the scene holds, found at Start; empty when it holds none. Weak: the
+    // scene owns it, and it must not outlive the scene's renderers.
+    static inline std::weak_ptr<LevelMap> gameMap;
     // Counted frames since the last periodic save.
     static inline int saveDataFrame = 0;
 

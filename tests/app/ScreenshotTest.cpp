@@ -148,8 +148,9 @@ protected:
 };
 
 TEST_F(ScreenshotTest, WorldMapBattleScreenAndResults) {
-    ASSERT_TRUE(flow::GameControl::gameMap);
-    const auto& buttons = flow::GameControl::gameMap->btns;
+    const auto worldMap = flow::GameControl::gameMap.lock();
+    ASSERT_TRUE(worldMap);
+    const auto& buttons = worldMap->btns;
     ASSERT_GE(buttons.size(), 3u);
     EXPECT_EQ(seaPlaying(), 1) << "the sea sounds around the world map";
     shoot("worldmap.png");
@@ -159,7 +160,7 @@ TEST_F(ScreenshotTest, WorldMapBattleScreenAndResults) {
     const auto level = flow::GameControl::currentLevel;
     ASSERT_TRUE(level && level->alive());
     EXPECT_EQ(level->id, buttons.front()->id);
-    EXPECT_FALSE(flow::GameControl::gameMap->gameObject().activeSelf());
+    EXPECT_FALSE(worldMap->gameObject().activeSelf());
     EXPECT_EQ(seaPlaying(), 0) << "and is quiet in battle";
 
     // The level's build comes later: give it its map's graph and first wave by hand.

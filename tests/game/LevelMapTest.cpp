@@ -129,7 +129,7 @@ TEST_F(LevelMapTest, ButtonsAreBrightGreyOrHidden) {
 
 TEST_F(LevelMapTest, StartFindsTheWorldMapAndATapObeysTheUnlockRule) {
     startGame();
-    ASSERT_EQ(GameControl::gameMap, map);
+    ASSERT_EQ(GameControl::gameMap.lock(), map);
     const auto button = [this](int id) {
         for (const auto& btn : map->btns) {
             if (btn->gameObject().activeSelf() && btn->id == id) {
@@ -181,7 +181,7 @@ TEST_F(LevelMapTest, ASceneWithoutAWorldMapStartsAsWell) {
     engine::GameObject::destroy(map->gameObjectPtr());
     step();
     startGame();
-    EXPECT_FALSE(GameControl::gameMap);
+    EXPECT_FALSE(GameControl::gameMap.lock());
     GameControl::SwitchMap(1);
     GameControl::BackMainScenen();
     EXPECT_TRUE(library::UIManager::getUI("mainui"));
