@@ -3,6 +3,8 @@
 #include "data/DataManager.h"
 #include "data/GameLogicEventConst.h"
 #include "data/PBData.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "library/screens/UIEvent.h"
@@ -10,6 +12,7 @@
 #include "screens/battle/RunningLevel.h"
 
 #include <string_view>
+#include <utility>
 
 namespace screens {
 namespace {
@@ -58,11 +61,17 @@ void LevelUI::updateText() {
         return;
     }
     // The words before and after the number are labels of their own, so each gets a font that
-    // has all its characters (no single font has both Thai and Latin digits).
-    setLabel(leftText, trimmed(std::string_view(label).substr(0, at)));
+    // has all its characters (no single font has both Thai and Latin digits). Right-to-left
+    // words read from the right: what comes first stands right of the number.
+    std::string first = trimmed(std::string_view(label).substr(0, at));
+    std::string then =
+        at == std::string::npos ? std::string() : trimmed(std::string_view(label).substr(at + 3));
+    if (engine::FontLibrary::isRightToLeft(engine::decodeUtf8(label))) {
+        std::swap(first, then);
+    }
+    setLabel(leftText, first);
     setLabel(LevelText, id);
-    setLabel(rightText,
-             at == std::string::npos ? std::string() : trimmed(std::string_view(label).substr(at + 3)));
+    setLabel(rightText, then);
 }
 
 } // namespace screens

@@ -72,6 +72,17 @@ TEST_F(BattleMainUITest, CountersShowTheLevelAndFollowItsEvents) {
     EXPECT_EQ(label("Top/Level/After"), "");
 }
 
+TEST_F(BattleMainUITest, RightToLeftLevelWordsReadFromTheRight) {
+    addLabel("level", "المرحلة {0}", "المرحلة {0}");
+    restartWith(configs);
+    library::UIManager::closeUI("battlemainui");
+    GameControl::SwitchMap(2);
+    step();
+    EXPECT_EQ(label("Top/Level/Before"), "");
+    EXPECT_EQ(label("Top/Level/Number"), "2");
+    EXPECT_EQ(label("Top/Level/After"), "المرحلة");
+}
+
 TEST_F(BattleMainUITest, ARestartLeavesOneScreenListeningAndTheOldOneHearsNothing) {
     const auto oldWaves = screen()->getComponentInChildren<TowerNumUI>();
     ASSERT_TRUE(oldWaves);
