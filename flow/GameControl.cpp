@@ -9,8 +9,10 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "flow/CameraPreset.h"
 #include "flow/Level.h"
+#include "flow/level/LevelMap.h"
 #include "flow/platform/AnalyticsLog.h"
 #include "flow/platform/AnalyticsNames.h"
 #include "library/assets/AssetKinds.h"
@@ -80,7 +82,8 @@ void GameControl::Start(const std::function<void()>& call) {
         throw data::StartupError("GameControl.Start: no configuration store (\"" + data::PBData::name +
                                  "\") is registered");
     }
-    IsPause = false;
+    findWorldMap();
+    UnPause();
     _frameTime = 1.0f / 30.0f;
     library::EventCenter::addListener(GameLogicEventConst::googleAdsRewardEvent, adsHandler());
     library::EventCenter::addListener(GameLogicEventConst::towerNum_change, towerNumHandler());
@@ -156,7 +159,7 @@ void GameControl::saveGameProgress() {
 }
 
 void GameControl::OnFrameUpdate() {
-    if (isLoseFocus || IsPause) {
+    if (isLoseFocus || IsPause()) {
         return;
     }
     _timeDelayCounter += engine::Time::deltaTime();
@@ -233,6 +236,7 @@ void GameControl::SwitchMap(int id) {
         spdlog::error("SwitchMap({}): the level could not be loaded; staying in the menu", id);
         return;
     }
+    showWorldMap(false);
     library::UIManager::closeUI(UIName::mainui);
     openScreen(UIName::battlemainui);
     unloadMap(currentLevel);
@@ -265,10 +269,12 @@ void GameControl::BackMainScenen() {
     openScreen(UIName::mainui);
     unloadMap(currentLevel);
     currentLevel.reset();
+    showWorldMap(true);
     CameraPreset::worldMap().apply();
 }
 
 void GameControl::switchMapEditor() {
+    showWorldMap(false);
     library::UIManager::closeUI(UIName::mainui);
     openScreen(UIName::mapeditorui);
     CameraPreset::battle().apply();
@@ -277,7 +283,30 @@ void GameControl::switchMapEditor() {
 void GameControl::mapEditorBackToMainScene() {
     library::UIManager::closeUI(UIName::mapeditorui);
     openScreen(UIName::mainui);
+    showWorldMap(true);
     CameraPreset::worldMap().apply();
+}
+
+void GameControl::findWorldMap() {
+    gameMap.reset();
+    if (!engine::Scene::hasCurrent()) {
+        return;
+    }
+    for (const auto& root : engine::Scene::current().rootObjects()) {
+        if (root->alive()) {
+            if (const auto found = root->getComponentInChildren<LevelMap>(true)) {
+                gameMap = found;
+                found->updateMapList();
+                return;
+            }
+        }
+    }
+}
+
+void GameControl::showWorldMap(bool show) {
+    if (const auto map = gameMap.lock(); map && map->alive()) {
+        map->gameObject().setActive(show);
+    }
 }
 
 std::shared_ptr<Level> GameControl::loadMap(const std::string& name) {
@@ -413,7 +442,8 @@ void GameControl::reset() {
     CurrentGameChannel = data::GameChannel::ChannelAndroid;
     isLoseFocus = false;
     iap = true;
-    IsPause = true;
+    pauseReasons = static_cast<unsigned>(PauseReason::Game);
+    gameMap.reset();
     diamond = 0;
     getFreeGoldTimestamp = 0;
     handledOrderIds.clear();

@@ -17,6 +17,15 @@ class PBData;
 namespace flow {
 
 class Level;
+class LevelMap;
+
+// Why the logic steps stand still. Each holder lifts only its own reason, so closing the pause
+// menu does not end an advert's pause. Losing focus is kept apart, in `isLoseFocus`.
+enum class PauseReason : unsigned {
+    Game = 1,      // the general Pause/UnPause: start-up, End
+    PauseMenu = 2, // "setmenuui" while it is open
+    Advert = 4,    // a full-screen advert until it reports
+};
 
 // The game controller: starts the game from the saved progress, runs the logic steps of 1/30 s
 // behind the rendered frames, saves periodically, switches between the world map, a battle and
@@ -36,7 +45,6 @@ public:
     // Whether the store may sell diamonds; true until start-up reads "InAppPurchase" of the
     // default configuration.
     static inline bool iap = true;
-    static inline bool IsPause = true;
     static inline int diamond = 0;
     // Server seconds of the last free-diamond advert.
     static inline std::int64_t getFreeGoldTimestamp = 0;
@@ -44,15 +52,25 @@ public:
     static inline std::set<std::string> handledOrderIds;
     // The running battle; an unloaded level tests as not alive, and the world map clears it.
     static inline std::shared_ptr<Level> currentLevel;
+    // The world map of levels the scene holds, found at Start; empty when it holds none. Weak: the
+    // scene owns it, and it must not outlive the scene's renderers.
+    static inline std::weak_ptr<LevelMap> gameMap;
     // Counted frames since the last periodic save.
     static inline int saveDataFrame = 0;
 
-    // Loads the progress (a fresh record when there is none or it is of another version), opens
-    // "mainui" and runs `call`. Throws data::StartupError, changing nothing, when no
-    // configuration store is registered: start-up stops with that message instead of waiting.
+    // Finds and refreshes the scene's world map, loads the progress (a fresh record when there is
+    // none or it is of another version), opens "mainui" and runs `call`. Throws
+    // data::StartupError, changing nothing, when no configuration store is registered: start-up
+    // stops with that message instead of waiting.
     static void Start(const std::function<void()>& call = {});
-    static void Pause() { IsPause = true; }
-    static void UnPause() { IsPause = false; }
+    // True while any reason holds.
+    static bool IsPause() { return pauseReasons != 0; }
+    static void Pause(PauseReason reason = PauseReason::Game) {
+        pauseReasons |= static_cast<unsigned>(reason);
+    }
+    static void UnPause(PauseReason reason = PauseReason::Game) {
+        pauseReasons &= ~static_cast<unsigned>(reason);
+    }
     static void End();
     // A fresh record replaces the progress; written at the next save.
     static void resetGameProgress();
@@ -130,8 +148,13 @@ private:
     static void freshRecordIfNeeded();
     static void runLogicStep();
     static bool hasMap(int id);
+    // Hides or shows the world map's object; nothing when the scene has none.
+    static void showWorldMap(bool show);
+    // Keeps the scene's world map (also an inactive one) in `gameMap` and refreshes it.
+    static void findWorldMap();
 
     static inline std::shared_ptr<data::PBData> _pb;
+    static inline unsigned pauseReasons = static_cast<unsigned>(PauseReason::Game);
     static inline float _frameTime = 1.0f / 30.0f;
     static inline float _timeDelayCounter = 0;
     static inline std::int64_t _serverTime = 0;

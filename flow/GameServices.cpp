@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
 #include "flow/Level.h"
+#include "flow/level/WorldMapTypes.h"
 #include "library/assets/AssetBundleLoader.h"
 #include "library/assets/AssetBundleUpdate.h"
 #include "library/assets/AssetKinds.h"
@@ -23,6 +24,11 @@
 namespace flow {
 
 void GameServices::initData() {
+    // Before anything can load a template: the first (the world map) comes with the content.
+    screens::ScreenTypes::registerAll();
+    WorldMapTypes::registerAll();
+    battle::registerBattleTypes();
+    engine::ComponentRegistry::add<Level>("Level");
     data::DataManager::init({engine::AppPaths::persistentDataPath(), engine::AppPaths::packagedAssetsPath()});
     library::UIManager::LangKeyHolder = std::make_shared<data::DataLangKeyHolder>();
     if (languageOverride.empty()) {
@@ -78,9 +84,6 @@ void GameServices::resetAudio() {
 }
 
 void GameServices::initUI() {
-    screens::ScreenTypes::registerAll();
-    battle::registerBattleTypes();
-    engine::ComponentRegistry::add<Level>("Level");
     library::UIManager::init();
 }
 

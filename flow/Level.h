@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Protobuf/ConfigProtobuf.pb.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -19,6 +20,8 @@ class PBData;
 }
 
 namespace flow {
+
+class Wave;
 
 // The component on the level template that runs one battle. The controller creates it for
 // every battle, sets its `id` and calls Init; destroying its object disposes of it.
@@ -54,6 +57,8 @@ public:
     // level's object is destroyed, so the sweep cannot close a monster's bundle between two
     // waves. The controller calls it for every template made while the level runs.
     void holdBundleOf(const std::string& path);
+    // The released waves still producing monsters.
+    const std::vector<std::shared_ptr<Wave>>& getCurrentWave() const { return _currentActiveWaves; }
 
     int id = 0;
     int life = 20;
@@ -68,6 +73,15 @@ public:
     std::shared_ptr<battle::Hero> Hero_;
     // Dead soldiers and monsters until their death handling is done.
     std::vector<std::shared_ptr<battle::GameEntity>> _deadGameEntities;
+    std::vector<std::shared_ptr<Wave>> _currentActiveWaves;
+    // Waves whose delay is above 0, and wave releases so far.
+    int totalWaveNum = 0;
+    int currentWaveNum = 0;
+    // Released waves produce monsters only while this is set; the wave-start buttons set it.
+    bool startNextWave = false;
+    // The level's own copy of the map's way-point graph: monsters walk it, the wave buttons
+    // stand on it.
+    ConfigProtobuf::WaypointGraph wpGraph;
 
 protected:
     // The waves' part of the step: releasing waves on their delays and letting them produce

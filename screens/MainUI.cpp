@@ -9,6 +9,7 @@
 #include "flow/GameControl.h"
 #include "library/events/EventCenter.h"
 #include "library/screens/UIName.h"
+#include "screens/ScreenLabels.h"
 #include "screens/UIViewExtended.h"
 
 #include <fmt/format.h>
@@ -20,12 +21,6 @@ using data::GameLogicEventConst;
 using library::EventCenter;
 using library::EventHandler;
 using library::UIName;
-
-void setLabel(const std::shared_ptr<engine::Text>& label, const std::string& text) {
-    if (label) {
-        label->text = text;
-    }
-}
 
 } // namespace
 

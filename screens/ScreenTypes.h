@@ -2,8 +2,9 @@
 
 namespace screens {
 
-// Registers the component types the screen templates may name: the UI toolkit's rect, image,
-// label and button, and the game's screens with the references they take.
+// Registers the component types the templates may name: the UI toolkit's rect, image, label and
+// button, the world's sprite, line and text renderers and box collider, and the game's screens
+// (the battle's among them) with the references they take.
 class ScreenTypes final {
 public:
     ScreenTypes() = delete;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/PropertyReader.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 #include <spdlog/spdlog.h>
@@ -10,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace screens {
 
@@ -18,11 +20,15 @@ namespace screens {
 // the children do not exist yet, and looked up once the tree is complete (awake).
 class TemplateLinks final {
 public:
+    // Each key gives one path, or a list of paths for a list of objects.
     void read(const engine::PropertyReader& properties, std::initializer_list<const char*> keys) {
         for (const char* key : keys) {
-            if (properties.has(key)) {
-                paths[key] = properties.text(key);
+            if (!properties.has(key)) {
+                continue;
             }
+            const nlohmann::json* value = properties.raw(key);
+            paths[key] = value != nullptr && value->is_array() ? properties.texts(key)
+                                                               : std::vector{properties.text(key)};
         }
     }
 
@@ -30,22 +36,85 @@ public:
     template <class T>
     std::shared_ptr<T> find(const engine::Component& owner, const std::string& key) const {
         const auto it = paths.find(key);
-        if (it == paths.end()) {
+        if (it == paths.end() || it->second.empty()) {
             spdlog::error("{}: the template gives no {}", owner.gameObject().name(), key);
             return nullptr;
         }
-        engine::Transform* target =
-            it->second.empty() ? &owner.transform() : owner.transform().find(it->second);
-        auto found = target != nullptr ? target->gameObject().getComponent<T>() : nullptr;
-        if (!found) {
-            spdlog::error("{}: {} names {}, which lacks the component", owner.gameObject().name(), key,
-                          it->second);
+        return componentAt<T>(owner, key, it->second.front());
+    }
+
+    // As find, but a key the template does not give is no fault: null without a log line.
+    template <class T>
+    std::shared_ptr<T> findOptional(const engine::Component& owner, const std::string& key) const {
+        return paths.contains(key) ? find<T>(owner, key) : nullptr;
+    }
+
+    // The object at the path of `key`; null (logged) when the template lacks it.
+    std::shared_ptr<engine::GameObject> findObject(const engine::Component& owner,
+                                                   const std::string& key) const {
+        const auto it = paths.find(key);
+        if (it == paths.end() || it->second.empty()) {
+            spdlog::error("{}: the template gives no {}", owner.gameObject().name(), key);
+            return nullptr;
+        }
+        return objectAt(owner, key, it->second.front());
+    }
+
+    // The Ts at the paths of `key`, in order; those missing are logged and left out.
+    template <class T>
+    std::vector<std::shared_ptr<T>> findAll(const engine::Component& owner, const std::string& key) const {
+        std::vector<std::shared_ptr<T>> found;
+        for (const auto& object : findObjects(owner, key)) {
+            if (auto component = object->getComponent<T>()) {
+                found.push_back(std::move(component));
+            } else {
+                spdlog::error("{}: {} names {}, which lacks the component", owner.gameObject().name(), key,
+                              object->name());
+            }
+        }
+        return found;
+    }
+
+    // The objects at the paths of `key`, in order; those missing are logged and left out.
+    std::vector<std::shared_ptr<engine::GameObject>> findObjects(const engine::Component& owner,
+                                                                 const std::string& key) const {
+        std::vector<std::shared_ptr<engine::GameObject>> found;
+        const auto it = paths.find(key);
+        if (it == paths.end()) {
+            spdlog::error("{}: the template gives no {}", owner.gameObject().name(), key);
+            return found;
+        }
+        for (const std::string& path : it->second) {
+            if (auto object = objectAt(owner, key, path)) {
+                found.push_back(std::move(object));
+            }
         }
         return found;
     }
 
 private:
-    std::map<std::string, std::string> paths;
+    static std::shared_ptr<engine::GameObject> objectAt(const engine::Component& owner,
+                                                        const std::string& key, const std::string& path) {
+        engine::Transform* target = path.empty() ? &owner.transform() : owner.transform().find(path);
+        if (target == nullptr) {
+            spdlog::error("{}: {} names {}, which is not there", owner.gameObject().name(), key, path);
+            return nullptr;
+        }
+        return target->gameObject().shared_from_this();
+    }
+
+    template <class T>
+    static std::shared_ptr<T> componentAt(const engine::Component& owner, const std::string& key,
+                                          const std::string& path) {
+        const auto object = objectAt(owner, key, path);
+        auto found = object ? object->getComponent<T>() : nullptr;
+        if (object && !found) {
+            spdlog::error("{}: {} names {}, which lacks the component", owner.gameObject().name(), key, path);
+        }
+        return found;
+    }
+
+    std::map<std::string, std::vector<std::string>> paths;
 };
 
 } // namespace screens

@@ -81,11 +81,13 @@ void RewardedAdsControl::openAd(const std::string& key) {
     eventName = key;
     if (!rewardAdIsLoaded()) {
         spdlog::info("广告没有加载完成!");
-        GameControl::UnPause();
+        GameControl::UnPause(PauseReason::Advert);
         GameControl::showTooltipByKey("adsui_lable7", 0.5f, 0.5f);
         CreateAndLoadRewardedAd();
         return;
     }
+    // The battle stands while the advert covers it, whoever opened it.
+    GameControl::Pause(PauseReason::Advert);
     rewardedAd->Show([key](double amount, const std::string& type) {
         spdlog::info("Rewarded ad granted a reward: {} {}", amount, type);
         spdlog::info("HandleRewardedAdRewarded event received for {} {}", amount, type);
@@ -97,7 +99,7 @@ void RewardedAdsControl::openAd(const std::string& key) {
 }
 
 void RewardedAdsControl::ended() {
-    GameControl::UnPause();
+    GameControl::UnPause(PauseReason::Advert);
     CreateAndLoadRewardedAd();
 }
 

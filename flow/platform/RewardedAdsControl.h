@@ -10,8 +10,8 @@ namespace flow {
 class DesktopRewardedAd;
 
 // Keeps one rewarded advert loaded and shows it for a reward key; a watched advert raises
-// "googleAdsRewardEvent" with the key on the main thread. Every outcome (watched, skipped,
-// failed, not loaded) ends the pause the advert dialog set.
+// "googleAdsRewardEvent" with the key on the main thread. The advert pauses the game for its own
+// reason; every outcome (watched, skipped, failed, not loaded) ends that pause and no other.
 class RewardedAdsControl final : public library::ComponentSingleton<RewardedAdsControl> {
 public:
     static RewardedAdsControl& current() { return Instance("RewardedAdsControl"); }

@@ -88,14 +88,27 @@ TEST_F(GameControlTest, FramesRunOneStepPerWholeThirtiethAndCarryTheRest) {
 TEST_F(GameControlTest, PausedOrUnfocusedFramesRunNothingAndAreNotCaughtUp) {
     startGame();
     const auto level = battle(1);
-    for (bool* flag : {&GameControl::IsPause, &GameControl::isLoseFocus}) {
-        *flag = true;
+    struct Stop {
+        const char* name;
+        void (*begin)();
+        void (*end)();
+    };
+    for (const Stop& stop : {Stop{"paused", [] { GameControl::Pause(); },
+                                  [] {
+                                      GameControl::UnPause();
+                                  }},
+                             Stop{"out of focus", [] { GameControl::isLoseFocus = true; },
+                                  [] {
+                                      GameControl::isLoseFocus = false;
+                                  }}}) {
+        SCOPED_TRACE(stop.name);
+        stop.begin();
         for (int i = 0; i < 1000; ++i) {
             pump(kFrame);
         }
         EXPECT_EQ(level->steps, 0);
         EXPECT_EQ(GameControl::saveDataFrame, 0);
-        *flag = false;
+        stop.end();
     }
     pump(kFrame);
     EXPECT_EQ(level->steps, 1);
@@ -317,7 +330,7 @@ TEST_F(GameControlTest, StartWithoutAConfigurationStoreStopsWithOneMessage) {
         EXPECT_NE(std::string(e.what()).find("no configuration store"), std::string::npos);
     }
     EXPECT_FALSE(GameControl::started());
-    EXPECT_TRUE(GameControl::IsPause);
+    EXPECT_TRUE(GameControl::IsPause());
     EXPECT_EQ(library::EventCenter::listenerCount(data::GameLogicEventConst::googleAdsRewardEvent), 0u);
     EXPECT_FALSE(library::UIManager::getUI("mainui"));
 }

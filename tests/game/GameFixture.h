@@ -10,6 +10,7 @@
 #include "flow/CameraControl.h"
 #include "flow/GameControl.h"
 #include "flow/Level.h"
+#include "flow/level/WorldMapTypes.h"
 #include "library/screens/UIManager.h"
 #include "screens/ScreenTypes.h"
 #include "tests/data/ProgressFixture.h"
@@ -22,6 +23,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace flow {
 
@@ -58,11 +60,19 @@ protected:
         addLabel("messageBoxTitle", "提示", "Notice");
         addLabel("messageBoxBtn", "确定", "OK");
         addLabel("adsui_lable7", "广告未加载", "The advert is not ready");
+        addLabel("restartGameText", "重新开始", "Restart");
+        addLabel("backMenu", "菜单", "Menu");
+        addLabel("setui_lable1", "设置", "Settings");
+        addLabel("seMenuUI_label1", "继续", "Continue");
+        addLabel("gameOverUI_win", "胜利", "Victory");
+        addLabel("gameOverUI_lose", "失败", "Defeat");
+        addLabel("level", "第{0}关", "Level {0}");
         for (int i = 1; i <= 6; ++i) {
             addLabel("mainUI_Btn" + std::to_string(i) + "Name", "按钮" + std::to_string(i),
                      "Button " + std::to_string(i));
         }
         screens::ScreenTypes::registerAll();
+        WorldMapTypes::registerAll();
         engine::ComponentRegistry::add<CountingLevel>("CountingLevel");
         engine::ComponentRegistry::add<CameraControl>("CameraControl");
         bundles.add("ui", templates());
@@ -111,18 +121,28 @@ protected:
         GameControl::OnFrameUpdate();
     }
 
+    static std::string fileText(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_FALSE(text.empty()) << file;
+        return text;
+    }
+    // The game's own screen and world-map templates, and a level template of CountingLevel.
     static tests::BundleFolder::Entries templates() {
         tests::BundleFolder::Entries entries;
-        for (const char* key : {"mainui", "messagebox", "promptui"}) {
-            const std::string file = std::string(TALLOWFEN_UI_TEMPLATES) + "/" + key + ".prefab";
-            std::ifstream in(file, std::ios::binary);
-            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            EXPECT_FALSE(text.empty()) << file;
+        for (const char* key : {"mainui", "messagebox", "promptui", "battlemainui", "wavestartbtn",
+                                "gameoverui", "setmenuui"}) {
             entries["assets/gamelogic/res/prefab/ui/" + std::string(key) + ".prefab"] =
-                tests::BundleFolder::bytes(text);
+                tests::BundleFolder::bytes(
+                    fileText(std::string(TALLOWFEN_UI_TEMPLATES) + "/" + key + ".prefab"));
         }
-        entries["assets/gamelogic/res/prefab/ui/battlemainui.prefab"] = tests::BundleFolder::bytes(
-            R"({"name": "battlemainui", "components": [{"type": "RectTransform"}]})");
+        // Resource paths are lower case in the bundles, as the packer writes them.
+        for (const auto& [resource, file] :
+             {std::pair{"worldmap", "worldmap"}, std::pair{"levelbtn", "levelBtn"}}) {
+            entries["assets/gamelogic/res/prefab/map/" + std::string(resource) + ".prefab"] =
+                tests::BundleFolder::bytes(
+                    fileText(std::string(TALLOWFEN_MAP_TEMPLATES) + "/" + file + ".prefab"));
+        }
         entries[kLevelPath] =
             tests::BundleFolder::bytes(R"({"name": "level", "components": [{"type": "CountingLevel"}]})");
         return entries;

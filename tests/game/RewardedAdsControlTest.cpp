@@ -60,20 +60,42 @@ TEST_F(RewardedAdsControlTest, EveryOutcomeEndsThePauseAndPaysOnlyAWatchedAdvert
         }
         GameControl::diamond = 0;
         GameControl::currentLevel->gold = 0;
-        GameControl::Pause();
+        GameControl::Pause(PauseReason::Advert);
         ads.openAd(c.key);
         if (c.outcome == Outcome::Skipped) {
             ASSERT_TRUE(panel());
             panel()->skip();
         }
         step(6);
-        EXPECT_FALSE(GameControl::IsPause);
+        EXPECT_FALSE(GameControl::IsPause());
         EXPECT_FALSE(panel());
         EXPECT_EQ(GameControl::diamond, c.diamonds);
         EXPECT_EQ(GameControl::currentLevel->gold, c.gold);
         EXPECT_EQ(log.contains("广告没有加载完成!"), c.outcome == Outcome::NotLoaded);
         EXPECT_TRUE(ads.rewardAdIsLoaded()) << "the next advert loads after each one";
     }
+}
+
+TEST_F(RewardedAdsControlTest, AnAdvertPausesForItsOwnReasonOnly) {
+    RewardedAdsControl& ads = RewardedAdsControl::current();
+    step(2);
+    ASSERT_TRUE(ads.rewardAdIsLoaded());
+    GameControl::Pause(PauseReason::PauseMenu);
+    ads.openAd("adsRewardDiamond");
+    ASSERT_TRUE(panel());
+    GameControl::UnPause(PauseReason::PauseMenu);
+    GameControl::UnPause();
+    EXPECT_TRUE(GameControl::IsPause()) << "the advert covers the battle until it reports";
+    step(6);
+    EXPECT_FALSE(panel());
+    EXPECT_FALSE(GameControl::IsPause());
+    ASSERT_TRUE(ads.rewardAdIsLoaded());
+    GameControl::Pause(PauseReason::PauseMenu);
+    ads.openAd("adsRewardDiamond");
+    ASSERT_TRUE(panel());
+    step(6);
+    EXPECT_FALSE(panel());
+    EXPECT_TRUE(GameControl::IsPause()) << "the advert's end leaves the menu's pause";
 }
 
 TEST_F(RewardedAdsControlTest, AFailedLoadLeavesNoAdvertAndOpeningItEndsThePause) {
@@ -84,10 +106,10 @@ TEST_F(RewardedAdsControlTest, AFailedLoadLeavesNoAdvertAndOpeningItEndsThePause
     step(2);
     EXPECT_TRUE(log.contains("Rewarded ad failed to load an ad with error : "));
     EXPECT_FALSE(ads.rewardAdIsLoaded());
-    GameControl::Pause();
+    GameControl::Pause(PauseReason::Advert);
     ads.openAd("adsRewardDiamond");
     step(2);
-    EXPECT_FALSE(GameControl::IsPause);
+    EXPECT_FALSE(GameControl::IsPause());
     EXPECT_EQ(GameControl::diamond, 0);
 }
 

@@ -92,7 +92,7 @@ bool ArtGenerator::generate(const ArtContent& content, const std::filesystem::pa
     ok = PngFile::save(MapPainter::ground(256), textures / "ground.png") && ok;
     ok = PngFile::save(MapPainter::road(256, 64), textures / "road.png") && ok;
     ok = PngFile::save(MapPainter::menuBackground(960, 540), textures / "menuBackground.png") && ok;
-    ok = PngFile::save(MapPainter::worldMap(960, 540), textures / "worldMap.png") && ok;
+    ok = PngFile::save(MapPainter::worldMap(1280, 720), textures / "worldMap.png") && ok;
     return ok;
 }
 

@@ -206,17 +206,39 @@ Canvas MapPainter::menuBackground(int width, int height) {
 Canvas MapPainter::worldMap(int width, int height) {
     Canvas c(width, height);
     const float unit = static_cast<float>(height) / 6;
-    const Color sea{0.2f, 0.42f, 0.7f};
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    const Color deep{0.12f, 0.3f, 0.55f};
+    const Color shallow{0.3f, 0.58f, 0.78f};
+    const Color sand = Palette::lighten(kDirt, 0.35f);
+    const Color meadow = Palette::lighten(kGrass, 0.12f);
+    const Color forest = Palette::darken(kGrass, 0.35f);
+    const Color rock{0.5f, 0.46f, 0.4f};
     c.paintAll([=](Point p) {
-        const float n = Palette::noise(p.x / unit, p.y / unit, 64, 31) * 0.7f +
-                        Palette::noise(p.x / unit * 3, p.y / unit * 3, 64, 32) * 0.3f;
-        if (n < 0.38f) {
-            return Color::Lerp(Palette::darken(sea, 0.2f), sea, n / 0.38f);
+        const float n = Palette::noise(p.x / unit, p.y / unit, 64, 31) * 0.6f +
+                        Palette::noise(p.x / unit * 3, p.y / unit * 3, 64, 32) * 0.3f +
+                        Palette::noise(p.x / unit * 9, p.y / unit * 9, 64, 33) * 0.1f;
+        // One land mass over the middle band the menus leave open, the sea all round it.
+        const float dx = (p.x / w - 0.5f) / 0.56f;
+        const float dy = (p.y / h - 0.43f) / 0.36f;
+        const float land = n + 0.36f - 0.5f * (dx * dx + dy * dy);
+        if (land < 0.4f) {
+            const float depth = std::clamp((0.4f - land) / 0.3f, 0.0f, 1.0f);
+            return Color::Lerp(shallow, deep, depth);
         }
-        if (n < 0.42f) {
-            return Palette::lighten(kDirt, 0.35f);
+        if (land < 0.425f) {
+            return sand;
         }
-        return Color::Lerp(kGrass, Palette::darken(kGrass, 0.35f), (n - 0.42f) / 0.58f);
+        if (land > 0.86f) {
+            // Rocky hills, lighter at the top.
+            return Color::Lerp(rock, Palette::lighten(rock, 0.25f),
+                               std::clamp((land - 0.86f) / 0.1f, 0.0f, 1.0f));
+        }
+        // Woods where a second pattern rises, open meadow elsewhere.
+        const float woods = Palette::noise(p.x / unit * 2, p.y / unit * 2, 64, 34);
+        const float shade = std::clamp((woods - 0.5f) / 0.08f, 0.0f, 1.0f);
+        const Color ground = Color::Lerp(meadow, kGrass, std::clamp((land - 0.425f) / 0.35f, 0.0f, 1.0f));
+        return Color::Lerp(ground, forest, shade * 0.85f);
     });
     return c;
 }

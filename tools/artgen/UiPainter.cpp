@@ -52,6 +52,48 @@ Canvas element(int e) {
     return c;
 }
 
+// The world map's level medallion: a bronze rim around a warm disc, white enough to be tinted
+// grey for a locked level.
+Canvas levelButton() {
+    Canvas c(96, 96);
+    c.fill(Shape::circle({48, 52}, 44), Palette::withAlpha(Palette::ink(), 0.4f));
+    c.fillShaded(Shape::circle({48, 47}, 43), {0.78f, 0.55f, 0.28f}, 2.5f);
+    c.fillShaded(Shape::circle({48, 47}, 33), {0.98f, 0.9f, 0.7f}, 1.5f);
+    c.fill(Shape::ellipse({40, 34}, 16, 8), Palette::withAlpha(Palette::yang(), 0.45f));
+    return c;
+}
+
+// The early-wave button: a dark disc with a red rim (the monsters are coming), the ring the
+// countdown fills over it, and the arrow that turns along the road. The arrow's picture is a
+// chevron on the left of a square as large as the button's reach, pointing left, so turning the
+// square about its centre swings the chevron around the button.
+void addWaveButton(SpriteAtlas& atlas) {
+    Canvas back(96, 96);
+    back.fillShaded(Shape::circle({48, 48}, 44), Palette::darken(Palette::element(4), 0.25f), 2.5f);
+    back.fill(Shape::circle({48, 48}, 34), Palette::withAlpha(Palette::ink(), 0.75f));
+    atlas.add("waveBtn", std::move(back));
+    Canvas ring(96, 96);
+    ring.fill(Shape::ring({48, 48}, 39, 4.5f), Palette::gold());
+    atlas.add("waveRing", std::move(ring));
+    Canvas arrow(144, 144);
+    const Shape chevron =
+        Shape::polygon({{2, 72}, {20, 52}, {20, 64}, {30, 64}, {30, 80}, {20, 80}, {20, 92}});
+    arrow.fill(chevron.grown(2), Palette::ink());
+    arrow.fillShaded(chevron, Palette::gold(), 0);
+    atlas.add("waveArrow", std::move(arrow));
+}
+
+// A ribbon behind a result title.
+Canvas ribbon(Color colour) {
+    Canvas c(360, 80);
+    c.fill(Shape::polygon({{0, 22}, {40, 22}, {40, 70}, {0, 70}, {14, 46}}), Palette::darken(colour, 0.35f));
+    c.fill(Shape::polygon({{360, 22}, {320, 22}, {320, 70}, {360, 70}, {346, 46}}),
+           Palette::darken(colour, 0.35f));
+    c.fillShaded(Shape::box(24, 6, 312, 56, 10), colour, 2.5f);
+    c.fill(Shape::box(36, 12, 288, 12, 6), Palette::withAlpha(Palette::yang(), 0.3f));
+    return c;
+}
+
 } // namespace
 
 void UiPainter::addTo(SpriteAtlas& atlas) {
@@ -131,6 +173,11 @@ void UiPainter::addTo(SpriteAtlas& atlas) {
     Canvas yang(48, 48);
     yang.fillShaded(Shape::circle({24, 24}, 21), Palette::yang(), 1.5f);
     atlas.add("yang", std::move(yang));
+
+    atlas.add("levelBtn", levelButton());
+    addWaveButton(atlas);
+    atlas.add("ribbonWin", ribbon(Palette::gold()));
+    atlas.add("ribbonLose", ribbon({0.55f, 0.16f, 0.14f}));
 }
 
 } // namespace tools

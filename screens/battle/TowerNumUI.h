@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "screens/ScreenBindings.h"
+#include "screens/TemplateLinks.h"
+
+#include <any>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
+
+namespace screens {
+
+// The wave counter of the battle screen ("3/12": waves released so far over the map's waves);
+// the name is older than what it counts.
+class TowerNumUI final : public engine::Component {
+public:
+    void numFun(const std::string& eventName, std::any& data);
+
+    std::shared_ptr<engine::Image> icon;
+    std::shared_ptr<engine::Text> numText;
+    TemplateLinks links;
+
+protected:
+    void awake() override;
+    void start() override { updateText(); }
+    void onDestroy() override { bindings.clear(); }
+
+private:
+    void updateText();
+
+    ScreenBindings bindings;
+};
+
+} // namespace screens

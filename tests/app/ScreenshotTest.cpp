@@ -1,0 +1,219 @@
+#include "app/FirstScene.h"
+#include "data/DataManager.h"
+#include "data/GameGlobalData.h"
+#include "data/GameLogicEventConst.h"
+#include "data/LanguageType.h"
+#include "data/PBData.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Paths.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "flow/GameControl.h"
+#include "flow/GameServices.h"
+#include "flow/Level.h"
+#include "flow/level/LevelBtn.h"
+#include "flow/level/LevelMap.h"
+#include "flow/level/Wave.h"
+#include "library/assets/AssetBundleLoader.h"
+#include "library/assets/AssetBundleUpdate.h"
+#include "library/events/EventCenter.h"
+#include "library/framework/GameFramework.h"
+#include "library/screens/UIManager.h"
+#include "library/sound/AudioManager.h"
+#include "screens/battle/GameOverUI.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace {
+
+// The whole game in this process over the build's packaged assets and a fresh data folder, on a
+// headless 1280 x 720 display, in English; each shot is written to the build folder to look at.
+class ScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::AppPaths::set(dir.path(), TALLOWFEN_PACKAGED_ASSETS);
+        std::string error;
+        display = engine::Display::create({true, 1280, 720, "Tallowfen"}, error);
+        ASSERT_TRUE(display) << error;
+        audio = engine::AudioDevice::open(true);
+        loop = std::make_unique<engine::MainLoop>(scene, display.get());
+        library::GameFramework::install(std::make_shared<flow::GameServices>("en"));
+        app::buildFirstScene();
+        // The content update copies the bundles on worker threads: real time between frames.
+        for (int i = 0; i < 2000 && !flow::GameControl::started(); ++i) {
+            loop->frame(engine::MainLoop::kHeadlessDelta);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(flow::GameControl::started());
+        frames(5);
+    }
+    void TearDown() override {
+        scene.clear();
+        library::UIManager::reset();
+        library::GameFramework::reset();
+        library::AssetBundleUpdate::reset();
+        library::AssetBundleLoader::reset();
+        data::DataManager::reset();
+        flow::GameControl::reset();
+        data::GameGlobalData::reset();
+        library::EventCenter::clearup();
+        engine::EventSystem::reset();
+        engine::TweenManager::reset();
+        engine::Time::reset();
+    }
+
+    // Sources playing the sea around the world map.
+    static int seaPlaying() {
+        int playing = 0;
+        for (const auto& source : library::AudioManager::clips()) {
+            playing += source->isPlaying() && source->clip() &&
+                       source->clip()->name().find("hailangsheng") != std::string::npos;
+        }
+        return playing;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            loop->frame(engine::MainLoop::kHeadlessDelta);
+        }
+    }
+    void shoot(const std::string& name) {
+        const std::filesystem::path file = std::filesystem::path(TALLOWFEN_SHOT_DIR) / name;
+        EXPECT_TRUE(display->saveScreenshot(file)) << file;
+    }
+    // Presses and releases the mouse at the screen point under a world position.
+    void tapWorld(engine::Vector3 world) {
+        const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
+        for (const auto kind :
+             {engine::PlatformEvent::Kind::PointerDown, engine::PlatformEvent::Kind::PointerUp}) {
+            engine::PlatformEvent event;
+            event.kind = kind;
+            event.button = 1;
+            event.position = {screen.x, screen.y};
+            loop->inject(event);
+            frames(1);
+        }
+    }
+
+    // Every label of the open screens, in each of the game's languages, fits its rect on one line
+    // and draws with a font that has all its characters.
+    void expectLabelsFit(const std::string& where) {
+        tests::LogCapture log;
+        for (const std::string_view language : data::kLanguageKeys) {
+            library::UIManager::changeLangauge(std::string(language));
+            frames(1);
+            for (const auto& label :
+                 library::UIManager::root()->getComponentsInChildren<engine::Text>(true)) {
+                const auto rect = label->getComponent<engine::RectTransform>();
+                if (label->text.empty() || !rect) {
+                    continue;
+                }
+                const auto corners = rect->getWorldCorners();
+                const float room = corners[2].x - corners[1].x;
+                const int pixels = static_cast<int>(
+                    std::lround(label->fontSize * (corners[1].y - corners[0].y) / -rect->rect().height));
+                const float needed = display->renderer().measureText(label->text, pixels).x;
+                EXPECT_LE(needed, room) << where << ", " << language << ": " << label->gameObject().name()
+                                        << " \"" << label->text << "\"";
+            }
+        }
+        library::UIManager::changeLangauge("en");
+        frames(1);
+        EXPECT_FALSE(log.contains("no installed font has")) << where;
+    }
+
+    tests::TempDir dir;
+    engine::Scene scene;
+    std::unique_ptr<engine::Display> display;
+    std::unique_ptr<engine::AudioDevice> audio;
+    std::unique_ptr<engine::MainLoop> loop;
+};
+
+TEST_F(ScreenshotTest, WorldMapBattleScreenAndResults) {
+    const auto worldMap = flow::GameControl::gameMap.lock();
+    ASSERT_TRUE(worldMap);
+    const auto& buttons = worldMap->btns;
+    ASSERT_GE(buttons.size(), 3u);
+    EXPECT_EQ(seaPlaying(), 1) << "the sea sounds around the world map";
+    shoot("worldmap.png");
+
+    // A tap on the first level goes through the camera and the pick like the player's.
+    tapWorld(buttons.front()->transform().position());
+    const auto level = flow::GameControl::currentLevel;
+    ASSERT_TRUE(level && level->alive());
+    EXPECT_EQ(level->id, buttons.front()->id);
+    EXPECT_FALSE(worldMap->gameObject().activeSelf());
+    EXPECT_EQ(seaPlaying(), 0) << "and is quiet in battle";
+
+    // The level's build comes later: give it its map's graph and first wave by hand.
+    const auto store =
+        std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
+    const auto& map = store->getMapData(level->id);
+    level->wpGraph = map.graph();
+    level->totalWaveNum = map.waves().data_size();
+    level->currentWaveNum = 1;
+    level->_currentActiveWaves.push_back(std::make_shared<flow::Wave>(map.waves().data(0)));
+    library::EventCenter::dispatchEvent(data::GameLogicEventConst::waveChange);
+    frames(20);
+    shoot("battle.png");
+
+    flow::GameControl::openScreen("setmenuui");
+    frames(3);
+    EXPECT_TRUE(flow::GameControl::IsPause());
+    shoot("pause.png");
+    library::UIManager::closeUI("setmenuui");
+    frames(2);
+    EXPECT_FALSE(flow::GameControl::IsPause());
+
+    for (const auto& [won, stars, file] :
+         {std::tuple{false, 0, "gameover-lose.png"}, std::tuple{true, 2, "gameover-win.png"}}) {
+        const auto screen = flow::GameControl::openScreen("gameoverui");
+        ASSERT_TRUE(screen);
+        screen->getComponent<screens::GameOverUI>()->setData(won, stars);
+        frames(3);
+        shoot(file);
+        library::UIManager::closeUI("gameoverui");
+        frames(2);
+    }
+}
+
+TEST_F(ScreenshotTest, EveryLabelFitsInEveryLanguage) {
+    expectLabelsFit("the hub");
+    flow::GameControl::SwitchMap(1);
+    frames(2);
+    expectLabelsFit("the battle screen");
+    flow::GameControl::openScreen("setmenuui");
+    frames(2);
+    expectLabelsFit("the pause menu");
+    library::UIManager::closeUI("setmenuui");
+    const auto screen = flow::GameControl::openScreen("gameoverui");
+    ASSERT_TRUE(screen);
+    screen->getComponent<screens::GameOverUI>()->setData(true, 3);
+    frames(2);
+    expectLabelsFit("the result screen");
+    for (const char* language : {"ru", "th", "ar", "ja"}) {
+        library::UIManager::changeLangauge(language);
+        frames(1);
+        shoot(std::string("gameover-") + language + ".png");
+    }
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+#include "screens/battle/BattleMainUI.h"
+
+#include "data/GameGlobalData.h"
+#include "data/GameLogicEventConst.h"
+#include "data/StoreTables.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "flow/GameControl.h"
+#include "library/events/EventCenter.h"
+#include "library/screens/UIManager.h"
+#include "screens/battle/GoldUI.h"
+#include "screens/battle/TowerNumUI.h"
+#include "tests/game/GameFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/MathAssertions.h"
+
+#include <gtest/gtest.h>
+
+namespace screens {
+namespace {
+
+using data::GameLogicEventConst;
+using flow::GameControl;
+using library::EventCenter;
+
+class BattleMainUITest : public flow::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        startGame();
+        GameControl::SwitchMap(2);
+        level = GameControl::currentLevel;
+        ASSERT_TRUE(level);
+        level->gold = 120;
+        level->life = 18;
+        level->currentWaveNum = 0;
+        level->totalWaveNum = 12;
+        step();
+    }
+    static std::shared_ptr<engine::GameObject> screen() { return library::UIManager::getUI("battlemainui"); }
+    static std::string label(const std::string& path) {
+        const auto s = screen();
+        engine::Transform* t = s ? s->transform().find(path) : nullptr;
+        return t != nullptr ? t->gameObject().getComponent<engine::Text>()->text : "(none)";
+    }
+
+    std::shared_ptr<flow::Level> level;
+};
+
+TEST_F(BattleMainUITest, CountersShowTheLevelAndFollowItsEvents) {
+    EXPECT_EQ(label("Top/Life/Label"), "18");
+    EXPECT_EQ(label("Top/Gold/Label"), "120");
+    EXPECT_EQ(label("Top/Wave/Label"), "0/12");
+    EXPECT_EQ(label("Top/Level/Before"), "第");
+    EXPECT_EQ(label("Top/Level/Number"), "2");
+    EXPECT_EQ(label("Top/Level/After"), "关");
+
+    level->AddGold(5);
+    EXPECT_EQ(label("Top/Gold/Label"), "125");
+    level->life = 3;
+    EventCenter::dispatchEvent(GameLogicEventConst::life_change);
+    EXPECT_EQ(label("Top/Life/Label"), "3");
+    level->currentWaveNum = 3;
+    EventCenter::dispatchEvent(GameLogicEventConst::waveChange);
+    EXPECT_EQ(label("Top/Wave/Label"), "3/12");
+    library::UIManager::LangKeyHolder = std::make_shared<data::DataLangKeyHolder>();
+    library::UIManager::changeLangauge("en");
+    EXPECT_EQ(label("Top/Level/Before"), "Level");
+    EXPECT_EQ(label("Top/Level/After"), "");
+}
+
+TEST_F(BattleMainUITest, RightToLeftLevelWordsReadFromTheRight) {
+    addLabel("level", "المرحلة {0}", "المرحلة {0}");
+    restartWith(configs);
+    library::UIManager::closeUI("battlemainui");
+    GameControl::SwitchMap(2);
+    step();
+    EXPECT_EQ(label("Top/Level/Before"), "");
+    EXPECT_EQ(label("Top/Level/Number"), "2");
+    EXPECT_EQ(label("Top/Level/After"), "المرحلة");
+}
+
+TEST_F(BattleMainUITest, ARestartLeavesOneScreenListeningAndTheOldOneHearsNothing) {
+    const auto oldWaves = screen()->getComponentInChildren<TowerNumUI>();
+    ASSERT_TRUE(oldWaves);
+    std::map<std::string, std::size_t> listeners;
+    for (const std::string* name : {&GameLogicEventConst::gold_change, &GameLogicEventConst::cameraScale,
+                                    &GameLogicEventConst::life_change, &GameLogicEventConst::waveChange,
+                                    &GameLogicEventConst::level_change, &GameLogicEventConst::showTowerMenu,
+                                    &GameLogicEventConst::showSelectEntityInfo}) {
+        listeners[*name] = EventCenter::listenerCount(*name);
+        EXPECT_GE(listeners[*name], 1u) << *name;
+    }
+
+    GameControl::RestartGame();
+    level = GameControl::currentLevel;
+    level->currentWaveNum = 1;
+    level->totalWaveNum = 5;
+    // In the frame of the restart the old screen is destroyed but not yet torn down.
+    EventCenter::dispatchEvent(GameLogicEventConst::waveChange);
+    const auto newWaves = screen()->getComponentInChildren<TowerNumUI>();
+    ASSERT_TRUE(newWaves);
+    ASSERT_NE(newWaves, oldWaves);
+    EXPECT_EQ(newWaves->numText->text, "1/5");
+    EXPECT_EQ(oldWaves->numText->text, "0/12") << "the destroyed counter is not called";
+    step();
+    for (const auto& [name, count] : listeners) {
+        EXPECT_EQ(EventCenter::listenerCount(name), count) << name;
+    }
+    library::UIManager::closeUI("battlemainui");
+    step();
+    for (const auto& [name, count] : listeners) {
+        EXPECT_EQ(EventCenter::listenerCount(name), 0u) << name;
+    }
+}
+
+TEST_F(BattleMainUITest, TheCoinPointFollowsTheCamera) {
+    const engine::Vector3 before = data::GameGlobalData::goldCoinPos;
+    EXPECT_LT(before.x, -5.0f) << "the coin image is near the left edge";
+    EXPECT_GT(before.z, 4.0f) << "and near the top";
+    EXPECT_NEAR(before.y, 0.0f, 1e-4f) << "on the ground";
+    engine::Transform& eye = camera->transform();
+    eye.setPosition(eye.position() + engine::Vector3{3, 0, -2});
+    EventCenter::dispatchEvent(GameLogicEventConst::cameraScale);
+    EXPECT_TRUE(
+        tests::VectorNear(data::GameGlobalData::goldCoinPos, before + engine::Vector3{3, 0, -2}, 1e-3f));
+}
+
+TEST_F(BattleMainUITest, TheSettingsButtonOpensThePauseMenu) {
+    screen()->getComponent<BattleMainUI>()->setBtn->onClick.invoke();
+    EXPECT_TRUE(library::UIManager::getUI("setmenuui"));
+    EXPECT_TRUE(GameControl::IsPause());
+}
+
+TEST_F(BattleMainUITest, WithoutPanelsTheirEventsDoNothing) {
+    tests::LogCapture log;
+    EventCenter::dispatchEvent(GameLogicEventConst::showTowerMenu, true);
+    EventCenter::dispatchEvent(GameLogicEventConst::showTowerUpgrader, 1);
+    EventCenter::dispatchEvent(GameLogicEventConst::showTowerSkill);
+    EventCenter::dispatchEvent(GameLogicEventConst::showSelectEntityInfo, 1);
+    EXPECT_EQ(log.count("BattleMainUI"), 0u);
+}
+
+// A battle screen whose four panels are shown in the template.
+constexpr const char* kWithPanels = R"({"name": "battle", "components": [{"type": "RectTransform"},
+    {"type": "BattleMainUI", "sei": "sei", "towerMenu": "menu", "towerUpgrader": "upgrader", "towerSkill": "skill"}],
+  "children": [{"name": "sei", "components": [{"type": "RectTransform"}]},
+               {"name": "menu", "components": [{"type": "RectTransform"}]},
+               {"name": "upgrader", "components": [{"type": "RectTransform"}]},
+               {"name": "skill", "components": [{"type": "RectTransform"}]}]})";
+
+TEST_F(BattleMainUITest, PanelsStartHiddenAndFollowTheirEvents) {
+    const auto made = engine::ObjectTemplate::parse(kWithPanels, "battle");
+    ASSERT_TRUE(made);
+    const auto view = made->instantiate(nullptr)->getComponent<BattleMainUI>();
+    step();
+    const auto shown = [](const std::shared_ptr<engine::RectTransform>& panel) {
+        return panel->gameObject().activeSelf();
+    };
+    for (const auto& panel : {view->sei, view->towerMenu, view->towerUpgrader, view->towerSkill}) {
+        ASSERT_TRUE(panel);
+        EXPECT_FALSE(shown(panel)) << panel->gameObject().name();
+    }
+    struct Case {
+        const std::string& event;
+        std::shared_ptr<engine::RectTransform> panel;
+    };
+    // Anything stands for the tower or the unit's record; nothing hides.
+    for (const Case& c : {Case{GameLogicEventConst::showTowerUpgrader, view->towerUpgrader},
+                          Case{GameLogicEventConst::showTowerSkill, view->towerSkill},
+                          Case{GameLogicEventConst::showSelectEntityInfo, view->sei}}) {
+        SCOPED_TRACE(c.event);
+        EventCenter::dispatchEvent(c.event, 1);
+        EXPECT_TRUE(shown(c.panel));
+        EventCenter::dispatchEvent(c.event);
+        EXPECT_FALSE(shown(c.panel));
+    }
+    EventCenter::dispatchEvent(GameLogicEventConst::showTowerMenu, true);
+    EXPECT_TRUE(shown(view->towerMenu));
+    tests::LogCapture log;
+    EventCenter::dispatchEvent(GameLogicEventConst::showTowerMenu, 7);
+    EXPECT_TRUE(shown(view->towerMenu)) << "a payload that is not a boolean changes nothing";
+    EXPECT_TRUE(log.contains("showTowerMenu without a boolean"));
+    EventCenter::dispatchEvent(GameLogicEventConst::showTowerMenu, false);
+    EXPECT_FALSE(shown(view->towerMenu));
+}
+
+} // namespace
+} // namespace screens
