@@ -1,11 +1,14 @@
 #include "battle/BattleTypes.h"
 
 #include "battle/effects/BaseEffect.h"
+#include "battle/effects/EffectDodge.h"
+#include "battle/effects/EffectGoldCoin.h"
 #include "battle/effects/Movement.h"
 #include "battle/heroes/Hero.h"
 #include "battle/monsters/Enemy.h"
 #include "battle/soldiers/Soldier.h"
 #include "battle/towers/Tower.h"
+#include "battle/towers/TowerHolder.h"
 #include "battle/units/AttackBehaviour.h"
 #include "battle/units/EmptyUnitAnimation.h"
 #include "battle/units/HeroJinLingAnimation.h"
@@ -127,6 +130,7 @@ void registerUnits() {
     addUnitType<Enemy>("Enemy");
     addUnitType<Soldier>("Soldier");
     addUnitType<Hero>("Hero");
+    ComponentRegistry::add<TowerHolder>("TowerHolder");
     ComponentRegistry::add<UnitAnimation>("UnitAnimation");
     ComponentRegistry::add<EmptyUnitAnimation>("EmptyUnitAnimation");
     ComponentRegistry::add<Unit2DAnimation>("Unit2DAnimation");
@@ -149,6 +153,13 @@ void registerEffects() {
         move.speed = p.number("speed", move.speed);
         move.lifeFrameTime = p.integer("lifeFrameTime", 0);
     });
+    ComponentRegistry::add<EffectDodge>("EffectDodge", [](EffectDodge& mark, const PropertyReader& p) {
+        mark.len = p.integer("len", mark.len);
+        mark.speed = p.number("speed", mark.speed);
+    });
+    ComponentRegistry::add<EffectGoldCoin>(
+        "EffectGoldCoin",
+        [](EffectGoldCoin& coin, const PropertyReader& p) { coin.speed = p.number("speed", coin.speed); });
 }
 
 } // namespace

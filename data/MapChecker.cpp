@@ -96,9 +96,8 @@ void MapChecker::checkGraph(const ConfigProtobuf::WaypointGraph& graph, const st
         if (!node.has_point()) {
             problems.push_back({where, field + ".point", "is not set"});
         }
-        checkLinks(node.childnodes(), count, false, field + ".childNodes", where, problems);
-        checkLinks(node.parentnodes(), count, true, field + ".parentNodes", where, problems);
     }
+    checkGraphIndexes(graph, where, problems);
     if (const int node = findCycle(graph); node >= 0) {
         problems.push_back({where, "graph." + indexed("nodes", node), "lies on a cycle of childNodes"});
     }
@@ -118,8 +117,30 @@ void MapChecker::checkGraph(const ConfigProtobuf::WaypointGraph& graph, const st
         if (root.childnodes().empty()) {
             problems.push_back({where, field + ".childNodes", "is empty; an entry needs a first step"});
         }
-        checkLinks(root.childnodes(), count, false, field + ".childNodes", where, problems);
     }
+}
+
+void MapChecker::checkGraphIndexes(const ConfigProtobuf::WaypointGraph& graph, const std::string& where,
+                                   std::vector<ContentProblem>& problems) {
+    const int count = graph.nodes_size();
+    const auto checkList = [&](const auto& list, const char* name) {
+        for (int i = 0; i < list.size(); ++i) {
+            const std::string field = "graph." + indexed(name, i);
+            checkLinks(list.Get(i).childnodes(), count, false, field + ".childNodes", where, problems);
+            checkLinks(list.Get(i).parentnodes(), count, true, field + ".parentNodes", where, problems);
+        }
+    };
+    checkList(graph.nodes(), "nodes");
+    checkList(graph.roots(), "roots");
+    checkList(graph.leafs(), "leafs");
+}
+
+std::vector<ContentProblem> MapChecker::checkGraphIndexes(const ConfigProtobuf::MapDatas& maps) {
+    std::vector<ContentProblem> problems;
+    for (const auto& entry : maps.data()) {
+        checkGraphIndexes(entry.value().graph(), "map " + std::to_string(entry.value().id()), problems);
+    }
+    return problems;
 }
 
 void MapChecker::checkWaves(const ConfigProtobuf::MapData& map, const std::string& where,

@@ -21,6 +21,13 @@ public:
 
     // Appends one problem per fault of `map` to `problems`.
     void check(const ConfigProtobuf::MapData& map, std::vector<ContentProblem>& problems) const;
+    // The faults a battle cannot walk past, checked on every collection the game loads: child
+    // or parent indexes of the graph's nodes, roots and exits that name no node (a parent may be
+    // -1, a node gone). Needs no configuration.
+    static void checkGraphIndexes(const ConfigProtobuf::WaypointGraph& graph, const std::string& where,
+                                  std::vector<ContentProblem>& problems);
+    // One problem per such fault of every map of `maps`, each placed as "map ID".
+    static std::vector<ContentProblem> checkGraphIndexes(const ConfigProtobuf::MapDatas& maps);
 
 private:
     void checkGraph(const ConfigProtobuf::WaypointGraph& graph, const std::string& where,

@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/LanguageType.h"
+#include "data/MapChecker.h"
 #include "data/ProtoCodec.h"
 #include "data/SaveWriter.h"
 #include "data/StartupError.h"
@@ -206,6 +207,14 @@ void PBData::loadMapDatas() {
     if (!ProtoCodec::parseInto(*bytes, mapDatas)) {
         throw StartupError("the packaged map collection " + packagedMapsPath + " does not parse");
     }
+    if (const auto problems = MapChecker::checkGraphIndexes(mapDatas); !problems.empty()) {
+        const std::string first = problems.front().line();
+        for (const ContentProblem& problem : problems) {
+            spdlog::error("{}: {}", packagedMapsPath, problem.line());
+        }
+        mapDatas.Clear();
+        throw StartupError("the packaged map collection " + packagedMapsPath + " is refused: " + first);
+    }
 }
 
 bool PBData::loadEditorMaps() {
@@ -221,11 +230,21 @@ bool PBData::loadEditorMaps() {
     if (!bytes || bytes->empty()) {
         return false;
     }
-    if (ProtoCodec::parseInto(asText(*bytes), mapDatas)) {
-        return true;
+    if (!ProtoCodec::parseInto(asText(*bytes), mapDatas)) {
+        engine::moveAside(file, "the editor's map collection does not parse");
+        return false;
     }
-    engine::moveAside(file, "the editor's map collection does not parse");
-    return false;
+    // A graph that leads outside its nodes would walk monsters off the map: the packaged maps
+    // stand in for the whole collection.
+    if (const auto problems = MapChecker::checkGraphIndexes(mapDatas); !problems.empty()) {
+        for (const ContentProblem& problem : problems) {
+            spdlog::error("{}: {}", file.string(), problem.line());
+        }
+        mapDatas.Clear();
+        engine::moveAside(file, "the editor's map collection names nodes its graphs lack");
+        return false;
+    }
+    return true;
 }
 
 void PBData::loadLanguages() {

@@ -102,6 +102,8 @@ public:
     // loaded or has no component of kind T, in which case the instance is destroyed again.
     template <class T>
     static std::shared_ptr<T> CreatePrefab(const std::string& name, const std::string& path);
+    // As CreatePrefab, for a template taken whole: the instance's object, or null (logged).
+    static std::shared_ptr<engine::GameObject> createObject(const std::string& name, const std::string& path);
     // The game's template loading, also the effect pool's source: an instance of the template
     // at `path` at the top of the scene, tied to its bundle, and while a battle runs also to the
     // level, so the bundle stays loaded for the whole battle. Throws when the path holds no
@@ -141,7 +143,6 @@ private:
     static constexpr int kAdvertDiamonds = 10;
     static constexpr int kSaveEveryFrames = 150;
 
-    static std::shared_ptr<engine::GameObject> createObject(const std::string& name, const std::string& path);
     static void discardWithoutComponent(const std::shared_ptr<engine::GameObject>& object,
                                         const std::string& path);
     static std::shared_ptr<data::PBData> pb();

@@ -8,7 +8,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
-#include "flow/Level.h"
+#include "flow/level/LevelTypes.h"
 #include "flow/level/WorldMapTypes.h"
 #include "library/assets/AssetBundleLoader.h"
 #include "library/assets/AssetBundleUpdate.h"
@@ -28,7 +28,7 @@ void GameServices::initData() {
     screens::ScreenTypes::registerAll();
     WorldMapTypes::registerAll();
     battle::registerBattleTypes();
-    engine::ComponentRegistry::add<Level>("Level");
+    LevelTypes::registerAll();
     data::DataManager::init({engine::AppPaths::persistentDataPath(), engine::AppPaths::packagedAssetsPath()});
     library::UIManager::LangKeyHolder = std::make_shared<data::DataLangKeyHolder>();
     if (languageOverride.empty()) {

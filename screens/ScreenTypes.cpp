@@ -2,7 +2,10 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
@@ -56,8 +59,49 @@ void readRenderOrder(engine::RenderComponent& r, const PropertyReader& p) {
     r.sortingOrder = p.integer("sortingOrder", r.sortingOrder);
 }
 
+// "plane": [width, depth] makes a flat quad on the object's x-z plane around its origin, its
+// texture running 0 to "uvRepeat" ([u, v], default one) across it.
+std::shared_ptr<engine::Mesh> planeMesh(const PropertyReader& p) {
+    if (!p.has("plane")) {
+        return nullptr;
+    }
+    const engine::Vector2 size = p.vector2("plane", engine::Vector2::one());
+    const engine::Vector2 repeat = p.vector2("uvRepeat", engine::Vector2::one());
+    const float x = size.x / 2;
+    const float z = size.y / 2;
+    auto mesh = std::make_shared<engine::Mesh>("plane");
+    mesh->setVertices({{-x, 0, -z}, {-x, 0, z}, {x, 0, z}, {x, 0, -z}});
+    mesh->setUVs({{0, 0}, {0, repeat.y}, {repeat.x, repeat.y}, {repeat.x, 0}});
+    mesh->setTriangles({0, 1, 2, 0, 2, 3});
+    return mesh;
+}
+
+// "texture" (a repeating one with "wrap": "Repeat"), "color", "textureScale": one material of
+// this renderer's own.
+void applyMeshRenderer(engine::MeshRenderer& r, const PropertyReader& p) {
+    auto material = std::make_shared<engine::Material>();
+    material->mainTexture = p.texture("texture");
+    if (material->mainTexture && p.text("wrap") == "Repeat") {
+        material->mainTexture->wrapMode = engine::TextureWrapMode::Repeat;
+    }
+    material->color = p.color("color", material->color);
+    material->mainTextureScale = p.vector2("textureScale", material->mainTextureScale);
+    r.setSharedMaterial(std::move(material));
+    readRenderOrder(r, p);
+}
+
 // The world's renderers and pick shapes, for scene parts and battle objects.
 void registerWorldToolkit() {
+    ComponentRegistry::add<engine::MeshFilter>(
+        "MeshFilter", [](engine::MeshFilter& f, const PropertyReader& p) { f.mesh = planeMesh(p); });
+    ComponentRegistry::add<engine::MeshRenderer>("MeshRenderer", applyMeshRenderer);
+    // The mesh of the object's filter, when the template lists the filter first.
+    ComponentRegistry::add<engine::MeshCollider>(
+        "MeshCollider", [](engine::MeshCollider& c, const PropertyReader&) {
+            if (const auto f = c.getComponent<engine::MeshFilter>()) {
+                c.sharedMesh = f->mesh;
+            }
+        });
     ComponentRegistry::add<engine::SpriteRenderer>("SpriteRenderer",
                                                    [](engine::SpriteRenderer& r, const PropertyReader& p) {
                                                        r.sprite = p.sprite("sprite");

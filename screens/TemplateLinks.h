@@ -32,6 +32,9 @@ public:
         }
     }
 
+    // Whether the template gives `key`.
+    bool has(const std::string& key) const { return paths.contains(key); }
+
     // The T on the object at the path of `key`; null (logged) when the template lacks it.
     template <class T>
     std::shared_ptr<T> find(const engine::Component& owner, const std::string& key) const {

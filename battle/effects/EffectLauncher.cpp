@@ -45,4 +45,14 @@ void EffectLauncher::giveBack(const std::string& path, const std::shared_ptr<eng
     library::EffectPool::release(path, object);
 }
 
+bool EffectLauncher::release(const std::string& path, const std::shared_ptr<engine::GameObject>& object,
+                             bool disposed) {
+    if (disposed) {
+        spdlog::info("dispose:{}", path);
+        return false;
+    }
+    giveBack(path, object);
+    return true;
+}
+
 } // namespace battle

@@ -26,6 +26,10 @@ public:
     static void launch(const std::shared_ptr<IEffect>& effect);
     // Deactivates `object` and pools it under `path`.
     static void giveBack(const std::string& path, const std::shared_ptr<engine::GameObject>& object);
+    // The common end of an effect's release: pools the object unless the engine destroyed it
+    // (`disposed`), which only logs "dispose:" and the path. False for a destroyed one.
+    static bool release(const std::string& path, const std::shared_ptr<engine::GameObject>& object,
+                        bool disposed);
 
 private:
     static std::shared_ptr<engine::GameObject> takeObject(const std::string& path, engine::Vector3 position);

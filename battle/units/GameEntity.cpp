@@ -114,10 +114,9 @@ void GameEntity::OnFrameUpdate() {
         handler();
     }
     stepAnimation();
-    // Lower on the map (smaller z) stands higher, so it is drawn over what is behind it.
     engine::Transform& t = transform();
     const engine::Vector3 p = t.position();
-    t.setPosition({p.x, (p.z + 5.4f) / -10.8f + 1.0f, p.z});
+    t.setPosition({p.x, depthHeight(p.z), p.z});
 }
 
 void GameEntity::stepAnimation() {

@@ -103,6 +103,9 @@ public:
     // Whether `point` lies in the ellipse of half-axes ra (x) and rb (z) around `centre`; y is
     // ignored. A half-axis of 0 or less (or not a number) admits the centre only.
     static bool ellipseInner(engine::Vector3 centre, engine::Vector3 point, float ra, float rb);
+    // The height a unit stands at depth `z` on the map: units nearer the bottom of the screen
+    // stand higher, so they are drawn over those behind them.
+    static float depthHeight(float z) { return (z + 5.4f) / -10.8f + 1.0f; }
     // The eight-way direction of (x2 - x1, y2 - y1): 0 for 22.5 to 67.5 degrees
     // counter-clockwise from +x, 1 for the next 45 degrees, ... 7 for 337.5 to 22.5.
     static int getDir(float x1, float y1, float x2, float y2);

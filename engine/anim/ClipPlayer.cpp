@@ -25,17 +25,32 @@ void ClipPlayer::setSprites(std::map<std::string, std::shared_ptr<Sprite>, std::
 
 void ClipPlayer::start() {
     renderer = getComponent<SpriteRenderer>();
+    restPosition = transform().localPosition();
+    restScale = transform().localScale();
 }
 
 void ClipPlayer::lateUpdate() {
-    const auto shown = renderer.lock();
-    if (!shown || current == nullptr || sprites.empty()) {
+    if (current == nullptr) {
         return;
     }
-    if (const auto it = sprites.find(sprite()); it != sprites.end()) {
-        shown->sprite = it->second;
+    if (const auto shown = renderer.lock(); shown && (!sprites.empty() || !current->tint.empty())) {
+        if (const auto it = sprites.find(sprite()); it != sprites.end()) {
+            shown->sprite = it->second;
+        }
+        shown->color = tint();
     }
-    shown->color = tint();
+    // Only a clip that moves or sizes its object touches the transform, and the next clip
+    // puts it back to rest, so objects posed by other code keep their place.
+    if (!current->offset.empty() || !current->scale.empty()) {
+        const Vector3 size = scale();
+        transform().setLocalPosition(restPosition + offset());
+        transform().setLocalScale({restScale.x * size.x, restScale.y * size.y, restScale.z * size.z});
+        posed = true;
+    } else if (posed) {
+        transform().setLocalPosition(restPosition);
+        transform().setLocalScale(restScale);
+        posed = false;
+    }
 }
 
 bool ClipPlayer::play(const std::string& name, bool loop) {

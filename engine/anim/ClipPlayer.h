@@ -17,7 +17,9 @@ class SpriteRenderer;
 // Plays one clip of a unit's ClipSet at a time, looping or once, at a time scale. It stands in
 // for a skeletal-animation renderer: the owner ticks it with advance() (units once per logic
 // step) and reads the pose (sprite, tint, offset, scale) to draw. Given the sprites its frames
-// name, it shows the pose's sprite and tint on the SpriteRenderer of its own object.
+// name, it shows the pose's sprite and tint on the SpriteRenderer of its own object (the tint
+// also without frames, when the clip has tint keys); a clip with offset or scale keys moves its
+// object from its place at start and multiplies its scale there.
 class ClipPlayer final : public Component {
 public:
     ClipPlayer();
@@ -83,6 +85,10 @@ private:
     std::shared_ptr<const ClipSet> clips;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
     std::weak_ptr<SpriteRenderer> renderer;
+    // The object's local place and scale when it started, the pose's origin.
+    Vector3 restPosition;
+    Vector3 restScale = Vector3::one();
+    bool posed = false;
     // Points into `clips`, which we co-own and which never drops a clip.
     const Clip* current = nullptr;
     const Clip* queued = nullptr;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -192,6 +193,36 @@ InputScriptStep parseKey(const std::vector<Token>& tokens) {
     return step;
 }
 
+InputScriptStep parseExpect(const std::vector<Token>& tokens) {
+    constexpr const char* usage =
+        "expect text PATH \"TEXT\" [TIMEOUT], expect still PATH or expect moved PATH [TIMEOUT]";
+    const std::string what = tokens.size() >= 2 && !tokens[1].quoted ? tokens[1].text : "";
+    InputScriptStep step;
+    if (what == "text") {
+        expectCount(tokens, 4, 5, usage);
+        step.kind = Kind::ExpectText;
+        step.path = path(tokens[2]);
+        step.text = tokens[3].text;
+        if (tokens.size() == 5) {
+            step.duration = duration(tokens[4], "the timeout");
+        }
+    } else if (what == "still") {
+        expectCount(tokens, 3, 3, usage);
+        step.kind = Kind::ExpectStill;
+        step.path = path(tokens[2]);
+    } else if (what == "moved") {
+        expectCount(tokens, 3, 4, usage);
+        step.kind = Kind::ExpectMoved;
+        step.path = path(tokens[2]);
+        if (tokens.size() == 4) {
+            step.duration = duration(tokens[3], "the timeout");
+        }
+    } else {
+        throw LineError{std::string("expected: ") + usage};
+    }
+    return step;
+}
+
 InputScriptStep parseLine(const std::vector<Token>& tokens) {
     const std::string& verb = tokens[0].text;
     InputScriptStep step;
@@ -226,24 +257,18 @@ InputScriptStep parseLine(const std::vector<Token>& tokens) {
         if (std::filesystem::path(step.path).extension() != ".png") {
             throw LineError{"a screenshot needs a file name ending in .png"};
         }
+    } else if (verb == "remember") {
+        expectCount(tokens, 2, 2, "remember PATH");
+        step.kind = Kind::Remember;
+        step.path = path(tokens[1]);
     } else if (verb == "expect") {
-        constexpr const char* usage = "expect text PATH \"TEXT\" [TIMEOUT]";
-        if (tokens.size() < 2 || tokens[1].quoted || tokens[1].text != "text") {
-            throw LineError{std::string("expected: ") + usage};
-        }
-        expectCount(tokens, 4, 5, usage);
-        step.kind = Kind::ExpectText;
-        step.path = path(tokens[2]);
-        step.text = tokens[3].text;
-        if (tokens.size() == 5) {
-            step.duration = duration(tokens[4], "the timeout");
-        }
+        return parseExpect(tokens);
     } else if (verb == "quit") {
         expectCount(tokens, 1, 1, "quit");
         step.kind = Kind::Quit;
     } else {
         throw LineError{"unknown step \"" + verb +
-                        "\" (steps: wait, click, drag, key, screenshot, expect, quit)"};
+                        "\" (steps: wait, click, drag, key, screenshot, remember, expect, quit)"};
     }
     return step;
 }
@@ -261,6 +286,7 @@ std::string trimmed(std::string_view line) {
 InputScriptParser::Result InputScriptParser::parse(std::string_view text) {
     Result result;
     int number = 0;
+    std::set<std::string> remembered;
     while (!text.empty()) {
         ++number;
         const std::size_t end = text.find('\n');
@@ -283,6 +309,12 @@ InputScriptParser::Result InputScriptParser::parse(std::string_view text) {
                 continue;
             }
             InputScriptStep step = parseLine(tokens);
+            if (step.kind == Kind::Remember) {
+                remembered.insert(step.path);
+            } else if ((step.kind == Kind::ExpectStill || step.kind == Kind::ExpectMoved) &&
+                       !remembered.contains(step.path)) {
+                throw LineError{"no earlier \"remember " + step.path + "\" to compare with"};
+            }
             step.line = number;
             step.source = trimmed(line);
             result.steps.push_back(std::move(step));

@@ -102,6 +102,11 @@ InputScriptRunner::Progress InputScriptRunner::advance(const InputScriptStep& st
         return screenshot(step, display);
     case Kind::ExpectText:
         return expectText(step);
+    case Kind::Remember:
+        return remember(step);
+    case Kind::ExpectStill:
+    case Kind::ExpectMoved:
+        return expectPlace(step);
     case Kind::Quit:
         return Progress::Done;
     }
@@ -164,6 +169,41 @@ InputScriptRunner::Progress InputScriptRunner::expectText(const InputScriptStep&
     } else {
         fail(step, fmt::format("{} shows \"{}\"", step.path, label->text));
     }
+    return Progress::Failed;
+}
+
+InputScriptRunner::Progress InputScriptRunner::remember(const InputScriptStep& step) {
+    const auto object = findPath(step.path);
+    if (!object) {
+        fail(step, step.path + " does not exist");
+        return Progress::Failed;
+    }
+    remembered[step.path] = {object, object->transform().position(), step.line};
+    return Progress::Done;
+}
+
+InputScriptRunner::Progress InputScriptRunner::expectPlace(const InputScriptStep& step) {
+    const auto found = remembered.find(step.path);
+    if (found == remembered.end()) {
+        fail(step, step.path + " was not remembered");
+        return Progress::Failed;
+    }
+    const Remembered& noted = found->second;
+    const auto object = noted.object.lock();
+    if (!object || !object->alive()) {
+        fail(step, fmt::format("{}, remembered at line {}, is gone", step.path, noted.line));
+        return Progress::Failed;
+    }
+    const Vector3 now = object->transform().position();
+    const bool still = Vector3::Distance(now, noted.position) < kStillDistance;
+    if (still == (step.kind == Kind::ExpectStill)) {
+        return Progress::Done;
+    }
+    if (step.kind == Kind::ExpectMoved && !elapsed(step.duration)) {
+        return Progress::Waiting;
+    }
+    fail(step, fmt::format("{} {} ({}, {}, {}) since line {}", step.path,
+                           still ? "still stands at" : "moved to", now.x, now.y, now.z, noted.line));
     return Progress::Failed;
 }
 

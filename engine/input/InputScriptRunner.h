@@ -2,7 +2,9 @@
 
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptStep.h"
+#include "engine/math/Vector3.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,13 +47,25 @@ private:
     Progress waitFor(const InputScriptStep& step);
     Progress startGesture(const InputScriptStep& step, MainLoop& loop);
     Progress expectText(const InputScriptStep& step);
+    Progress remember(const InputScriptStep& step);
+    Progress expectPlace(const InputScriptStep& step);
     Progress screenshot(const InputScriptStep& step, Display* display);
     // The window point a pointer aims at, or nullopt with `why` set.
     std::optional<Vector2> aim(const InputScriptTarget& target, std::string& why) const;
     bool elapsed(const InputScriptDuration& duration) const;
     void fail(const InputScriptStep& step, const std::string& why);
 
+    // An object a `remember` step noted, and where it stood then.
+    struct Remembered {
+        std::weak_ptr<GameObject> object;
+        Vector3 position;
+        int line = 0;
+    };
+    // Closer than this counts as the same place.
+    static constexpr float kStillDistance = 1e-4f;
+
     std::vector<InputScriptStep> steps;
+    std::map<std::string, Remembered> remembered;
     std::size_t current = 0;
     bool ended = false;
     std::string failure;

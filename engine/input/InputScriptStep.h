@@ -22,14 +22,17 @@ struct InputScriptTarget {
 // One step of a test script, as InputScriptParser reads it and InputScriptRunner runs it.
 struct InputScriptStep {
     enum class Kind {
-        Wait,       // duration
-        WaitExists, // path, duration as the timeout
-        WaitActive, // path, duration as the timeout
-        Click,      // from
-        Drag,       // from, to, duration in frames
-        Key,        // key (an SDL keycode), or back
-        Screenshot, // path of the PNG file
-        ExpectText, // path, text, duration as the timeout (0 frames: at once)
+        Wait,        // duration
+        WaitExists,  // path, duration as the timeout
+        WaitActive,  // path, duration as the timeout
+        Click,       // from
+        Drag,        // from, to, duration in frames
+        Key,         // key (an SDL keycode), or back
+        Screenshot,  // path of the PNG file
+        ExpectText,  // path, text, duration as the timeout (0 frames: at once)
+        Remember,    // path: notes that object and where it stands
+        ExpectStill, // path remembered earlier: the object stands where it was noted
+        ExpectMoved, // path remembered earlier, duration as the timeout: it left that place
         Quit,
     };
 

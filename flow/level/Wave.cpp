@@ -1,13 +1,132 @@
 #include "flow/level/Wave.h"
 
+#include "battle/monsters/Enemy.h"
+#include "data/DataManager.h"
+#include "data/GameLogicEventConst.h"
+#include "data/PBData.h"
 #include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "flow/GameControl.h"
+#include "flow/Level.h"
+#include "library/events/EventCenter.h"
 
 #include <spdlog/spdlog.h>
 
 namespace flow {
 
-Wave::Wave(ConfigProtobuf::WaveConfig config)
-    : _wc(std::move(config)), drawnRoots(static_cast<std::size_t>(_wc.monsters_size()), -1) {}
+Wave::Wave(ConfigProtobuf::WaveConfig config, std::weak_ptr<Level> level)
+    : _pb(std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name))),
+      _wc(std::move(config)),
+      _currentLevel(std::move(level)),
+      drawnRoots(static_cast<std::size_t>(_wc.monsters_size()), -1) {
+    // Sized once, so the steps never allocate.
+    const auto groups = static_cast<std::size_t>(_wc.monsters_size());
+    _activeWaveMonsters.reserve(groups);
+    _activeMonsterNumFrameCounters.reserve(groups);
+    _activeMonsterNumIndexs.reserve(groups);
+}
+
+void Wave::Start() {
+    _birthTimeFrameCounter = 0;
+    _currentIndex = 0;
+    isFinish = false;
+    isRunning = true;
+}
+
+void Wave::startGroup(int group) {
+    _activeWaveMonsters.push_back(group);
+    _activeMonsterNumFrameCounters.push_back(0);
+    _activeMonsterNumIndexs.push_back(0);
+}
+
+void Wave::OnFrameUpdate() {
+    if (isFinish || !isRunning) {
+        return;
+    }
+    const int groups = _wc.monsters_size();
+    // A group's delay counts only while no group of the wave is sending.
+    if (_activeWaveMonsters.empty()) {
+        if (_currentIndex < groups) {
+            if (_birthTimeFrameCounter < _wc.monsters(_currentIndex).delay()) {
+                ++_birthTimeFrameCounter;
+            } else {
+                _birthTimeFrameCounter = 0;
+                startGroup(_currentIndex);
+                // Groups of delay 0 start together with the one before them.
+                while (_currentIndex + 1 < groups && _wc.monsters(_currentIndex + 1).delay() == 0) {
+                    ++_currentIndex;
+                    startGroup(_currentIndex);
+                }
+                ++_currentIndex;
+            }
+        } else {
+            isFinish = true;
+            isRunning = false;
+        }
+    }
+    // From the last started group, so removing one skips no other.
+    for (std::size_t i = _activeWaveMonsters.size(); i-- > 0;) {
+        const int group = _activeWaveMonsters[i];
+        const WaveMonster& g = _wc.monsters(group);
+        int a = _activeMonsterNumFrameCounters[i];
+        int b = _activeMonsterNumIndexs[i];
+        if (b == 0) {
+            GenerateMonster(group);
+            b = 1;
+            a = 0;
+        } else if (++a >= g.interval()) {
+            GenerateMonster(group);
+            ++b;
+            a = 0;
+        }
+        // A group sends at least one monster, even with a count of 0 or less.
+        if (b < g.monsternum()) {
+            _activeMonsterNumFrameCounters[i] = a;
+            _activeMonsterNumIndexs[i] = b;
+        } else {
+            const auto at = static_cast<std::ptrdiff_t>(i);
+            _activeWaveMonsters.erase(_activeWaveMonsters.begin() + at);
+            _activeMonsterNumFrameCounters.erase(_activeMonsterNumFrameCounters.begin() + at);
+            _activeMonsterNumIndexs.erase(_activeMonsterNumIndexs.begin() + at);
+        }
+    }
+}
+
+void Wave::GenerateMonster(int group) {
+    const auto level = _currentLevel.lock();
+    if (!level || !level->alive() || !_pb || group < 0 || group >= _wc.monsters_size()) {
+        return;
+    }
+    const WaveMonster& g = _wc.monsters(group);
+    const ConfigProtobuf::MonsterConfig* c = _pb->getMonsters().find(g.monsterid());
+    if (c == nullptr) {
+        spdlog::error("Wave: monster {} has no row in the monster table; none sent", g.monsterid());
+        return;
+    }
+    const ConfigProtobuf::WaypointGraph& graph = level->wpGraph;
+    const int root = getRootIndex(group, graph.roots_size());
+    if (root < 0) {
+        spdlog::error("Wave: the level's graph has no root; monster {} not sent", g.monsterid());
+        return;
+    }
+    const auto e = GameControl::CreatePrefab<battle::Enemy>("monster", c->prefabpath());
+    if (!e) {
+        return;
+    }
+    e->id = g.monsterid();
+    e->currentLevel = level;
+    e->mgcX = root;
+    // The draw may return 1.0 itself: lane 3 walks the centre line like lane 1.
+    e->mgcY = g.y() == -1 ? static_cast<int>(3.0f * engine::Random::value()) : g.y();
+    const ConfigProtobuf::Point& p = graph.roots(root).point();
+    e->transform().setPosition({p.x(), 0, p.y()});
+    e->setWaypointPath(level->sharedGraph());
+    if (g.isboss()) {
+        e->isBoss = true;
+    }
+    level->AddEnemy(e);
+    library::EventCenter::dispatchEvent(data::GameLogicEventConst::monster_create, g.monsterid());
+}
 
 int Wave::getRootIndex(int group, int rootCount) {
     if (group < 0 || group >= _wc.monsters_size()) {

@@ -2,15 +2,36 @@
 
 #include "data/Protobuf/ConfigProtobuf.pb.h"
 
+#include <memory>
 #include <vector>
+
+namespace data {
+class PBData;
+}
 
 namespace flow {
 
-// One configured wave of a map. The spawn root of each of its groups is settled here, once, so
-// the monsters of a group and the wave button shown for it stand at the same root.
+class Level;
+
+// One configured wave of a map: starts its monster groups in order, each after its delay, and
+// each started group sends its monsters one by one at its interval, at its root of the level's
+// graph and in its lane. The level makes one per configured wave, releases it in turn and steps
+// it while released waves may run. The spawn root of each group is settled here, once, so the
+// monsters of a group and the wave button shown for it stand at the same root.
 class Wave final {
 public:
-    explicit Wave(ConfigProtobuf::WaveConfig config);
+    using WaveMonster = ConfigProtobuf::WaveMonster;
+
+    Wave(ConfigProtobuf::WaveConfig config, std::weak_ptr<Level> level);
+
+    // Released: counters back to 0, running.
+    void Start();
+    // One logic step: starts the groups that are due and lets every started group send.
+    void OnFrameUpdate();
+    // One monster of group `group`: a row of the monster table, at the group's root and lane,
+    // registered with the level. A monster id without a row, a graph without roots or a template
+    // that cannot be made is logged and sends nothing.
+    void GenerateMonster(int group);
 
     const ConfigProtobuf::WaveConfig& getWC() const { return _wc; }
 
@@ -20,8 +41,24 @@ public:
     // or no such group.
     int getRootIndex(int group, int rootCount);
 
+    // Logic steps counted towards the delay of the next group, and that group's index.
+    int _birthTimeFrameCounter = 0;
+    int _currentIndex = 0;
+    bool isFinish = false;
+    bool isRunning = false;
+
 private:
+    // Appends group `group` to the started ones.
+    void startGroup(int group);
+
+    std::shared_ptr<data::PBData> _pb;
     ConfigProtobuf::WaveConfig _wc;
+    std::weak_ptr<Level> _currentLevel;
+    // Parallel lists, one entry per started group still sending: the group's index, the steps
+    // since its last monster and the monsters sent so far.
+    std::vector<int> _activeWaveMonsters;
+    std::vector<int> _activeMonsterNumFrameCounters;
+    std::vector<int> _activeMonsterNumIndexs;
     // Per group: the root drawn for a negative `x`, or -1 until drawn.
     std::vector<int> drawnRoots;
 };

@@ -25,11 +25,11 @@ void WayFindPathAgent::StartMove(bool reset) {
     if (reset) {
         _isFinish = false;
         const bool inRoots = graph && rootStartIndex >= 0 && rootStartIndex < graph->roots_size();
-        _currentNode = inRoots ? NodeRef{NodeRef::List::Roots, rootStartIndex} : NodeRef{};
+        setCurrentNode(inRoots ? NodeRef{NodeRef::List::Roots, rootStartIndex} : NodeRef{});
     } else {
         const auto object = target.lock();
         const int index = object ? findNode(object->transform().position()) : -1;
-        _currentNode = index >= 0 ? NodeRef{NodeRef::List::Nodes, index} : NodeRef{};
+        setCurrentNode(index >= 0 ? NodeRef{NodeRef::List::Nodes, index} : NodeRef{});
     }
     if (currentNode() == nullptr) {
         _isFinish = true;
@@ -46,6 +46,10 @@ void WayFindPathAgent::Moving() {
         return;
     }
     engine::Transform& transform = object->transform();
+    if (!_laneFixed) {
+        _laneNormal = laneNormal(*node);
+        _laneFixed = true;
+    }
     const engine::Vector2 p = getNodePoint(*node);
     if (!stepTowards(transform, p)) {
         return;
@@ -57,7 +61,7 @@ void WayFindPathAgent::Moving() {
         return;
     }
     // The overshoot of this step is kept; the next step heads for the child.
-    _currentNode = {NodeRef::List::Nodes, child};
+    setCurrentNode({NodeRef::List::Nodes, child});
 }
 
 const WayFindPathAgent::WaypointNode* WayFindPathAgent::getNode(int index) const {
@@ -99,7 +103,7 @@ void WayFindPathAgent::Teleport(int len) {
         if (child < 0) {
             break;
         }
-        _currentNode = {NodeRef::List::Nodes, child};
+        setCurrentNode({NodeRef::List::Nodes, child});
         node = currentNode();
     }
     if (const auto object = target.lock()) {
@@ -134,21 +138,29 @@ int WayFindPathAgent::findNode(engine::Vector3 pos) const {
     return distance(next, pos).magnitude() < distance(next, node.point()).magnitude() ? child : nearest;
 }
 
+void WayFindPathAgent::setCurrentNode(NodeRef node) {
+    _currentNode = node;
+    _laneFixed = false;
+}
+
+engine::Vector2 WayFindPathAgent::laneNormal(const WaypointNode& n) const {
+    const auto object = target.lock();
+    if (!object) {
+        return engine::Vector2::zero();
+    }
+    const engine::Vector2 p = toVector(n.point());
+    const engine::Vector3 position = object->transform().position();
+    const engine::Vector2 d{p.x - position.x, p.y - position.z};
+    const float length = d.magnitude();
+    return length > engine::Vector2::kEpsilon ? engine::Vector2{d.y, -d.x} / length : engine::Vector2::zero();
+}
+
 engine::Vector2 WayFindPathAgent::getNodePoint(const WaypointNode& n) const {
     const engine::Vector2 p = toVector(n.point());
     if (threeRoadIndex != 0 && threeRoadIndex != 2) {
         return p;
     }
-    const auto object = target.lock();
-    if (!object) {
-        return p;
-    }
-    // Recomputed from where the unit stands, so each lane runs parallel to the stretch walked.
-    const engine::Vector3 position = object->transform().position();
-    const engine::Vector2 d{p.x - position.x, p.y - position.z};
-    const float length = d.magnitude();
-    const engine::Vector2 right =
-        length > engine::Vector2::kEpsilon ? engine::Vector2{d.y, -d.x} / length : engine::Vector2::zero();
+    const engine::Vector2 right = _laneFixed && &n == currentNode() ? _laneNormal : laneNormal(n);
     return threeRoadIndex == 0 ? p + right * kLaneOffset : p - right * kLaneOffset;
 }
 

@@ -46,7 +46,10 @@ public:
     // ones), or one of its children drawn at random when pos is already past it. -1 for a graph
     // without nodes.
     int findNode(engine::Vector3 pos) const;
-    // The node's point shifted into the agent's lane, seen from where the target stands.
+    // The node's point shifted into the agent's lane, seen from where the target stands. For
+    // the current node the side is the one taken when the walker turned towards it: seen
+    // afresh at every step, the lane point would circle the node as the walker closes in,
+    // always 0.3 away, and the walker would never arrive.
     engine::Vector2 getNodePoint(const WaypointNode& n) const;
 
     // Ground differences with height 0.
@@ -66,8 +69,15 @@ private:
     // (logged), which then counts as an exit.
     int randomChild(const WaypointNode& n) const;
 
+    void setCurrentNode(NodeRef node);
+    // The lane's side of the heading from where the target stands towards `n`; zero on it.
+    engine::Vector2 laneNormal(const WaypointNode& n) const;
+
     NodeRef _currentNode;
     engine::Vector3 _currentPos;
+    // The side of the current node's lane point, once the walker has turned towards it.
+    engine::Vector2 _laneNormal;
+    bool _laneFixed = false;
 };
 
 } // namespace flow

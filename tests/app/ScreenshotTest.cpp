@@ -23,7 +23,6 @@
 #include "flow/Level.h"
 #include "flow/level/LevelBtn.h"
 #include "flow/level/LevelMap.h"
-#include "flow/level/Wave.h"
 #include "library/assets/AssetBundleLoader.h"
 #include "library/assets/AssetBundleUpdate.h"
 #include "library/events/EventCenter.h"
@@ -31,6 +30,7 @@
 #include "library/screens/UIManager.h"
 #include "library/sound/AudioManager.h"
 #include "screens/battle/GameOverUI.h"
+#include "screens/battle/WaveStartBtn.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -163,16 +163,16 @@ TEST_F(ScreenshotTest, WorldMapBattleScreenAndResults) {
     EXPECT_FALSE(worldMap->gameObject().activeSelf());
     EXPECT_EQ(seaPlaying(), 0) << "and is quiet in battle";
 
-    // The level's build comes later: give it its map's graph and first wave by hand.
-    const auto store =
-        std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
-    const auto& map = store->getMapData(level->id);
-    level->wpGraph = map.graph();
-    level->totalWaveNum = map.waves().data_size();
-    level->currentWaveNum = 1;
-    level->_currentActiveWaves.push_back(std::make_shared<flow::Wave>(map.waves().data(0)));
-    library::EventCenter::dispatchEvent(data::GameLogicEventConst::waveChange);
-    frames(20);
+    // The first wave comes after its delay; its button starts it, and its monsters walk in.
+    for (int i = 0; i < 300 && level->currentWaveNum == 0; ++i) {
+        frames(1);
+    }
+    ASSERT_EQ(level->currentWaveNum, 1);
+    frames(2);
+    shoot("battle-wave-button.png");
+    screens::WaveStartBtn::startWave(*level);
+    frames(240);
+    EXPECT_FALSE(level->Enemies.empty()) << "monsters on the road";
     shoot("battle.png");
 
     flow::GameControl::openScreen("setmenuui");

@@ -27,6 +27,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -221,6 +222,7 @@ protected:
         engine::Random::seed(7);
         registerBattleTypes();
         addSkill(kSkill, 30, 3.0f, 10, 10);
+        neverEndingMap();
     }
     void TearDown() override {
         scene.clear();
@@ -232,11 +234,18 @@ protected:
         ProgressFixture::TearDown();
     }
 
-    // Registers the store and makes the level; call after the last addSkill.
+    // Registers the store and makes the level, built from kBattleMap; call after the last
+    // addSkill.
     void startBattle() {
         start();
         level = engine::GameObject::create("level")->addComponent<flow::Level>();
+        build(*level);
         flow::GameControl::currentLevel = level;
+    }
+    // Builds `battle` from kBattleMap.
+    static void build(flow::Level& battle) {
+        battle.id = kBattleMap;
+        battle.Init();
     }
 
     // A skill row: cool-down, search radius, damage band; the search takes monsters, one of
@@ -295,6 +304,18 @@ protected:
     }
 
     static constexpr int kSkill = 1008;
+    // Its only wave never comes: the battle neither ends nor sends monsters by itself.
+    static constexpr int kBattleMap = 1;
+
+    void neverEndingMap() {
+        for (auto& entry : *maps.mutable_data()) {
+            if (entry.value().id() == kBattleMap) {
+                auto& map = *entry.mutable_value();
+                map.set_life(20);
+                map.mutable_waves()->add_data()->set_delay(std::numeric_limits<int>::max());
+            }
+        }
+    }
 
     engine::Scene scene;
     engine::MainLoop loop{scene, nullptr};

@@ -209,6 +209,8 @@ TEST_F(LevelTest, UnitsAddedDuringTheWalkAreTickedByTheListsStillToCome) {
     auto parent = unit<FakeEnemy>("parent");
     level->AddEnemy(parent);
     frame();
+    // Monsters look for opponents while they walk.
+    parent->SetWalk();
     std::shared_ptr<FakeSoldier> summoned;
     std::shared_ptr<FakeEnemy> spawned;
     tower->finder = [&]() -> std::shared_ptr<GameEntity> {
@@ -329,6 +331,7 @@ protected:
         flow::GameControl::reset();
         flow::GameControl::UnPause();
         auto battleLevel = engine::GameObject::create("level")->addComponent<TracedLevel>();
+        build(*battleLevel);
         flow::GameControl::currentLevel = battleLevel;
         auto soldier = flow::GameControl::CreatePrefab<FightSoldier>("soldier", kSoldierPath);
         auto monster = flow::GameControl::CreatePrefab<FightMonster>("monster", kMonsterPath);

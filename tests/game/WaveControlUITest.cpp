@@ -75,7 +75,7 @@ protected:
                 group->set_monsterid(monster++);
                 group->set_x(x);
             }
-            level->_currentActiveWaves.push_back(std::make_shared<flow::Wave>(config));
+            level->_currentActiveWaves.push_back(std::make_shared<flow::Wave>(config, level));
         }
         level->currentWaveNum = waveNum;
         level->startNextWave = false;

@@ -21,7 +21,7 @@ ConfigProtobuf::WaveConfig groupsAt(std::initializer_list<int> roots) {
 }
 
 TEST(WaveTest, AGroupsRootIsItsIndexOrTheFirstRoot) {
-    Wave wave(groupsAt({0, 1, 2, 5}));
+    Wave wave(groupsAt({0, 1, 2, 5}), {});
     struct Case {
         const char* name;
         int group;
@@ -41,7 +41,7 @@ TEST(WaveTest, ANegativeRootIsDrawnOnceAndKept) {
     engine::Random::seed(7);
     std::set<int> drawn;
     for (int i = 0; i < 40; ++i) {
-        Wave wave(groupsAt({-1}));
+        Wave wave(groupsAt({-1}), {});
         const int first = wave.getRootIndex(0, 3);
         ASSERT_GE(first, 0);
         ASSERT_LT(first, 3);
@@ -58,7 +58,7 @@ TEST(WaveTest, DrawsAreSeeded) {
         engine::Random::seed(99);
         std::vector<int> roots;
         for (int i = 0; i < 10; ++i) {
-            roots.push_back(Wave(groupsAt({-1})).getRootIndex(0, 4));
+            roots.push_back(Wave(groupsAt({-1}), {}).getRootIndex(0, 4));
         }
         return roots;
     };
@@ -66,7 +66,7 @@ TEST(WaveTest, DrawsAreSeeded) {
 }
 
 TEST(WaveTest, AGroupThatIsNotThereHasNoRoot) {
-    Wave wave(groupsAt({0}));
+    Wave wave(groupsAt({0}), {});
     tests::LogCapture log;
     EXPECT_EQ(wave.getRootIndex(1, 3), -1);
     EXPECT_EQ(wave.getRootIndex(-1, 3), -1);

@@ -15,6 +15,8 @@ using engine::Color;
 
 const Color kGrass{0.42f, 0.62f, 0.3f};
 const Color kDirt{0.66f, 0.52f, 0.34f};
+// The battle ground and road take their hue from the map's colours, which tint these.
+const Color kPlain{1.0f, 0.98f, 0.95f};
 
 void shadow(Canvas& c, float rx) {
     c.fill(Shape::ellipse({32, 58}, rx, 4), Palette::withAlpha(Palette::ink(), 0.3f));
@@ -166,7 +168,7 @@ Canvas MapPainter::ground(int size) {
     c.paintAll([=](Point p) {
         const float n = 0.6f * Palette::noise(p.x / unit, p.y / unit, 8, 11) +
                         0.4f * Palette::noise(p.x / unit * 4, p.y / unit * 4, 32, 12);
-        return Color::Lerp(Palette::darken(kGrass, 0.15f), Palette::lighten(kGrass, 0.12f), n);
+        return Color::Lerp(Palette::darken(kPlain, 0.2f), kPlain, n);
     });
     return c;
 }
@@ -177,7 +179,7 @@ Canvas MapPainter::road(int width, int height) {
     const float unit = static_cast<float>(width) / 8;
     c.paintAll([=](Point p) {
         const float n = Palette::noise(p.x / unit * 2, p.y / unit * 2, 16, 21);
-        Color dirt = Color::Lerp(Palette::darken(kDirt, 0.12f), Palette::lighten(kDirt, 0.1f), n);
+        Color dirt = Color::Lerp(Palette::darken(kPlain, 0.18f), kPlain, n);
         // Soft verges: opaque in the middle, clear at the top and bottom rows.
         const float edge = std::min(p.y, h - p.y) / (h * 0.18f);
         dirt.a = std::clamp(edge, 0.0f, 1.0f);

@@ -17,9 +17,10 @@ public:
     static void mapPart(Canvas& canvas, const std::string& key);
     static void addBattleSprites(SpriteAtlas& atlas);
 
-    // Tile seamlessly in both directions.
+    // Tile seamlessly in both directions; near white, so the map's ground colour gives the hue.
     static Canvas ground(int size);
-    // Tiles along x; its rows fade to clear at the verges so the road sits on the ground.
+    // Tiles along x; its rows fade to clear at the verges so the road sits on the ground. Near
+    // white like the ground, for the map's road colour.
     static Canvas road(int width, int height);
     // Full-screen pictures behind the menus and the world map.
     static Canvas menuBackground(int width, int height);
