@@ -20,6 +20,10 @@ namespace engine {
 //   screenshot FILE.png
 //   expect text PATH "TEXT" [TIMEOUT]        the Text on that object shows exactly TEXT, at once
 //                                            or within the timeout
+//   remember PATH                            notes that object and where it stands
+//   expect still PATH                        it stands where it was noted (needs an earlier
+//                                            remember PATH)
+//   expect moved PATH [TIMEOUT]              it left that place, at once or within the timeout
 //   quit
 // The input is outside data: every fault is reported with its line, nothing is trusted.
 class InputScriptParser final {

@@ -1,11 +1,17 @@
+#include "battle/monsters/Enemy.h"
+#include "battle/towers/Tower.h"
 #include "data/DataManager.h"
 #include "data/PBData.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Paths.h"
 #include "flow/GameServices.h"
 #include "library/assets/AssetBundleConst.h"
 #include "library/assets/AssetBundleLoader.h"
 #include "library/assets/AssetBundleUpdate.h"
 #include "library/assets/AssetKinds.h"
+#include "library/assets/BundleAssetResolver.h"
 #include "library/screens/UIManager.h"
 #include "library/sound/AudioManager.h"
 #include "tests/support/EngineFixture.h"
@@ -79,6 +85,51 @@ TEST_F(PackagedContentTest, GeneratedAtlasesAndSoundsAreInTheBundles) {
         library::AssetBundleLoader::Load<library::TextAsset>(nullptr, "assets/gamelogic/res/sound/buy.wav");
     ASSERT_NE(wav, nullptr);
     EXPECT_EQ(wav->text().substr(0, 4), "RIFF");
+}
+
+TEST_F(PackagedContentTest, EveryMonsterRowAndMapPartHasATemplateOfItsKind) {
+    flow::GameServices("en").initData();
+    flow::GameServices::createConfigurationStore();
+    const auto store =
+        std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
+    ASSERT_NE(store, nullptr);
+    const auto make = [](const std::string& path) -> std::shared_ptr<engine::GameObject> {
+        const auto prefab = library::AssetBundleLoader::Load<engine::ObjectTemplate>(nullptr, path);
+        return prefab ? prefab->instantiate(&library::BundleAssetResolver::shared()) : nullptr;
+    };
+    int monsters = 0;
+    for (const auto& entry : store->getMonsters()) {
+        const auto& row = entry.value();
+        SCOPED_TRACE(row.id());
+        const auto monster = make(row.prefabpath());
+        ASSERT_TRUE(monster);
+        EXPECT_TRUE(monster->getComponent<battle::Enemy>());
+        EXPECT_TRUE(monster->getComponent<engine::BoxCollider>()) << "a tap picks it";
+        const auto clips = monster->getComponentInChildren<engine::ClipPlayer>();
+        ASSERT_TRUE(clips);
+        for (const char* clip : {"idle", "walk", "attack", "hit", "die"}) {
+            EXPECT_TRUE(clips->play(clip, false)) << clip;
+        }
+        ++monsters;
+    }
+    EXPECT_EQ(static_cast<std::size_t>(monsters), store->getMonsters().size());
+    for (const auto& entry : store->configs->mappartconfigs()) {
+        SCOPED_TRACE(entry.key());
+        const auto part = make(entry.value().path());
+        ASSERT_TRUE(part);
+        const bool tower = entry.key() == "mofazhu" || entry.key() == "fuzhuta";
+        EXPECT_EQ(part->getComponent<battle::Tower>() != nullptr, tower);
+    }
+    for (const char* path :
+         {"assets/gamelogic/res/prefab/map/towerholder.prefab", "assets/gamelogic/res/prefab/map/road.prefab",
+          "assets/gamelogic/res/prefab/map/skillrange.prefab",
+          "assets/gamelogic/res/prefab/effect/shanbi.prefab",
+          "assets/gamelogic/res/prefab/effect/goldCoins.prefab"}) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(make(path));
+    }
+    library::AudioManager::configs.reset();
+    library::UIManager::UiPathsConfig.reset();
 }
 
 } // namespace

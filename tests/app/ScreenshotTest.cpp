@@ -195,6 +195,31 @@ TEST_F(ScreenshotTest, WorldMapBattleScreenAndResults) {
     }
 }
 
+TEST_F(ScreenshotTest, EveryShippedLevelIsBuiltFromItsMap) {
+    const auto store =
+        std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
+    ASSERT_GE(store->getMapCount(), 3);
+    for (const auto& entry : store->mapDatas.data()) {
+        const ConfigProtobuf::MapData& map = entry.value();
+        SCOPED_TRACE(map.id());
+        tests::LogCapture log;
+        flow::GameControl::SwitchMap(map.id());
+        const auto level = flow::GameControl::currentLevel;
+        ASSERT_TRUE(level && level->alive());
+        frames(3);
+        EXPECT_EQ(level->TowerHolders.size(), static_cast<std::size_t>(map.towerpos_size()));
+        EXPECT_EQ(level->Waves.size(), static_cast<std::size_t>(map.waves().data_size()));
+        EXPECT_NE(level->transform().find(std::to_string(map.mapimageid())), nullptr) << "its scenery";
+        for (int road = 0; road < map.road_size(); ++road) {
+            EXPECT_NE(level->transform().find("road" + std::to_string(road)), nullptr);
+        }
+        EXPECT_FALSE(log.contains("CreatePrefab")) << "every template it names is shipped";
+        shoot("battle-map" + std::to_string(map.id()) + ".png");
+        flow::GameControl::BackMainScenen();
+        frames(2);
+    }
+}
+
 TEST_F(ScreenshotTest, EveryLabelFitsInEveryLanguage) {
     expectLabelsFit("the hub");
     flow::GameControl::SwitchMap(1);

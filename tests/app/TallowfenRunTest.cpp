@@ -514,6 +514,57 @@ TEST_F(TallowfenRunTest, AnInputScriptWaitsForTheHubPressesAButtonAndReadsItsLab
     EXPECT_GT(picture.colours, 20u);
 }
 
+TEST_F(TallowfenRunTest, TheFirstLevelsWavesWalkToTheCastleAndTheBattleIsLost) {
+    const fs::path lost = dir / "lost.png";
+    const fs::path script = writeScript(dir, "# Level 1 with nothing built: every monster gets through.\n"
+                                             "wait active mainui\n"
+                                             "click worldmap/Levels/level1\n"
+                                             "wait active battlemainui 10s\n"
+                                             "wait active waveStartBtn 20s\n"
+                                             "click waveStartBtn\n"
+                                             "wait exists monster 10s\n"
+                                             "wait active gameoverui/Panel/Lose 600s\n"
+                                             "expect text battlemainui/Top/Life/Label \"0\" 2s\n"
+                                             "screenshot " +
+                                                 lost.string() +
+                                                 "\n"
+                                                 "click gameoverui/Panel/MenuBtn\n"
+                                                 "wait active mainui 10s\n"
+                                                 "wait active worldmap 10s\n"
+                                                 "quit\n");
+    const RunResult run =
+        runGame("--headless --seed 11 --input-script " + script.string() + " " + dataFlag());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("you lose!!!!!!!!!!!!"), std::string::npos);
+    EXPECT_EQ(run.output.find("you win"), std::string::npos) << "the battle ends once";
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_GT(readPicture(lost).colours, 20u);
+}
+
+TEST_F(TallowfenRunTest, NothingOnTheFieldMovesWhileThePauseMenuIsOpen) {
+    const fs::path script = writeScript(dir, "wait active mainui\n"
+                                             "click worldmap/Levels/level1\n"
+                                             "wait active battlemainui 10s\n"
+                                             "# A drag on the ground pans the camera.\n"
+                                             "remember \"Main Camera\"\n"
+                                             "drag 640,650 440,600 12\n"
+                                             "expect moved \"Main Camera\"\n"
+                                             "wait active waveStartBtn 20s\n"
+                                             "click waveStartBtn\n"
+                                             "wait exists monster 20s\n"
+                                             "wait 1s\n"
+                                             "click battlemainui/Top/SetBtn\n"
+                                             "wait active setmenuui 5s\n"
+                                             "remember monster\n"
+                                             "wait 3s\n"
+                                             "expect still monster\n"
+                                             "click setmenuui/Panel/CloseBtn\n"
+                                             "expect moved monster 5s\n"
+                                             "quit\n");
+    const RunResult run = runGame("--headless --input-script " + script.string() + " " + dataFlag());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 TEST_F(TallowfenRunTest, AFailedExpectationExitsWithFourNamingTheStep) {
     const fs::path script = writeScript(dir, "wait active mainui\n"
                                              "\n"

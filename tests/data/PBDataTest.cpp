@@ -122,6 +122,61 @@ TEST_F(PBDataTest, MapSources) {
     }
 }
 
+// Map 1 of the collection with a graph whose field `which` names node 5 of three.
+ConfigProtobuf::MapDatas mapsLeadingOutside(const std::string& which) {
+    ConfigProtobuf::MapDatas maps = mapsWithId(1);
+    auto& graph = *maps.mutable_data(0)->mutable_value()->mutable_graph();
+    for (int i = 0; i < 3; ++i) {
+        auto& node = *graph.add_nodes();
+        if (i < 2) {
+            node.add_childnodes(i + 1);
+        }
+    }
+    *graph.add_roots() = graph.nodes(0);
+    if (which == "child") {
+        graph.mutable_nodes(1)->add_childnodes(5);
+    } else if (which == "parent") {
+        graph.mutable_nodes(2)->add_parentnodes(5);
+    } else {
+        graph.mutable_roots(0)->set_childnodes(0, 5);
+    }
+    return maps;
+}
+
+TEST_F(PBDataTest, AGraphLeadingOutsideItsNodesIsRefusedWhereverTheMapsComeFrom) {
+    struct Case {
+        const char* which;
+        const char* located;
+    };
+    for (const Case& c : {Case{"child", "map 1: graph.nodes[1].childNodes[1]: 5 is not a node index"},
+                          Case{"parent", "map 1: graph.nodes[2].parentNodes[0]: 5 is not a node index"},
+                          Case{"root", "map 1: graph.roots[0].childNodes[0]: 5 is not a node index"}}) {
+        SCOPED_TRACE(c.which);
+        // Packaged: start-up stops, naming the place.
+        DataManager::reset();
+        std::filesystem::remove_all(dataDir());
+        assets[PBData::packagedMapsPath] = ProtoCodec::serialize(mapsLeadingOutside(c.which));
+        try {
+            start();
+            ADD_FAILURE() << "the packaged maps were taken";
+        } catch (const StartupError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.located), std::string::npos) << e.what();
+        }
+        // The editor's: set aside, logged, and the packaged maps are played.
+        DataManager::reset();
+        assets[PBData::packagedMapsPath] = ProtoCodec::serialize(mapsWithId(2));
+        auto editorMaps = mapsLeadingOutside(c.which);
+        writeFile(editorFile(), ProtoCodec::serialize(editorMaps));
+        tests::LogCapture log;
+        const auto store = start();
+        EXPECT_TRUE(log.contains(c.located));
+        ASSERT_EQ(store->getMapCount(), 1);
+        EXPECT_EQ(store->getMapData(2).id(), 2);
+        EXPECT_FALSE(std::filesystem::exists(editorFile()));
+        EXPECT_TRUE(std::filesystem::exists(editorFile().string() + ".bad"));
+    }
+}
+
 TEST_F(PBDataTest, CorruptPackagedMapsStopStartUp) {
     assets[PBData::packagedMapsPath] = "\xff\xff\xff";
     EXPECT_THROW(start(), StartupError);

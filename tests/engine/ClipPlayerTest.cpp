@@ -141,5 +141,36 @@ TEST_F(ClipPlayerTest, PoseIsShownOnTheSpriteRendererOfItsObjectAfterEachFrame) 
     EXPECT_EQ(renderer->sprite, right) << "a frame without a picture keeps the last one";
 }
 
+TEST_F(ClipPlayerTest, AClipThatMovesItsObjectPosesItFromRestAndTheNextClipPutsItBack) {
+    auto body = GameObject::create("body");
+    body->transform().setLocalPosition({1, 0, 2});
+    body->transform().setLocalScale({2, 2, 1});
+    auto tinted = body->addComponent<SpriteRenderer>();
+    auto legs = body->addComponent<ClipPlayer>();
+    auto set = std::make_shared<ClipSet>();
+    Clip walk = clip("walk", 1.0f);
+    walk.offset = {{0.0f, {0, 0, 0}}, {1.0f, {0, 0, 0.5f}}};
+    walk.scale = {{0.0f, {1, 0.5f, 1}}};
+    set->add(walk);
+    Clip hit = clip("hit", 1.0f);
+    hit.tint = {{0.0f, Color(1, 0, 0, 1)}};
+    set->add(hit);
+    legs->setClips(set);
+    legs->play("walk", true);
+    step();
+    legs->advance(0.5f);
+    step();
+    EXPECT_EQ(body->transform().localPosition(), Vector3(1, 0, 2.25f));
+    EXPECT_EQ(body->transform().localScale(), Vector3(2, 1, 1));
+    legs->play("hit", false);
+    step();
+    EXPECT_EQ(body->transform().localPosition(), Vector3(1, 0, 2)) << "back at rest";
+    EXPECT_EQ(body->transform().localScale(), Vector3(2, 2, 1));
+    EXPECT_EQ(tinted->color, Color(1, 0, 0, 1)) << "tinted without any frames";
+    body->transform().setLocalPosition({5, 0, 5});
+    step();
+    EXPECT_EQ(body->transform().localPosition(), Vector3(5, 0, 5)) << "a clip without moves leaves it alone";
+}
+
 } // namespace
 } // namespace engine

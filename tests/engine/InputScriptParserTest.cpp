@@ -138,6 +138,12 @@ TEST(InputScriptParserTest, BadLinesAreNamedWithWhatIsWrong) {
         {"expect text a \"b\"c", "must be followed by a space"},
         {"expect text a b\"c\"", "a quote may only start a token"},
         {"quit now", "expected: quit"},
+        {"remember", "expected: remember PATH"},
+        {"remember a b", "expected: remember PATH"},
+        {"expect still", "expect still PATH"},
+        {"expect moved a 3 4", "expect moved PATH [TIMEOUT]"},
+        {"expect still monster", "no earlier \"remember monster\" to compare with"},
+        {"expect moved monster 2s", "no earlier \"remember monster\" to compare with"},
         {"wait 3\x01", "control character"},
     };
     for (const Case& c : cases) {
@@ -146,6 +152,22 @@ TEST(InputScriptParserTest, BadLinesAreNamedWithWhatIsWrong) {
         ASSERT_EQ(result.errors.size(), 1u);
         EXPECT_EQ(result.errors[0].line, 1);
         EXPECT_NE(result.errors[0].message.find(c.message), std::string::npos) << result.errors[0].message;
+    }
+}
+
+TEST(InputScriptParserTest, PlacesAreRememberedThenExpectedStillOrMoved) {
+    const auto result = InputScriptParser::parse("remember monster\nexpect still monster\n"
+                                                 "expect moved monster 3s\nexpect moved monster\n");
+    ASSERT_TRUE(result.errors.empty());
+    ASSERT_EQ(result.steps.size(), 4u);
+    EXPECT_EQ(result.steps[0].kind, Kind::Remember);
+    EXPECT_EQ(result.steps[1].kind, Kind::ExpectStill);
+    EXPECT_EQ(result.steps[2].kind, Kind::ExpectMoved);
+    EXPECT_EQ(result.steps[2].duration.value, 3);
+    EXPECT_TRUE(result.steps[2].duration.seconds);
+    EXPECT_EQ(result.steps[3].duration.value, 0) << "at once without a timeout";
+    for (const auto& step : result.steps) {
+        EXPECT_EQ(step.path, "monster");
     }
 }
 

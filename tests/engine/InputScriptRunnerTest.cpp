@@ -225,6 +225,53 @@ TEST_F(InputScriptRunnerTest, AnExpectationMayWaitForTheTextToChange) {
     EXPECT_TRUE(runner->finish());
 }
 
+TEST_F(InputScriptRunnerTest, ARememberedObjectIsExpectedStillOrMoved) {
+    auto walker = GameObject::create("walker");
+    onFrame = [&](int frame) {
+        if (frame >= 6) {
+            walker->transform().setPosition({0.01f * static_cast<float>(frame), 0, 0});
+        }
+    };
+    // Noted in frame 1; still in frame 2; moving from frame 6, which the wait sees.
+    EXPECT_EQ(run("remember walker\nexpect still walker\nexpect moved walker 20\nquit"), 6);
+    EXPECT_TRUE(runner->finish());
+
+    struct Case {
+        const char* script;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"remember walker\nexpect moved walker", "walker still stands at (0, 0, 0) since line 1"},
+        {"remember walker\nexpect moved walker 3", "walker still stands at"},
+        {"remember nothing", "nothing does not exist"},
+    };
+    onFrame = nullptr;
+    walker->transform().setPosition({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        tests::LogCapture capture;
+        run(std::string(c.script) + "\nquit");
+        EXPECT_FALSE(runner->finish());
+        EXPECT_NE(runner->failureMessage().find(c.failure), std::string::npos) << runner->failureMessage();
+    }
+    onFrame = [&](int frame) {
+        if (frame == 2) {
+            walker->transform().setPosition({1, 0, 0});
+        }
+    };
+    run("remember walker\nwait 3\nexpect still walker\nquit");
+    EXPECT_NE(runner->failureMessage().find("walker moved to (1, 0, 0) since line 1"), std::string::npos)
+        << runner->failureMessage();
+    onFrame = [&](int frame) {
+        if (frame == 2) {
+            GameObject::destroy(walker);
+        }
+    };
+    run("remember walker\nwait 3\nexpect still walker\nquit");
+    EXPECT_NE(runner->failureMessage().find("walker, remembered at line 1, is gone"), std::string::npos)
+        << runner->failureMessage();
+}
+
 TEST_F(InputScriptRunnerTest, KeysArePressedAndReleasedAndEscapeIsTheBackKey) {
     GameObject::create("keys")->addComponent<KeyRecorder>(log);
     run("key a\nkey Escape");

@@ -3,13 +3,17 @@
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/EffectLauncher.h"
 #include "battle/units/HpMpBar.h"
+#include "data/BuffType.h"
+#include "data/DataManager.h"
 #include "data/GameConst.h"
 #include "data/GameLogicEventConst.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "flow/level/Wave.h"
 #include "library/events/EventCenter.h"
 #include "tests/game/BattleFixture.h"
 #include "tests/support/BundleFolder.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -305,6 +309,182 @@ TEST_F(LevelTest, LifeFloorsAtZeroAndEachLossIsAnnounced) {
     level->MinusLife(2);
     EXPECT_EQ(level->life, 0);
     EXPECT_EQ(announced, 2);
+}
+
+// The battle step of a level built from a map of bare waves: releases, the start gate, the end.
+class LevelStepTest : public BattleFixture {
+protected:
+    static constexpr int kMap = 8;
+
+    void SetUp() override {
+        BattleFixture::SetUp();
+        library::EventCenter::addListener(
+            data::GameLogicEventConst::waveChange,
+            library::EventHandler::keyed(this, "waves",
+                                         [this](const std::string&, std::any&) { ++waveChanges; }));
+    }
+    // A level of map kMap with waves of these delays, each of one group of `groups` monsters of
+    // a row the table lacks (so nothing is made), and `life`.
+    void build(std::vector<int> delays, int life = 20, int groups = 0) {
+        auto* entry = maps.add_data();
+        entry->set_key(kMap);
+        auto& map = *entry->mutable_value();
+        map.set_id(kMap);
+        map.set_life(life);
+        for (const int delay : delays) {
+            auto& wave = *map.mutable_waves()->add_data();
+            wave.set_delay(delay);
+            for (int g = 0; g < groups; ++g) {
+                wave.add_monsters()->set_monsterid(404);
+            }
+        }
+        start();
+        level = engine::GameObject::create("level")->addComponent<flow::Level>();
+        level->id = kMap;
+        level->Init();
+        flow::GameControl::currentLevel = level;
+    }
+    // Steps until a release (at most `limit`); the release's step number, 0 for none. Counts the
+    // steps that began with no active wave, and lets released waves run as the wave button does.
+    int stepToRelease(int limit = 1000) {
+        const int before = level->currentWaveNum;
+        for (int step = 1; step <= limit; ++step) {
+            emptyStarts += level->getCurrentWave().empty() ? 1 : 0;
+            logicStep();
+            if (level->currentWaveNum != before) {
+                level->startNextWave = true;
+                return step;
+            }
+        }
+        return 0;
+    }
+
+    int waveChanges = 0;
+    int emptyStarts = 0;
+    std::vector<std::string> journal;
+};
+
+TEST_F(LevelStepTest, AWaveGoesOutOnTheStepAfterItsDelay) {
+    struct Case {
+        const char* name;
+        int delay;
+        int step;
+    };
+    for (const Case& c : {Case{"delay 0: the first step", 0, 1}, Case{"delay 90: step 91", 90, 91}}) {
+        SCOPED_TRACE(c.name);
+        build({c.delay});
+        EXPECT_EQ(stepToRelease(), c.step);
+        EXPECT_EQ(level->currentWaveNum, 1);
+        EXPECT_EQ(level->getCurrentWave().size(), 1u);
+        EXPECT_TRUE(level->getCurrentWave().front()->isRunning);
+        engine::GameObject::destroy(level->gameObjectPtr());
+        frame();
+        data::DataManager::reset();
+        maps = data::ProgressFixture::smallMaps();
+    }
+}
+
+TEST_F(LevelStepTest, WavesOfDelayZeroGoWithTheOneBeforeAndTheNextCountsFromAnEmptyField) {
+    build({60, 0, 0, 120});
+    EXPECT_EQ(level->totalWaveNum, 2);
+    EXPECT_EQ(stepToRelease(), 61);
+    EXPECT_EQ(level->getCurrentWave().size(), 3u);
+    EXPECT_EQ(level->currentWaveNum, 1);
+    EXPECT_EQ(waveChanges, 1) << "one release of three waves";
+    emptyStarts = 0;
+    EXPECT_GT(stepToRelease(), 0);
+    EXPECT_EQ(emptyStarts, 121) << "released in the 121st step that began with no active wave";
+    EXPECT_EQ(level->currentWaveNum, 2);
+    EXPECT_EQ(waveChanges, 2);
+}
+
+TEST_F(LevelStepTest, ReleasedWavesWaitForTheStartSignal) {
+    build({0}, 20, 1);
+    logicStep();
+    ASSERT_EQ(level->getCurrentWave().size(), 1u);
+    const auto wave = level->getCurrentWave().front();
+    EXPECT_FALSE(level->startNextWave);
+    logicStep(30);
+    EXPECT_EQ(wave->_currentIndex, 0) << "no group started while the wave may not run";
+    tests::LogCapture log;
+    level->startNextWave = true;
+    logicStep();
+    EXPECT_EQ(wave->_currentIndex, 1);
+    EXPECT_EQ(log.count("monster 404 has no row"), 1u) << "the missing monster is skipped";
+    logicStep(2);
+    EXPECT_TRUE(level->getCurrentWave().empty()) << "its count advanced, so the wave finished and left";
+}
+
+TEST_F(LevelStepTest, TheBattleIsWonOnceEveryWaveIsOutAndNoMonsterIsLeft) {
+    build({0});
+    auto monster = unit<FakeEnemy>("monster");
+    level->AddEnemy(monster);
+    frame();
+    tests::LogCapture log;
+    stepToRelease();
+    logicStep(10);
+    EXPECT_FALSE(level->isFinish) << "a monster is still on the field";
+    monster->isDead = true;
+    logicStep();
+    EXPECT_TRUE(level->Enemies.empty());
+    EXPECT_FALSE(level->isFinish) << "the step that takes it out began with it";
+    logicStep();
+    EXPECT_TRUE(level->isFinish);
+    EXPECT_EQ(log.count("you win!!!!!!!!!!!!!!"), 1u);
+    logicStep(5);
+    EXPECT_EQ(log.count("you win!!!!!!!!!!!!!!"), 1u) << "a finished battle does not step";
+}
+
+TEST_F(LevelStepTest, ALossEndsTheBattleOnceAndTheStepRunsOnOnce) {
+    build({}, 0);
+    auto soldier = unit<FakeSoldier>("soldier");
+    soldier->journal = &journal;
+    level->AddSolider(soldier);
+    frame();
+    tests::LogCapture log;
+    logicStep();
+    EXPECT_TRUE(level->isFinish);
+    EXPECT_EQ(log.count("you lose!!!!!!!!!!!!"), 1u);
+    EXPECT_FALSE(log.contains("you win")) << "no waves and no monsters: still only the loss";
+    EXPECT_EQ(journal.size(), 1u) << "the units ticked once in the losing step";
+    EXPECT_EQ(level->getStarNum(), 0);
+    logicStep(3);
+    EXPECT_EQ(journal.size(), 1u);
+}
+
+TEST_F(LevelStepTest, StarsForTheLifeLeft) {
+    build({90});
+    for (const auto& [life, stars] : {std::pair{20, 3}, {18, 3}, {17, 2}, {5, 2}, {4, 1}, {1, 1}, {0, 0}}) {
+        SCOPED_TRACE(life);
+        level->life = life;
+        EXPECT_EQ(level->getStarNum(), stars);
+    }
+}
+
+TEST_F(LevelStepTest, GoldIsDoubledWhileTheBoostRunsAndNeverFallsBelowZero) {
+    build({90});
+    data::GameGlobalData::SetStatusTime(data::BuffType::DoubleGoldDuration, 5000);
+    struct Case {
+        std::int64_t now;
+        int added;
+    };
+    for (const Case c : {Case{4999, 14}, Case{5000, 7}}) {
+        SCOPED_TRACE(c.now);
+        flow::GameControl::ServerTime(c.now);
+        level->gold = 0;
+        level->AddGold(7);
+        EXPECT_EQ(level->gold, c.added);
+    }
+    int goldChanges = 0;
+    library::EventCenter::addListener(
+        data::GameLogicEventConst::gold_change,
+        library::EventHandler::keyed(this, "gold", [&](const std::string&, std::any&) { ++goldChanges; }));
+    level->gold = 30;
+    EXPECT_TRUE(level->hasGold(30));
+    EXPECT_FALSE(level->hasGold(31));
+    level->MinusGold(50);
+    EXPECT_EQ(level->gold, 0);
+    EXPECT_EQ(goldChanges, 1);
 }
 
 // Two units made from templates fight through the controller's logic steps to the end.

@@ -155,6 +155,25 @@ TEST_F(WayFindPathAgentTest, AWalkerStopsExactlyOnItsLanesExitAndStaysThere) {
     }
 }
 
+TEST_F(WayFindPathAgentTest, LaneWalkersAtAMonstersSpeedReachEveryNodeAndTheExit) {
+    // A lane point seen afresh from the walker at each step would circle its node, always 0.3
+    // away, beyond a step of 1/30: the walker keeps the side it took when it turned.
+    const auto zigzag = makeGraph({{0, 0, {1}}, {4, 0, {2}}, {4, 4, {3}}, {8, 6, {}}});
+    for (const int lane : {0, 1, 2}) {
+        SCOPED_TRACE(lane);
+        reset();
+        agent.speed = 1.0f / 30;
+        agent.threeRoadIndex = lane;
+        agent.graph = zigzag;
+        place({0, 0, 0});
+        agent.StartMove(true);
+        const int steps = walkToExit(2000);
+        EXPECT_TRUE(agent.IsFinish());
+        EXPECT_LT(steps, 500) << "about 14 units at 30 steps a unit";
+        EXPECT_NEAR(Vector2::Distance({position().x, position().z}, {8, 6}), lane == 1 ? 0.0f : 0.3f, 1e-4f);
+    }
+}
+
 TEST_F(WayFindPathAgentTest, ArrivalIsStrictlyNearerThanOneStep) {
     struct Case {
         const char* name;
