@@ -1,11 +1,15 @@
 #include "battle/BattleTypes.h"
 
 #include "battle/effects/BaseEffect.h"
+#include "battle/effects/BaseEffectGuangQiu.h"
+#include "battle/effects/EffectLifeOver.h"
 #include "battle/effects/Movement.h"
 #include "battle/heroes/Hero.h"
 #include "battle/monsters/Enemy.h"
 #include "battle/soldiers/Soldier.h"
 #include "battle/towers/Tower.h"
+#include "battle/towers/TowerHolder.h"
+#include "battle/towers/TowerSkillIcon.h"
 #include "battle/units/AttackBehaviour.h"
 #include "battle/units/EmptyUnitAnimation.h"
 #include "battle/units/HeroJinLingAnimation.h"
@@ -15,6 +19,8 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/ClipSet.h"
 #include "engine/assets/AssetResolver.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "library/assets/AssetBundleLoader.h"
 #include "library/assets/AssetKinds.h"
@@ -120,10 +126,28 @@ void registerEngineParts() {
     ComponentRegistry::add<engine::Animator>("Animator", applyAnimator);
     ComponentRegistry::add<engine::ClipPlayer>("ClipPlayer", applyClipPlayer);
     ComponentRegistry::add<engine::SpriteRenderer>("SpriteRenderer", applySpriteRenderer);
+    // The pick shapes of units and sites.
+    ComponentRegistry::add<engine::SphereCollider>("SphereCollider",
+                                                   [](engine::SphereCollider& c, const PropertyReader& p) {
+                                                       c.center = p.vector3("center", c.center);
+                                                       c.radius = p.number("radius", c.radius);
+                                                       c.flat = p.flag("flat", c.flat);
+                                                   });
+    ComponentRegistry::add<engine::BoxCollider>("BoxCollider",
+                                                [](engine::BoxCollider& c, const PropertyReader& p) {
+                                                    c.center = p.vector3("center", c.center);
+                                                    c.size = p.vector3("size", c.size);
+                                                });
 }
 
 void registerUnits() {
-    addUnitType<Tower>("Tower");
+    addTowerType<Tower>("Tower");
+    ComponentRegistry::add<TowerHolder>("TowerHolder");
+    ComponentRegistry::add<TowerSkillIcon>("TowerSkillIcon",
+                                           [](TowerSkillIcon& icon, const PropertyReader& p) {
+                                               icon.srPath = p.text("sr");
+                                               icon.bodyPath = p.text("body");
+                                           });
     addUnitType<Enemy>("Enemy");
     addUnitType<Soldier>("Soldier");
     addUnitType<Hero>("Hero");
@@ -144,6 +168,15 @@ void registerEffects() {
         effect.delayFrame = p.integer("delayFrame", 0);
         effect.totalFrame = p.integer("totalFrame", 0);
     });
+    ComponentRegistry::add<EffectLifeOver>(
+        "EffectLifeOver",
+        [](EffectLifeOver& mark, const PropertyReader& p) { mark.totalFrame = p.integer("totalFrame", 0); });
+    ComponentRegistry::add<BaseEffectGuangQiu>("BaseEffectGuangQiu",
+                                               [](BaseEffectGuangQiu& shot, const PropertyReader& p) {
+                                                   shot.speed = p.number("speed", shot.speed);
+                                                   shot.delay = p.integer("delay", 0);
+                                                   shot.back = p.flag("back", false);
+                                               });
     ComponentRegistry::add<Movement>("Movement", [](Movement& move, const PropertyReader& p) {
         move.mType = p.integer("mType", 0) == 1 ? MovementType::Beeline : MovementType::FixPositon;
         move.speed = p.number("speed", move.speed);
@@ -174,6 +207,14 @@ void applyUnitProperties(GameEntity& unit, const PropertyReader& p) {
     unit.invisibility = p.flag("invisibility", unit.invisibility);
     unit.attackStartPosPath = p.text("AttackStartPos");
     unit.hitPosPath = p.text("HitPos");
+}
+
+void applyTowerProperties(Tower& tower, const PropertyReader& p) {
+    applyUnitProperties(tower, p);
+    tower.fieldOfViewPath = p.text("FieldOfViewTransform");
+    tower.findFly = p.flag("findFly", tower.findFly);
+    tower.DamageType = p.integer("DamageType", tower.DamageType);
+    tower.attackSound = p.text("attackSound");
 }
 
 void registerBattleTypes() {

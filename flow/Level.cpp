@@ -5,6 +5,7 @@
 #include "battle/monsters/Enemy.h"
 #include "battle/soldiers/Soldier.h"
 #include "battle/towers/Tower.h"
+#include "battle/towers/TowerHolder.h"
 #include "data/BuffType.h"
 #include "data/DataManager.h"
 #include "data/GameGlobalData.h"
@@ -58,10 +59,12 @@ void Level::MinusGold(int value) {
 
 void Level::AddTower(const std::shared_ptr<battle::Tower>& tower) {
     Towers.push_back(tower);
+    _tTree.addTower(tower);
     library::EventCenter::dispatchEvent(data::GameLogicEventConst::towerNum_change);
 }
 
 void Level::RemoveTower(const std::shared_ptr<battle::Tower>& tower) {
+    _tTree.removeTower(tower);
     std::erase(Towers, tower);
     library::EventCenter::dispatchEvent(data::GameLogicEventConst::towerNum_change);
 }
@@ -138,7 +141,13 @@ void Level::Dispose() {
         }
         units.clear();
     };
+    for (const auto& holder : TowerHolders) {
+        if (holder && holder->alive()) {
+            engine::GameObject::destroy(holder->gameObjectPtr());
+        }
+    }
     destroyLiving(Towers);
+    _tTree.clear();
     destroyLiving(Soldiers);
     if (battle::isLive(Hero_)) {
         Hero_->DestroySelf();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/towers/TowerTree.h"
+#include "data/Protobuf/ConfigProtobuf.pb.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -12,6 +14,7 @@ class GameEntity;
 class Hero;
 class Soldier;
 class Tower;
+class TowerHolder;
 } // namespace battle
 
 namespace data {
@@ -34,10 +37,13 @@ public:
     // releases every running effect.
     virtual void Dispose();
 
-    // Appends the tower and raises "towerNum_change".
+    // Appends the tower, files it in the tower tree and raises "towerNum_change".
     void AddTower(const std::shared_ptr<battle::Tower>& tower);
-    // Takes the tower out and raises "towerNum_change".
+    // Takes the tower out of the tree and the list and raises "towerNum_change".
     void RemoveTower(const std::shared_ptr<battle::Tower>& tower);
+    // The towers by element and level.
+    battle::TowerTree& tTree() { return _tTree; }
+    const battle::TowerTree& tTree() const { return _tTree; }
     void AddEnemy(const std::shared_ptr<battle::Enemy>& enemy);
     // The level ticks the soldier from then on.
     void AddSolider(const std::shared_ptr<battle::Soldier>& soldier);
@@ -68,6 +74,12 @@ public:
     std::shared_ptr<battle::Hero> Hero_;
     // Dead soldiers and monsters until their death handling is done.
     std::vector<std::shared_ptr<battle::GameEntity>> _deadGameEntities;
+    // The free tower sites, and the one whose build menu is open.
+    std::vector<std::shared_ptr<battle::TowerHolder>> TowerHolders;
+    std::weak_ptr<battle::TowerHolder> selectTowerHolder;
+    // The level's own copy of the map's way-point graph: monsters walk it, the wave buttons
+    // stand on it.
+    ConfigProtobuf::WaypointGraph wpGraph;
 
 protected:
     // The waves' part of the step: releasing waves on their delays and letting them produce
@@ -80,6 +92,7 @@ protected:
     void onDestroy() override { Dispose(); }
 
     std::shared_ptr<data::PBData> _pb;
+    battle::TowerTree _tTree;
 };
 
 } // namespace flow
