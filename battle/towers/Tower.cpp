@@ -46,7 +46,8 @@ void Tower::awake() {
     if (id == 0) {
         return;
     }
-    const auto store = std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
+    const auto store =
+        std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
     try {
         if (store) {
             WuXingID = store->GetTowerConfig(id).wuxing();
