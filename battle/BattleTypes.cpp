@@ -1,8 +1,10 @@
 #include "battle/BattleTypes.h"
 
+#include "battle/buffs/CorrosionDebuff.h"
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/BaseEffectGuangQiu.h"
 #include "battle/effects/EffectLifeOver.h"
+#include "battle/effects/EffectPoison.h"
 #include "battle/effects/Movement.h"
 #include "battle/heroes/Hero.h"
 #include "battle/monsters/Enemy.h"
@@ -15,6 +17,7 @@
 #include "battle/units/HeroJinLingAnimation.h"
 #include "battle/units/HpMpBar.h"
 #include "battle/units/SoldierAnimation.h"
+#include "data/GameConst.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/ClipSet.h"
@@ -177,11 +180,19 @@ void registerEffects() {
                                                    shot.delay = p.integer("delay", 0);
                                                    shot.back = p.flag("back", false);
                                                });
+    ComponentRegistry::add<EffectPoison>("EffectPoison", [](EffectPoison& shot, const PropertyReader& p) {
+        shot.speed = p.number("speed", shot.speed);
+    });
     ComponentRegistry::add<Movement>("Movement", [](Movement& move, const PropertyReader& p) {
         move.mType = p.integer("mType", 0) == 1 ? MovementType::Beeline : MovementType::FixPositon;
         move.speed = p.number("speed", move.speed);
         move.lifeFrameTime = p.integer("lifeFrameTime", 0);
     });
+}
+
+// The buff table's kinds, made with only their constructor run.
+void registerBuffs() {
+    data::GameConst::Buffs().add(CorrosionDebuff::ID, [] { return std::make_shared<CorrosionDebuff>(); });
 }
 
 } // namespace
@@ -221,6 +232,7 @@ void registerBattleTypes() {
     registerEngineParts();
     registerUnits();
     registerEffects();
+    registerBuffs();
 }
 
 } // namespace battle
