@@ -12,6 +12,25 @@ namespace {
 
 const std::string kPath = "assets/gamelogic/res/prefab/effect/arrow.prefab";
 
+// The two ways a target ends before a shot or a push is done with it.
+struct Ending {
+    const char* name;
+    std::function<void(FakeEnemy&)> end;
+};
+const std::vector<Ending>& endings() {
+    static const std::vector<Ending> all{
+        {"killed",
+         [](FakeEnemy& m) {
+             m.isDead = true;
+         }},
+        {"destroyed",
+         [](FakeEnemy& m) {
+             engine::Component::destroy(m.shared_from_this());
+         }},
+    };
+    return all;
+}
+
 class BaseEffectGuangQiuTest : public TowerFixture {
 protected:
     void SetUp() override {
@@ -94,21 +113,7 @@ TEST_F(BaseEffectGuangQiuTest, ATargetThatRunsAwayIsHitWhenTheFlightTimeIsUpWher
 }
 
 TEST_F(BaseEffectGuangQiuTest, AShotWhoseTargetDiedOrWentEndsWithoutDamage) {
-    struct Case {
-        const char* name;
-        std::function<void(FakeEnemy&)> end;
-    };
-    const Case cases[] = {
-        {"killed",
-         [](FakeEnemy& m) {
-             m.isDead = true;
-         }},
-        {"destroyed",
-         [](FakeEnemy& m) {
-             engine::Component::destroy(m.shared_from_this());
-         }},
-    };
-    for (const Case& c : cases) {
+    for (const Ending& c : endings()) {
         SCOPED_TRACE(c.name);
         target = monster({2, 0, 0});
         auto shot = launch(fire());
@@ -188,21 +193,7 @@ TEST_F(BaseEffectGuangQiuTest, AKnockBackPushesTheTargetTwoUnitsAlongTheFlightOv
 }
 
 TEST_F(BaseEffectGuangQiuTest, TheKnockBackStopsWhenTheTargetDiesOrIsDestroyed) {
-    struct Case {
-        const char* name;
-        std::function<void(FakeEnemy&)> end;
-    };
-    const Case cases[] = {
-        {"dies",
-         [](FakeEnemy& m) {
-             m.isDead = true;
-         }},
-        {"is destroyed",
-         [](FakeEnemy& m) {
-             engine::Component::destroy(m.shared_from_this());
-         }},
-    };
-    for (const Case& c : cases) {
+    for (const Ending& c : endings()) {
         SCOPED_TRACE(c.name);
         target = monster({0.3f, 0, 0});
         auto shot = fire();
