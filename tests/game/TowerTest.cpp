@@ -4,6 +4,9 @@
 #include "battle/units/EntityInfoData.h"
 #include "data/BuffType.h"
 #include "data/GameLogicEventConst.h"
+#include "engine/physics/PhysicsRaycaster.h"
+#include "engine/platform/PlatformEvent.h"
+#include "engine/render/Camera.h"
 #include "tests/game/TowerContent.h"
 #include "tests/game/TowerFixture.h"
 #include "tests/support/LogCapture.h"
@@ -474,6 +477,45 @@ TEST_F(TowerTest, AMapTowerTakesItsElementFromItsRowBeforeItIsFiled) {
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->id, 10061);
     EXPECT_EQ(part->WuXingID, 3);
+}
+
+// The shipped template's pick shape takes the pointer: a 100 x 100 screen, ten pixels a unit, so
+// the ground point (x, 0, z) is pixel (50 + 10 x, 50 - 10 z).
+TEST_F(TowerTest, AShippedTowerTakesTapsAndLongPressesFromThePointer) {
+    tests::BundleFolder bundles;
+    bundles.add("battle", shippedEntries({"tower"}));
+    bundles.install();
+    auto eye = engine::GameObject::create("Main Camera");
+    eye->transform().setPosition({0, 10, 0});
+    eye->transform().setEulerAngles({90, 0, 0});
+    auto camera = eye->addComponent<engine::Camera>();
+    camera->orthographicSize = 5;
+    camera->setScreenSize(100, 100);
+    eye->addComponent<engine::PhysicsRaycaster>();
+    auto t = flow::GameControl::CreateTower("tower", kMetal);
+    ASSERT_NE(t, nullptr);
+    t->id = kMetal;
+    t->currentLevel = level;
+    level->AddTower(t);
+    frame();
+    record(GameLogicEventConst::showTowerUpgrader);
+    const auto press = [&](int frames) {
+        for (const auto kind :
+             {engine::PlatformEvent::Kind::PointerDown, engine::PlatformEvent::Kind::PointerUp}) {
+            engine::PlatformEvent e;
+            e.kind = kind;
+            e.button = 1;
+            e.position = {52, 44};
+            loop.inject(e);
+            for (int i = 0; i < (kind == engine::PlatformEvent::Kind::PointerDown ? frames : 1); ++i) {
+                frame();
+            }
+        }
+    };
+    press(2);
+    EXPECT_EQ(payloads(GameLogicEventConst::showTowerUpgrader).size(), 1u) << "a tap";
+    press(9);
+    EXPECT_EQ(payloads(GameLogicEventConst::showTowerUpgrader).size(), 1u) << "a long press only previews";
 }
 
 // The game's tower and shot templates: a tower made through CreateTower in a test level shoots a
