@@ -36,6 +36,10 @@ library::EventHandler statusHandler(Tower& tower) {
     return library::EventHandler::member(&tower, &Tower::statusChangeFun);
 }
 
+std::shared_ptr<data::PBData> store() {
+    return std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
+}
+
 } // namespace
 
 void Tower::awake() {
@@ -46,11 +50,9 @@ void Tower::awake() {
     if (id == 0) {
         return;
     }
-    const auto store =
-        std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
     try {
-        if (store) {
-            WuXingID = store->GetTowerConfig(id).wuxing();
+        if (const auto rows = store()) {
+            WuXingID = rows->GetTowerConfig(id).wuxing();
         }
     } catch (const std::exception& e) {
         spdlog::error("Tower {}: no tower row ({})", id, e.what());
@@ -58,7 +60,7 @@ void Tower::awake() {
 }
 
 void Tower::Init() {
-    _pb = std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
+    _pb = store();
     if (!_pb) {
         spdlog::error("Tower {}: no configuration store; the tower is removed", id);
         DestroySelf();
