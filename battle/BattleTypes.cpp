@@ -1,24 +1,29 @@
 #include "battle/BattleTypes.h"
 
+#include "battle/buffs/CorrosionDebuff.h"
 #include "battle/effects/BaseEffect.h"
+#include "battle/effects/BaseEffectGuangQiu.h"
 #include "battle/effects/EffectDodge.h"
 #include "battle/effects/EffectGoldCoin.h"
+#include "battle/effects/EffectLifeOver.h"
+#include "battle/effects/EffectPoison.h"
 #include "battle/effects/Movement.h"
 #include "battle/heroes/Hero.h"
 #include "battle/monsters/Enemy.h"
 #include "battle/soldiers/Soldier.h"
 #include "battle/towers/Tower.h"
 #include "battle/towers/TowerHolder.h"
+#include "battle/towers/TowerSkillIcon.h"
 #include "battle/units/AttackBehaviour.h"
 #include "battle/units/EmptyUnitAnimation.h"
 #include "battle/units/HeroJinLingAnimation.h"
 #include "battle/units/HpMpBar.h"
 #include "battle/units/SoldierAnimation.h"
+#include "data/GameConst.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/ClipSet.h"
 #include "engine/assets/AssetResolver.h"
-#include "engine/render/SpriteRenderer.h"
 #include "library/assets/AssetBundleLoader.h"
 #include "library/assets/AssetKinds.h"
 
@@ -110,27 +115,22 @@ void applyClipPlayer(engine::ClipPlayer& player, const PropertyReader& p) {
     }
 }
 
-void applySpriteRenderer(engine::SpriteRenderer& renderer, const PropertyReader& p) {
-    renderer.sprite = p.sprite("sprite");
-    renderer.color = p.color("color", renderer.color);
-    renderer.flipX = p.flag("flipX", false);
-    renderer.flipY = p.flag("flipY", false);
-    renderer.sortingLayer = p.integer("sortingLayer", 0);
-    renderer.sortingOrder = p.integer("sortingOrder", 0);
-}
-
 void registerEngineParts() {
     ComponentRegistry::add<engine::Animator>("Animator", applyAnimator);
     ComponentRegistry::add<engine::ClipPlayer>("ClipPlayer", applyClipPlayer);
-    ComponentRegistry::add<engine::SpriteRenderer>("SpriteRenderer", applySpriteRenderer);
 }
 
 void registerUnits() {
-    addUnitType<Tower>("Tower");
+    addTowerType<Tower>("Tower");
+    ComponentRegistry::add<TowerHolder>("TowerHolder");
+    ComponentRegistry::add<TowerSkillIcon>("TowerSkillIcon",
+                                           [](TowerSkillIcon& icon, const PropertyReader& p) {
+                                               icon.srPath = p.text("sr");
+                                               icon.bodyPath = p.text("body");
+                                           });
     addUnitType<Enemy>("Enemy");
     addUnitType<Soldier>("Soldier");
     addUnitType<Hero>("Hero");
-    ComponentRegistry::add<TowerHolder>("TowerHolder");
     ComponentRegistry::add<UnitAnimation>("UnitAnimation");
     ComponentRegistry::add<EmptyUnitAnimation>("EmptyUnitAnimation");
     ComponentRegistry::add<Unit2DAnimation>("Unit2DAnimation");
@@ -148,6 +148,18 @@ void registerEffects() {
         effect.delayFrame = p.integer("delayFrame", 0);
         effect.totalFrame = p.integer("totalFrame", 0);
     });
+    ComponentRegistry::add<EffectLifeOver>(
+        "EffectLifeOver",
+        [](EffectLifeOver& mark, const PropertyReader& p) { mark.totalFrame = p.integer("totalFrame", 0); });
+    ComponentRegistry::add<BaseEffectGuangQiu>("BaseEffectGuangQiu",
+                                               [](BaseEffectGuangQiu& shot, const PropertyReader& p) {
+                                                   shot.speed = p.number("speed", shot.speed);
+                                                   shot.delay = p.integer("delay", 0);
+                                                   shot.back = p.flag("back", false);
+                                               });
+    ComponentRegistry::add<EffectPoison>("EffectPoison", [](EffectPoison& shot, const PropertyReader& p) {
+        shot.speed = p.number("speed", shot.speed);
+    });
     ComponentRegistry::add<Movement>("Movement", [](Movement& move, const PropertyReader& p) {
         move.mType = p.integer("mType", 0) == 1 ? MovementType::Beeline : MovementType::FixPositon;
         move.speed = p.number("speed", move.speed);
@@ -160,6 +172,11 @@ void registerEffects() {
     ComponentRegistry::add<EffectGoldCoin>(
         "EffectGoldCoin",
         [](EffectGoldCoin& coin, const PropertyReader& p) { coin.speed = p.number("speed", coin.speed); });
+}
+
+// The buff table's kinds, made with only their constructor run.
+void registerBuffs() {
+    data::GameConst::Buffs().add(CorrosionDebuff::ID, [] { return std::make_shared<CorrosionDebuff>(); });
 }
 
 } // namespace
@@ -187,10 +204,19 @@ void applyUnitProperties(GameEntity& unit, const PropertyReader& p) {
     unit.hitPosPath = p.text("HitPos");
 }
 
+void applyTowerProperties(Tower& tower, const PropertyReader& p) {
+    applyUnitProperties(tower, p);
+    tower.fieldOfViewPath = p.text("FieldOfViewTransform");
+    tower.findFly = p.flag("findFly", tower.findFly);
+    tower.DamageType = p.integer("DamageType", tower.DamageType);
+    tower.attackSound = p.text("attackSound");
+}
+
 void registerBattleTypes() {
     registerEngineParts();
     registerUnits();
     registerEffects();
+    registerBuffs();
 }
 
 } // namespace battle

@@ -1,6 +1,7 @@
 #include "flow/GameControl.h"
 
 #include "battle/effects/EffectManager.h"
+#include "battle/towers/Tower.h"
 #include "data/DataManager.h"
 #include "data/GameGlobalData.h"
 #include "data/GameLogicEventConst.h"
@@ -39,6 +40,7 @@ using library::UIName;
 using Record = SaveDataProtobuf::GameProgressInfo;
 
 const std::string kLevelTemplateFolder = "assets/gamelogic/res/prefab/map/towermap/";
+const std::string kTowerTemplateFolder = "assets/gamelogic/res/prefab/tower/";
 
 library::EventHandler adsHandler() {
     return library::EventHandler::function(&GameControl::adsFun);
@@ -330,6 +332,10 @@ std::shared_ptr<engine::GameObject> GameControl::instantiate(const std::string& 
         currentLevel->holdBundleOf(path);
     }
     return object;
+}
+
+std::shared_ptr<battle::Tower> GameControl::CreateTower(const std::string& name, int id) {
+    return CreatePrefab<battle::Tower>(name, kTowerTemplateFolder + std::to_string(id) + ".prefab");
 }
 
 std::shared_ptr<engine::GameObject> GameControl::createObject(const std::string& name,

@@ -10,6 +10,10 @@
 #include <set>
 #include <string>
 
+namespace battle {
+class Tower;
+}
+
 namespace data {
 class PBData;
 }
@@ -109,6 +113,9 @@ public:
     // level, so the bundle stays loaded for the whole battle. Throws when the path holds no
     // template.
     static std::shared_ptr<engine::GameObject> instantiate(const std::string& path);
+    // A new tower from "assets/gamelogic/res/prefab/tower/<id>.prefab", as CreatePrefab makes
+    // it; the caller sets its id, element, level and place and registers it.
+    static std::shared_ptr<battle::Tower> CreateTower(const std::string& name, int id);
 
     // Opens a screen by key (the open one when it is open); null (logged) when its template
     // cannot be made, so a missing screen never stops the caller halfway.

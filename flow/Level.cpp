@@ -247,10 +247,12 @@ int Level::getStarNum() const {
 
 void Level::AddTower(const std::shared_ptr<battle::Tower>& tower) {
     Towers.push_back(tower);
+    _tTree.addTower(tower);
     library::EventCenter::dispatchEvent(GameLogicEventConst::towerNum_change);
 }
 
 void Level::RemoveTower(const std::shared_ptr<battle::Tower>& tower) {
+    _tTree.removeTower(tower);
     std::erase(Towers, tower);
     library::EventCenter::dispatchEvent(GameLogicEventConst::towerNum_change);
 }
@@ -396,6 +398,7 @@ void Level::Dispose() {
         units.clear();
     };
     destroyLiving(Towers);
+    _tTree.clear();
     destroyLiving(Soldiers);
     if (battle::isLive(Hero_)) {
         Hero_->DestroySelf();

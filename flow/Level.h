@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/towers/TowerTree.h"
 #include "data/Protobuf/ConfigProtobuf.pb.h"
 #include "engine/scene/Component.h"
 #include "flow/level/Way.h"
@@ -54,10 +55,13 @@ public:
     // still holds, then releases every running effect.
     virtual void Dispose();
 
-    // Appends the tower and raises "towerNum_change".
+    // Appends the tower, files it in the tower tree and raises "towerNum_change".
     void AddTower(const std::shared_ptr<battle::Tower>& tower);
-    // Takes the tower out and raises "towerNum_change".
+    // Takes the tower out of the tree and the list and raises "towerNum_change".
     void RemoveTower(const std::shared_ptr<battle::Tower>& tower);
+    // The towers by element and level.
+    battle::TowerTree& tTree() { return _tTree; }
+    const battle::TowerTree& tTree() const { return _tTree; }
     void AddEnemy(const std::shared_ptr<battle::Enemy>& enemy);
     // The level ticks the soldier from then on.
     void AddSolider(const std::shared_ptr<battle::Soldier>& soldier);
@@ -157,6 +161,8 @@ private:
     void buildWaves(const ConfigProtobuf::MapData& map);
     void buildParts(const ConfigProtobuf::MapData& map);
     void buildRoadMeshes(const ConfigProtobuf::MapData& map);
+
+    battle::TowerTree _tTree;
 };
 
 } // namespace flow

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -130,6 +131,12 @@ void registerWorldToolkit() {
                                                     c.center = p.vector3("center", c.center);
                                                     c.size = p.vector3("size", c.size);
                                                 });
+    ComponentRegistry::add<engine::SphereCollider>("SphereCollider",
+                                                   [](engine::SphereCollider& c, const PropertyReader& p) {
+                                                       c.center = p.vector3("center", c.center);
+                                                       c.radius = p.number("radius", c.radius);
+                                                       c.flat = p.flag("flat", c.flat);
+                                                   });
 }
 
 void registerToolkit() {

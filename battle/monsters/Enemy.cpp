@@ -1,8 +1,9 @@
 #include "battle/monsters/Enemy.h"
 
-#include "battle/effects/EffectDodge.h"
 #include "battle/effects/EffectGoldCoin.h"
 #include "battle/effects/EffectLauncher.h"
+#include "battle/effects/EffectLifeOver.h"
+#include "battle/units/EntityInfoData.h"
 #include "battle/units/HpMpBar.h"
 #include "battle/units/UnitAnimation.h"
 #include "data/BuffType.h"
@@ -18,7 +19,6 @@
 #include "flow/Level.h"
 #include "flow/level/WayFindPathAgent.h"
 #include "library/events/EventCenter.h"
-#include "screens/battle/EntityInfoData.h"
 
 #include <spdlog/spdlog.h>
 
@@ -222,11 +222,12 @@ void Enemy::createAttackEffect(double damage, int damageType, const std::shared_
 }
 
 void Enemy::createDodgedEffect() {
-    const auto mark = EffectLauncher::take<EffectDodge>(kDodgePath, transform().position());
+    const auto mark = EffectLauncher::take<EffectLifeOver>(kDodgePath, transform().position());
     if (!mark) {
         return;
     }
     mark->path = kDodgePath;
+    mark->TotalFrame(kDodgeMarkFrames);
     EffectLauncher::launch(mark);
 }
 
@@ -284,7 +285,7 @@ void Enemy::updateSpeed() {
 }
 
 void Enemy::OnPointerClick(engine::PointerEventData& /*data*/) {
-    screens::EntityInfoData record;
+    battle::EntityInfoData record;
     record.enemy(*this);
     library::EventCenter::dispatchEvent(data::GameLogicEventConst::showSelectEntityInfo, record);
 }

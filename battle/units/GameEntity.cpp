@@ -2,6 +2,7 @@
 
 #include "battle/buffs/BuffSlot.h"
 #include "battle/skills/SkillSlot.h"
+#include "battle/units/TemplateAnchor.h"
 #include "battle/units/UnitAnimation.h"
 #include "data/GameConst.h"
 #include "engine/core/Random.h"
@@ -33,19 +34,8 @@ void GameEntity::awake() {
     _animation = getComponent<UnitAnimation>();
     buffs = std::make_shared<BuffSlot>();
     skills = std::make_shared<SkillSlot>();
-    const auto findAnchor = [this](const std::string& path) -> std::weak_ptr<engine::GameObject> {
-        if (path.empty()) {
-            return {};
-        }
-        engine::Transform* found = transform().find(path);
-        if (found == nullptr) {
-            spdlog::error("{}: no anchor \"{}\" below the unit", gameObject().name(), path);
-            return {};
-        }
-        return found->gameObject().shared_from_this();
-    };
-    AttackStartPos = findAnchor(attackStartPosPath);
-    HitPos = findAnchor(hitPosPath);
+    AttackStartPos = findBelow(*this, attackStartPosPath);
+    HitPos = findBelow(*this, hitPosPath);
 }
 
 void GameEntity::start() {

@@ -1,11 +1,15 @@
+#include "battle/effects/BaseEffectGuangQiu.h"
+#include "battle/effects/EffectLifeOver.h"
 #include "battle/monsters/Enemy.h"
 #include "battle/towers/Tower.h"
+#include "battle/towers/TowerSkillIcon.h"
 #include "data/DataManager.h"
 #include "data/PBData.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/SpriteRenderer.h"
 #include "flow/GameServices.h"
 #include "library/assets/AssetBundleConst.h"
 #include "library/assets/AssetBundleLoader.h"
@@ -128,6 +132,78 @@ TEST_F(PackagedContentTest, EveryMonsterRowAndMapPartHasATemplateOfItsKind) {
         SCOPED_TRACE(path);
         EXPECT_TRUE(make(path));
     }
+    library::AudioManager::configs.reset();
+    library::UIManager::UiPathsConfig.reset();
+}
+
+// Every tower row the menus build has its template, and so have the two map parts that are
+// towers and the shots and marks of the tower base: each carries its component, and every picture
+// it names is in the bundles.
+TEST_F(PackagedContentTest, EveryTowerRowAndTowerEffectHasATemplateWhosePicturesAreInTheBundles) {
+    flow::GameServices("en").initData();
+    flow::GameServices::createConfigurationStore();
+    const auto store =
+        std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
+    ASSERT_NE(store, nullptr);
+    const auto make = [](const std::string& path) {
+        const auto prefab = library::AssetBundleLoader::Load<engine::ObjectTemplate>(nullptr, path);
+        return prefab ? prefab->instantiate(&library::BundleAssetResolver::shared()) : nullptr;
+    };
+    const auto expectPictures = [](const engine::GameObject& object, const std::string& path) {
+        for (const auto& renderer : object.getComponentsInChildren<engine::SpriteRenderer>(true)) {
+            // The skill marker is given its picture by the skill it shows.
+            const engine::Transform* parent = renderer->gameObject().transform().parent();
+            const bool marker =
+                parent != nullptr && parent->gameObject().getComponent<battle::TowerSkillIcon>();
+            EXPECT_TRUE(marker || renderer->sprite != nullptr)
+                << path << ": " << renderer->gameObject().name();
+        }
+    };
+    int towers = 0;
+    for (const auto& entry : store->getTowers()) {
+        // The 1006x rows are the map's own towers, made from their map parts below.
+        if (entry.key() / 10 == 1006) {
+            continue;
+        }
+        const std::string path =
+            "assets/gamelogic/res/prefab/tower/" + std::to_string(entry.key()) + ".prefab";
+        SCOPED_TRACE(path);
+        const auto object = make(path);
+        ASSERT_NE(object, nullptr);
+        const auto tower = object->getComponent<battle::Tower>();
+        ASSERT_NE(tower, nullptr);
+        EXPECT_TRUE(tower->FieldOfViewTransform.lock() != nullptr) << "its range view";
+        EXPECT_TRUE(&tower->getAttackStartPos() != &tower->transform()) << "its attack start";
+        EXPECT_TRUE(&tower->getHitPos() != &tower->transform()) << "its hit point";
+        if (!tower->attackSound.empty()) {
+            EXPECT_TRUE(store->hasAudioClipConfig(tower->attackSound)) << tower->attackSound;
+        }
+        expectPictures(*object, path);
+        ++towers;
+    }
+    EXPECT_EQ(towers, 25);
+    for (const auto& [key, id] : {std::pair{"mofazhu", 10061}, std::pair{"fuzhuta", 10062}}) {
+        const auto* part = store->getMapPartConfig(key);
+        ASSERT_NE(part, nullptr) << key;
+        const auto object = make(part->path());
+        ASSERT_NE(object, nullptr) << key;
+        const auto tower = object->getComponent<battle::Tower>();
+        ASSERT_NE(tower, nullptr) << key;
+        EXPECT_EQ(tower->id, id);
+        EXPECT_EQ(tower->WuXingID, store->GetTowerConfig(id).wuxing());
+        expectPictures(*object, key);
+    }
+    for (const char* shot : {"guangjian", "arrow", "towerEffect/zidan", "towerEffect/bingci"}) {
+        const std::string path = std::string("assets/gamelogic/res/prefab/effect/") + shot + ".prefab";
+        const auto object = make(path);
+        ASSERT_NE(object, nullptr) << path;
+        EXPECT_NE(object->getComponent<battle::BaseEffectGuangQiu>(), nullptr) << path;
+        expectPictures(*object, path);
+    }
+    const auto mark = make(battle::Tower::kCritPath);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_NE(mark->getComponent<battle::EffectLifeOver>(), nullptr);
+    expectPictures(*mark, battle::Tower::kCritPath);
     library::AudioManager::configs.reset();
     library::UIManager::UiPathsConfig.reset();
 }

@@ -19,6 +19,7 @@
 #include "flow/GameControl.h"
 #include "flow/Level.h"
 #include "library/pools/EffectPool.h"
+#include "screens/ScreenTypes.h"
 #include "tests/data/ProgressFixture.h"
 #include "tests/support/BundleFolder.h"
 
@@ -220,6 +221,7 @@ protected:
         EffectManager::reset();
         library::EffectPool::clear();
         engine::Random::seed(7);
+        screens::ScreenTypes::registerAll();
         registerBattleTypes();
         addSkill(kSkill, 30, 3.0f, 10, 10);
         neverEndingMap();

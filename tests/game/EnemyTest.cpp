@@ -8,7 +8,7 @@
 #include "data/GameLogicEventConst.h"
 #include "engine/anim/ClipPlayer.h"
 #include "flow/level/WayFindPathAgent.h"
-#include "screens/battle/EntityInfoData.h"
+#include "battle/units/EntityInfoData.h"
 #include "tests/game/BattleMapFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -197,18 +197,18 @@ TEST_F(EnemyTest, ABlockingSoldierIsWalkedToFacedAndAttacked) {
 TEST_F(EnemyTest, ATapShowsTheMonstersInformation) {
     buildMap();
     const auto e = monster();
-    std::optional<screens::EntityInfoData> shown;
+    std::optional<battle::EntityInfoData> shown;
     library::EventCenter::addListener(
         data::GameLogicEventConst::showSelectEntityInfo,
         library::EventHandler::keyed(this, "info", [&](const std::string&, std::any& data) {
-            if (const auto* record = std::any_cast<screens::EntityInfoData>(&data)) {
+            if (const auto* record = std::any_cast<battle::EntityInfoData>(&data)) {
                 shown = *record;
             }
         }));
     engine::PointerEventData pointer;
     e->OnPointerClick(pointer);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->type, screens::EntityInfoData::type_enemy);
+    EXPECT_EQ(shown->type, battle::EntityInfoData::type_enemy);
     EXPECT_EQ(shown->id, kMonsterRow);
     EXPECT_EQ(shown->hp, "60/60");
     EXPECT_EQ(shown->atk, "4-6");
@@ -223,8 +223,10 @@ TEST_F(EnemyTest, ADodgedBlowShowsTheDodgeMark) {
     const auto e = monster();
     e->SetDamage(0, data::GameConst::P_DAMAGE, 0);
     EXPECT_EQ(EffectManager::count(), 1u);
-    logicStep(6);
-    EXPECT_EQ(EffectManager::count(), 0u) << "the mark rises for five steps and goes back to the pool";
+    logicStep(Enemy::kDodgeMarkFrames - 1);
+    EXPECT_EQ(EffectManager::count(), 1u) << "the mark stands for thirty steps";
+    logicStep(1);
+    EXPECT_EQ(EffectManager::count(), 0u) << "and then goes back to the pool";
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "screens/battle/EntityInfoData.h"
+#include "battle/units/EntityInfoData.h"
 
 #include "tests/game/BattleFixture.h"
 
@@ -39,9 +39,9 @@ TEST_F(EntityInfoDataTest, AMonstersRowsAsThePanelShowsThem) {
         e->defense = 20;
         e->magicDefense = 30;
         e->costLife = 2;
-        screens::EntityInfoData record;
+        battle::EntityInfoData record;
         record.enemy(*e);
-        EXPECT_EQ(record.type, screens::EntityInfoData::type_enemy);
+        EXPECT_EQ(record.type, battle::EntityInfoData::type_enemy);
         EXPECT_EQ(record.id, 1005);
         EXPECT_EQ(record.name, flow::GameControl::getLang("monsterName_1005"));
         EXPECT_EQ(record.hp, c.shownHp);

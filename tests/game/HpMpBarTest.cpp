@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldRenderSystem.h"
 #include "flow/GameControl.h"
+#include "screens/ScreenTypes.h"
 #include "tests/game/BattleFixture.h"
 #include "tests/support/BundleFolder.h"
 #include "tests/support/EngineFixture.h"
@@ -24,6 +25,7 @@ class HpMpBarTest : public tests::EngineFixture {
 protected:
     void SetUp() override {
         flow::GameControl::reset();
+        screens::ScreenTypes::registerAll();
         registerBattleTypes();
         bundles.add("battle", barTemplates());
         bundles.install();

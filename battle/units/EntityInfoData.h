@@ -3,22 +3,23 @@
 #include <string>
 
 namespace battle {
+
 class Enemy;
-}
+class Tower;
 
-namespace screens {
-
-// What the selected-unit panel shows of a tapped unit: display texts taken when it was tapped
-// (a snapshot; the panel does not follow the unit). The unit's tap handler fills one and
-// raises "showSelectEntityInfo" with it.
+// The display texts of a tapped unit: the unit fills a record and raises
+// "showSelectEntityInfo" with it, and the selected-unit panel shows the rows that fit its kind.
+// A snapshot: it does not follow the unit afterwards.
 struct EntityInfoData {
     static constexpr int type_tower = 1;
     static constexpr int type_soldier = 2;
     static constexpr int type_enemy = 3;
 
+    // Name, attack band, attack interval (steps) and range of `t`; the other texts stay empty.
+    void tower(const Tower& t);
     // Name, health, attack band and interval, speed in units a second with two decimals,
     // defences and the castle life it costs; no range.
-    void enemy(const battle::Enemy& e);
+    void enemy(const Enemy& e);
 
     int type = 0;
     int id = 0;
@@ -33,4 +34,4 @@ struct EntityInfoData {
     std::string life;
 };
 
-} // namespace screens
+} // namespace battle

@@ -1,0 +1,14 @@
+#include "battle/buffs/CorrosionDebuff.h"
+
+#include "battle/units/GameEntity.h"
+#include "data/GameConst.h"
+
+namespace battle {
+
+void CorrosionDebuff::UpdateEffect() {
+    if (const auto unit = target.live()) {
+        unit->SetDamage(damage, data::GameConst::M_DAMAGE, 0);
+    }
+}
+
+} // namespace battle

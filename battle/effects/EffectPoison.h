@@ -1,0 +1,24 @@
+#pragma once
+
+#include "battle/effects/HomingShot.h"
+
+namespace battle {
+
+// The poison flask: the shared flight aimed at the target's hit point, turning to face the
+// target's object. After its damage it leaves the corrosion debuff (buff 1008) on a target that
+// lives and carries none yet; one already carrying it keeps it unchanged.
+class EffectPoison : public HomingShot {
+public:
+    static constexpr int kCorrosionBuff = 1008;
+    static constexpr int kCorrosionSteps = 300;
+    static constexpr int kCorrosionInterval = 100;
+
+    // Damage per tick of the debuff; 0 leaves none.
+    double CorrosionDamage = 0;
+
+protected:
+    engine::Vector3 facePoint(GameEntity& target) override;
+    void arrive(const std::shared_ptr<GameEntity>& target) override;
+};
+
+} // namespace battle

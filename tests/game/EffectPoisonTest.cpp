@@ -1,0 +1,93 @@
+#include "battle/effects/EffectPoison.h"
+
+#include "battle/buffs/CorrosionDebuff.h"
+#include "battle/effects/EffectLauncher.h"
+#include "tests/game/TowerFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace battle {
+namespace {
+
+const std::string kPath = "assets/gamelogic/res/prefab/effect/duyao.prefab";
+
+class EffectPoisonTest : public TowerFixture {
+protected:
+    void SetUp() override {
+        TowerFixture::SetUp();
+        library::EffectPool::setTemplateSource([](const std::string& path) {
+            return engine::ObjectTemplate::parse(
+                       R"({"name": "duyao", "components": [{"type": "EffectPoison", "speed": 0.5}]})", path)
+                ->instantiate(nullptr);
+        });
+        startBattle();
+        shooter = unit<FakeTower>("wizard");
+        target = monster({0.3f, 0, 0}, 100);
+        frame();
+        step();
+    }
+
+    // A flask of 10 damage and `corrosion` a tick at the target, arriving in the next step.
+    void throwFlask(double corrosion, double damage = 10) {
+        auto flask = EffectLauncher::take<EffectPoison>(kPath, {0, 0.5f, 0});
+        ASSERT_NE(flask, nullptr);
+        flask->enemy = target;
+        flask->self = shooter;
+        flask->path = kPath;
+        flask->damage = damage;
+        flask->damageType = data::GameConst::M_DAMAGE;
+        flask->CorrosionDamage = corrosion;
+        EffectLauncher::launch(flask);
+        step();
+    }
+    std::shared_ptr<CorrosionDebuff> corrosion() const {
+        for (const auto& buff : target->buffs->buffs()) {
+            if (buff->GetId() == CorrosionDebuff::ID) {
+                return std::static_pointer_cast<CorrosionDebuff>(buff);
+            }
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<FakeTower> shooter;
+    std::shared_ptr<FakeEnemy> target;
+};
+
+TEST_F(EffectPoisonTest, AHitLeavesCorrosionThatBitesEveryHundredStepsForThreeHundred) {
+    throwFlask(4);
+    EXPECT_DOUBLE_EQ(target->hp(), 90);
+    const auto buff = corrosion();
+    ASSERT_NE(buff, nullptr);
+    EXPECT_EQ(buff->duration, 300);
+    EXPECT_EQ(buff->attackIntervalFrame, 100);
+    EXPECT_EQ(buff->level, 1);
+    EXPECT_EQ(buff->self.get(), shooter);
+    EXPECT_DOUBLE_EQ(buff->damage, 4);
+    step(300);
+    EXPECT_DOUBLE_EQ(target->hp(), 90 - 3 * 4);
+    step(100);
+    EXPECT_DOUBLE_EQ(target->hp(), 78) << "over after 300 steps";
+}
+
+TEST_F(EffectPoisonTest, ATargetAlreadyCorrodedTakesTheHitAndKeepsItsDebuffUnchanged) {
+    throwFlask(4);
+    const auto first = corrosion();
+    step(50);
+    const int counted = first->durationCounter;
+    throwFlask(9);
+    EXPECT_DOUBLE_EQ(target->hp(), 80);
+    EXPECT_EQ(corrosion(), first);
+    EXPECT_EQ(first->durationCounter, counted + 1) << "not refreshed";
+    EXPECT_DOUBLE_EQ(first->damage, 4);
+}
+
+TEST_F(EffectPoisonTest, AKillingHitOrAFlaskWithoutCorrosionLeavesNothing) {
+    throwFlask(0);
+    EXPECT_EQ(corrosion(), nullptr);
+    throwFlask(4, 500);
+    EXPECT_TRUE(target->isDead);
+    EXPECT_TRUE(target->buffs == nullptr || corrosion() == nullptr);
+}
+
+} // namespace
+} // namespace battle

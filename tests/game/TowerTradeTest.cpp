@@ -1,0 +1,258 @@
+#include "battle/towers/TowerTrade.h"
+
+#include "data/BuffType.h"
+#include "data/GameLogicEventConst.h"
+#include "tests/game/TowerContent.h"
+#include "tests/game/TowerFixture.h"
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace battle {
+namespace {
+
+using data::BuffType;
+using data::GameGlobalData;
+using data::GameLogicEventConst;
+
+class TowerTradeTest : public TowerFixture {
+protected:
+    void SetUp() override {
+        TowerFixture::SetUp();
+        auto entries = shippedEntries({"tower"});
+        entries[TowerHolder::kPrefabPath] =
+            tests::BundleFolder::bytes(R"({"name": "towerHolder", "components": [{"type": "TowerHolder"}]})");
+        bundles.add("battle", entries);
+        bundles.install();
+        startBattle();
+        flow::GameControl::ServerTime(1000);
+        for (const std::string* name :
+             {&GameLogicEventConst::showTowerMenu, &GameLogicEventConst::showTowerUpgrader,
+              &GameLogicEventConst::showTowerSkill, &GameLogicEventConst::gold_change}) {
+            record(*name);
+        }
+    }
+
+    // A free site at `position`, selected as a tap would.
+    std::shared_ptr<TowerHolder> selectedSite(engine::Vector3 position = {2, 0, 1}) {
+        auto object = engine::GameObject::create("towerHolder");
+        object->transform().setPosition(position);
+        auto site = object->addComponent<TowerHolder>();
+        site->currentLevel = level;
+        level->TowerHolders.push_back(site);
+        level->selectTowerHolder = site;
+        return site;
+    }
+    static const ConfigProtobuf::TowerConfig& row(int id) {
+        return GameGlobalData::pbData()->GetTowerConfig(id);
+    }
+    static void doubleGold() { GameGlobalData::SetStatusTime(BuffType::DoubleGoldDuration, 5000); }
+    // Builds on the last site and sells the tower again.
+    void buildAndSell(int id) {
+        level->selectTowerHolder = level->TowerHolders.back();
+        const auto built = TowerTrade::buy(level, row(id));
+        ASSERT_NE(built, nullptr);
+        frame();
+        ASSERT_TRUE(TowerTrade::sell(built));
+        step();
+    }
+
+    tests::BundleFolder bundles;
+};
+
+TEST_F(TowerTradeTest, AnOfferIsLockedAboveTheMapsLevelOrWhenTheMapForbidsIt) {
+    struct Case {
+        const char* name;
+        int id;
+        int limitLv;
+        std::vector<int> limitIds;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"level 1 under a limit of 1", kMetal, 1, {}, false},
+        {"level 2 under a limit of 1", kMetal2, 1, {}, true},
+        {"level 3 under a limit of 3", kMetal3, 3, {}, false},
+        {"a forbidden id", kWood, 3, {10031, 10021}, true},
+        {"another id forbidden", kMetal, 3, {10021}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TowerTrade::locked(row(c.id), c.limitLv, c.limitIds), c.locked);
+    }
+}
+
+TEST_F(TowerTradeTest, ThePriceIsTheCostLessTheBuildBoostRoundedDown) {
+    struct Case {
+        float boost;
+        int id;
+        int price;
+    };
+    const Case cases[] = {{0, kMetal, 100}, {0.1f, kMetal, 90}, {0.05f, kMetal2, 142}, {0.5f, kWood, 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boost);
+        GameGlobalData::SetStatus(BuffType::TowerBuildCostGoldDecrease, c.boost);
+        EXPECT_EQ(TowerTrade::price(row(c.id)), c.price);
+    }
+}
+
+TEST_F(TowerTradeTest, ABuildWithExactlyThePricePutsTheTowerOnTheSelectedSite) {
+    auto site = selectedSite({2, 0, 1});
+    level->gold = 100;
+    const auto built = TowerTrade::buy(level, row(kMetal));
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(level->gold, 0);
+    EXPECT_EQ(built->id, kMetal);
+    EXPECT_EQ(built->WuXingID, 1);
+    EXPECT_EQ(built->paidGold, 100);
+    EXPECT_EQ(built->level(), level);
+    EXPECT_EQ(built->transform().position(), (engine::Vector3{2, 0, 1}));
+    EXPECT_EQ(level->Towers, (std::vector<std::shared_ptr<Tower>>{built}));
+    EXPECT_EQ(level->tTree().getTowers(1, 1), level->Towers);
+    EXPECT_TRUE(level->TowerHolders.empty());
+    EXPECT_TRUE(level->selectTowerHolder.expired());
+    EXPECT_FALSE(site->alive());
+    const auto menu = payloads(GameLogicEventConst::showTowerMenu);
+    ASSERT_EQ(menu.size(), 1u);
+    EXPECT_FALSE(std::any_cast<bool>(menu[0]));
+    ASSERT_EQ(payloads(GameLogicEventConst::showTowerUpgrader).size(), 1u);
+    EXPECT_FALSE(payloads(GameLogicEventConst::showTowerUpgrader)[0].has_value());
+    frame();
+    EXPECT_EQ(built->attackInterval, 30) << "its set-up ran from its row";
+}
+
+TEST_F(TowerTradeTest, APurchaseThatCannotHappenCostsNothing) {
+    struct Case {
+        const char* name;
+        int id;
+        int gold;
+        std::function<void(TowerHolder&)> site;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"one gold short", kMetal, 99, [](TowerHolder&) {}, "金币不足无法建造！"},
+        {"no site selected", kMetal, 500, [this](TowerHolder&) { level->selectTowerHolder.reset(); },
+         "the selected site is gone"},
+        {"the site is gone", kMetal, 500,
+         [](TowerHolder& h) { engine::Component::destroy(h.shared_from_this()); },
+         "the selected site is gone"},
+        {"no template for the row", kBlack, 500, [](TowerHolder&) {}, "the tower's template cannot be made"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tests::LogCapture log;
+        auto site = selectedSite();
+        c.site(*site);
+        level->gold = c.gold;
+        EXPECT_EQ(TowerTrade::buy(level, row(c.id)), nullptr);
+        EXPECT_EQ(level->gold, c.gold);
+        EXPECT_TRUE(level->Towers.empty());
+        EXPECT_TRUE(log.contains(c.logged));
+        EXPECT_TRUE(payloads(GameLogicEventConst::showTowerMenu).empty()) << "the menus stay";
+        level->TowerHolders.clear();
+    }
+}
+
+TEST_F(TowerTradeTest, AnUpgradeTakesTheOldTowersPlaceAndRallyPointAndTheOldOneLeavesAtTheNextStep) {
+    auto site = selectedSite({-1, 0, 2});
+    level->gold = 1000;
+    auto* node = level->wpGraph.add_nodes()->mutable_point();
+    node->set_x(-1);
+    node->set_y(4);
+    const auto old = TowerTrade::buy(level, row(kMetal));
+    frame();
+    ASSERT_NE(old, nullptr);
+    old->rallyPoint = {5, 0, 5};
+    const auto upgraded = TowerTrade::buy(level, row(kMetal2), old);
+    ASSERT_NE(upgraded, nullptr);
+    EXPECT_EQ(level->gold, 1000 - 100 - 150) << "the full price of the new row";
+    EXPECT_EQ(upgraded->transform().position(), old->transform().position());
+    EXPECT_EQ(upgraded->presetRallyPoint, (engine::Vector3{5, 0, 5}));
+    EXPECT_TRUE(old->isDead);
+    EXPECT_EQ(level->tTree().getTowers(1, 1).size(), 1u);
+    step();
+    frame();
+    EXPECT_EQ(level->Towers, (std::vector<std::shared_ptr<Tower>>{upgraded}));
+    EXPECT_TRUE(level->tTree().getTowers(1, 1).empty());
+    EXPECT_EQ(level->tTree().getTowers(1, 2).size(), 1u);
+    EXPECT_EQ(upgraded->rallyPoint, (engine::Vector3{5, 0, 5}));
+    EXPECT_EQ(TowerTrade::buy(level, row(kMetal3), old), nullptr) << "a dead tower cannot be upgraded";
+}
+
+TEST_F(TowerTradeTest, TheRefundIsSixTenthsInSinglePrecisionAndNeverMoreThanWasPaid) {
+    struct Case {
+        int cost;
+        int paid;
+        int refund;
+    };
+    const Case cases[] = {{100, 100, 61},  {50, 50, 31},  {200, 200, 121}, {150, 150, 90},
+                          {250, 250, 150}, {100, 50, 50}, {100, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cost);
+        addTowerRow(kWood, 1, 6, 10, 0.8f, 3.2f, c.cost, 2);
+        restartWith(configs);
+        auto t = tower(kWood);
+        t->paidGold = c.paid;
+        frame();
+        EXPECT_EQ(TowerTrade::refund(*t), c.refund);
+    }
+    EXPECT_EQ(TowerTrade::refund(*tower(kWood)), 0) << "before its set-up a tower has no row";
+}
+
+TEST_F(TowerTradeTest, ASalePaysTheRefundUndoubledAndPutsASiteWhereTheTowerStood) {
+    selectedSite({3, 0, -2});
+    level->gold = 100;
+    const auto built = TowerTrade::buy(level, row(kMetal));
+    frame();
+    doubleGold();
+    events.clear();
+    ASSERT_TRUE(TowerTrade::sell(built));
+    EXPECT_EQ(level->gold, 61) << "61, not 122";
+    EXPECT_EQ(payloads(GameLogicEventConst::gold_change).size(), 1u);
+    EXPECT_TRUE(built->isDead);
+    ASSERT_EQ(level->TowerHolders.size(), 1u);
+    const auto site = level->TowerHolders[0];
+    EXPECT_EQ(site->currentLevel.lock(), level);
+    EXPECT_FLOAT_EQ(site->transform().position().x, 3);
+    EXPECT_FLOAT_EQ(site->transform().position().z, -2);
+    EXPECT_EQ(payloads(GameLogicEventConst::showTowerUpgrader).size(), 1u);
+    EXPECT_EQ(payloads(GameLogicEventConst::showTowerSkill).size(), 1u);
+    EXPECT_FALSE(TowerTrade::sell(built)) << "a sold tower is not sold twice";
+    EXPECT_EQ(level->gold, 61);
+}
+
+TEST_F(TowerTradeTest, BuildingAndSellingUnderTheDoubleGoldBoostNeverMakesGold) {
+    doubleGold();
+    level->gold = 500;
+    selectedSite();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const int before = level->gold;
+        buildAndSell(kMetal);
+        EXPECT_EQ(level->gold, before - 100 + 61);
+    }
+    // At half price the single-precision refund (61) would top the 50 paid.
+    GameGlobalData::SetStatus(BuffType::TowerBuildCostGoldDecrease, 0.5f);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const int before = level->gold;
+        buildAndSell(kMetal);
+        EXPECT_EQ(level->gold, before);
+    }
+}
+
+TEST_F(TowerTradeTest, ASaleThatCannotPutASiteBackKeepsTheTower) {
+    selectedSite();
+    level->gold = 100;
+    const auto built = TowerTrade::buy(level, row(kMetal));
+    frame();
+    tests::BundleFolder empty;
+    empty.install();
+    tests::LogCapture log;
+    EXPECT_FALSE(TowerTrade::sell(built));
+    EXPECT_FALSE(built->isDead);
+    EXPECT_EQ(level->gold, 0);
+    EXPECT_TRUE(log.contains("no site can be put back"));
+}
+
+} // namespace
+} // namespace battle
