@@ -410,4 +410,33 @@ std::vector<char> LibUtil::intToCharArray(int value) {
     return std::vector<char>(buffer, result.ptr);
 }
 
+std::string LibUtil::FormatPlaces(std::string_view format, std::span<const std::string> args) {
+    std::string out;
+    out.reserve(format.size());
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        const bool doubled = i + 1 < format.size() && format[i + 1] == c;
+        if ((c == '{' || c == '}') && doubled) {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (c == '{') {
+            const std::size_t close = format.find('}', i + 1);
+            std::size_t index = 0;
+            const char* first = format.data() + i + 1;
+            const char* last = close == std::string_view::npos ? first : format.data() + close;
+            const auto parsed = std::from_chars(first, last, index);
+            if (close != std::string_view::npos && last > first && parsed.ec == std::errc() &&
+                parsed.ptr == last && index < args.size()) {
+                out += args[index];
+                i = close;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
 } // namespace library

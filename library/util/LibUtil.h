@@ -99,6 +99,10 @@ public:
     // Splits at every character of `delimiter`, keeping empty parts.
     static std::vector<std::string> splitString(std::string_view str, std::string_view delimiter);
     static std::vector<char> intToCharArray(int value);
+    // A label with numbered places: each "{n}" becomes args[n] and "{{" and "}}" stand for one
+    // brace. A place whose number is not an index of `args`, or that is not a number, stays as
+    // written, so a malformed label shows as it stands instead of failing.
+    static std::string FormatPlaces(std::string_view format, std::span<const std::string> args);
 
     // The T on `go` or on its nearest ancestor that has one; null for no object.
     template <class T>

@@ -358,6 +358,30 @@ TEST(LibUtilTest, PathAndStringHelpers) {
     EXPECT_EQ(LibUtil::intToCharArray(std::numeric_limits<int>::min()).size(), 11u);
 }
 
+TEST(LibUtilTest, NumberedPlacesAreFilledAndAMalformedLabelShowsAsWritten) {
+    const std::vector<std::string> args{"12", "<b>", "{1}"};
+    struct Case {
+        const char* format;
+        const char* shown;
+    };
+    for (const Case& c : {
+             Case{"HP {0} of {0}", "HP 12 of 12"},
+             Case{"{2}{1}", "{1}<b>"}, // what a place brings in is not filled again
+             Case{"{{0}} is {0}", "{0} is 12"},
+             Case{"a } alone, {{ and }}", "a } alone, { and }"},
+             Case{"past the end {3}", "past the end {3}"},
+             Case{"not a number {x} {-1} {+1} { 0} {}", "not a number {x} {-1} {+1} { 0} {}"},
+             Case{"unclosed {0", "unclosed {0"},
+             Case{"a huge {99999999999999999999}", "a huge {99999999999999999999}"},
+             Case{"{", "{"},
+             Case{"", ""},
+         }) {
+        SCOPED_TRACE(c.format);
+        EXPECT_EQ(LibUtil::FormatPlaces(c.format, args), c.shown);
+    }
+    EXPECT_EQ(LibUtil::FormatPlaces("{0}", {}), "{0}") << "no arguments at all";
+}
+
 class LibUtilSceneTest : public tests::EngineFixture {};
 
 struct Marker final : engine::Component {};
