@@ -1,6 +1,7 @@
 #include "battle/units/EntityInfoData.h"
 
 #include "battle/monsters/Enemy.h"
+#include "battle/soldiers/Soldier.h"
 #include "battle/towers/Tower.h"
 #include "flow/GameControl.h"
 
@@ -44,6 +45,20 @@ void EntityInfoData::enemy(const Enemy& e) {
     def = std::to_string(static_cast<int>(e.defense));
     magicDef = std::to_string(static_cast<int>(e.magicDefense));
     life = std::to_string(e.costLife);
+}
+
+void EntityInfoData::soldier(const Soldier& s) {
+    type = type_soldier;
+    id = s.id;
+    name = flow::GameControl::getLang("soldierName_" + std::to_string(s.id));
+    hp = whole(s.hp()) + "/" + whole(s.maxHp);
+    atk = whole(s.minAttack) + "-" + whole(s.maxAttack);
+    atkSpeed = std::to_string(static_cast<int>(s.attackInterval));
+    atkRange.clear();
+    speed.clear();
+    def = std::to_string(static_cast<int>(s.defense));
+    magicDef = std::to_string(static_cast<int>(s.magicDefense));
+    life.clear();
 }
 
 } // namespace battle

@@ -5,6 +5,7 @@
 namespace battle {
 
 class Enemy;
+class Soldier;
 class Tower;
 
 // The display texts of a tapped unit: the unit fills a record and raises
@@ -20,6 +21,8 @@ struct EntityInfoData {
     // Name, health, attack band and interval, speed in units a second with two decimals,
     // defences and the castle life it costs; no range.
     void enemy(const Enemy& e);
+    // Name, health, attack band and interval and defences; no range, speed or life.
+    void soldier(const Soldier& s);
 
     int type = 0;
     int id = 0;

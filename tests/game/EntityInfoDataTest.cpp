@@ -55,5 +55,49 @@ TEST_F(EntityInfoDataTest, AMonstersRowsAsThePanelShowsThem) {
     }
 }
 
+TEST_F(EntityInfoDataTest, ATowersAndASoldiersRows) {
+    const auto t = unit<FakeTower>("tower");
+    t->id = 10021;
+    t->minAttack = 8.9;
+    t->maxAttack = 12.2;
+    t->attackInterval = 24;
+    t->attackRange = 2.5f;
+    t->defense = 5;
+    EntityInfoData tower;
+    tower.tower(*t);
+    EXPECT_EQ(tower.type, EntityInfoData::type_tower);
+    EXPECT_EQ(tower.name, flow::GameControl::getLang("towerName_10021"));
+    EXPECT_EQ(tower.atk, "8-12");
+    EXPECT_EQ(tower.atkSpeed, "24");
+    EXPECT_EQ(tower.atkRange, "2.5");
+    for (const std::string* none : {&tower.hp, &tower.speed, &tower.def, &tower.magicDef, &tower.life}) {
+        EXPECT_EQ(*none, "");
+    }
+
+    const auto s = unit<FakeSoldier>("soldier");
+    s->id = 1003;
+    s->maxHp = 150;
+    s->setHp(99.9);
+    s->minAttack = 4;
+    s->maxAttack = 6.99;
+    s->attackInterval = 40;
+    s->defense = 12;
+    s->magicDefense = 8;
+    s->setSpeed(0.1f);
+    EntityInfoData soldier;
+    soldier.soldier(*s);
+    EXPECT_EQ(soldier.type, EntityInfoData::type_soldier);
+    EXPECT_EQ(soldier.id, 1003);
+    EXPECT_EQ(soldier.name, flow::GameControl::getLang("soldierName_1003"));
+    EXPECT_EQ(soldier.hp, "99/150");
+    EXPECT_EQ(soldier.atk, "4-6");
+    EXPECT_EQ(soldier.atkSpeed, "40");
+    EXPECT_EQ(soldier.def, "12");
+    EXPECT_EQ(soldier.magicDef, "8");
+    for (const std::string* none : {&soldier.atkRange, &soldier.speed, &soldier.life}) {
+        EXPECT_EQ(*none, "") << "a soldier shows no range, speed or life";
+    }
+}
+
 } // namespace
 } // namespace battle
