@@ -276,6 +276,35 @@ void GlyphPainter::draw(Canvas& c, Glyph glyph, float x, float y, float size, Co
                Palette::ink());
         c.fill(poly(b, {{8, 9}, {7, 11}, {9, 11}}), Palette::ink());
         break;
+    case Glyph::Hourglass:
+        c.fillShaded(
+            poly(b, {{3.5f, 2.5f}, {12.5f, 2.5f}, {8.8f, 8}, {12.5f, 13.5f}, {3.5f, 13.5f}, {7.2f, 8}}),
+            Palette::lighten(colour, 0.55f), edge);
+        c.fill(poly(b, {{5.2f, 12.6f}, {10.8f, 12.6f}, {8, 9.5f}}), colour);
+        c.fillShaded(
+            Shape::box(b.x + b.len(2.5f), b.y + b.len(1), b.len(11), b.len(2), b.len(0.8f))
+                .united(Shape::box(b.x + b.len(2.5f), b.y + b.len(13), b.len(11), b.len(2), b.len(0.8f))),
+            Palette::element(5), edge);
+        break;
+    case Glyph::Target:
+        c.fill(Shape::ring(b.at(8, 8), b.len(6), b.len(1.1f)).grown(edge), Palette::ink());
+        c.fill(Shape::ring(b.at(8, 8), b.len(6), b.len(1.1f)), colour);
+        c.fill(Shape::ring(b.at(8, 8), b.len(3), b.len(1)).grown(edge), Palette::ink());
+        c.fill(Shape::ring(b.at(8, 8), b.len(3), b.len(1)), Palette::yang());
+        c.fillShaded(Shape::circle(b.at(8, 8), b.len(1.2f)), colour, edge);
+        break;
+    case Glyph::Speed:
+        for (int i = 0; i < 2; ++i) {
+            const float u = static_cast<float>(i) * 6;
+            c.fillShaded(poly(b, {{1.5f + u, 2},
+                                  {5.5f + u, 2},
+                                  {10.5f + u, 8},
+                                  {5.5f + u, 14},
+                                  {1.5f + u, 14},
+                                  {6.5f + u, 8}}),
+                         colour, edge);
+        }
+        break;
     }
 }
 

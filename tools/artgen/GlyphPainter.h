@@ -42,6 +42,9 @@ enum class Glyph {
     ArrowRight,
     ArrowUp,
     Skull,
+    Hourglass,
+    Target,
+    Speed,
 };
 
 // Small symbols centred in a box: the pictures on skill and item icons and on buttons.

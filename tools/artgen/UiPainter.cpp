@@ -94,6 +94,25 @@ Canvas ribbon(Color colour) {
     return c;
 }
 
+// The battle's pop-up menus: the round offer of a tower (a dark disc in a gold rim), the same
+// greyed for a locked offer, and the price tag under it.
+void addMenuParts(SpriteAtlas& atlas) {
+    const std::array<std::pair<const char*, Color>, 2> offers{
+        {{"menuOffer", Palette::gold()}, {"menuOfferLocked", Palette::stone()}}};
+    for (const auto& [name, rim] : offers) {
+        Canvas offer(88, 88);
+        offer.fill(Shape::circle({44, 47}, 41), Palette::withAlpha(Palette::ink(), 0.45f));
+        offer.fillShaded(Shape::circle({44, 44}, 40), rim, 2.0f);
+        offer.fill(Shape::circle({44, 44}, 33), Palette::withAlpha(Palette::ink(), 0.8f));
+        offer.fill(Shape::ellipse({44, 30}, 22, 10), Palette::withAlpha(Palette::yang(), 0.12f));
+        atlas.add(name, std::move(offer));
+    }
+    Canvas tag(80, 28);
+    tag.fill(Shape::box(1, 1, 78, 26, 13).grown(0.8f), Palette::darken(Palette::gold(), 0.5f));
+    tag.fill(Shape::box(1, 1, 78, 26, 13), Palette::withAlpha(Palette::ink(), 0.9f));
+    atlas.add("priceTag", std::move(tag));
+}
+
 } // namespace
 
 void UiPainter::addTo(SpriteAtlas& atlas) {
@@ -140,7 +159,7 @@ void UiPainter::addTo(SpriteAtlas& atlas) {
     }
 
     const Color white = Palette::yang();
-    const std::array<std::tuple<const char*, Glyph, Color>, 19> icons{{
+    const std::array<std::tuple<const char*, Glyph, Color>, 27> icons{{
         {"gold", Glyph::Coin, Palette::gold()},
         {"diamond", Glyph::Diamond, {0.45f, 0.85f, 1.0f}},
         {"star", Glyph::Star, Palette::gold()},
@@ -160,6 +179,15 @@ void UiPainter::addTo(SpriteAtlas& atlas) {
         {"sell", Glyph::Coin, Palette::gold()},
         {"wave", Glyph::Skull, white},
         {"yinyang", Glyph::YinYang, white},
+        // The rows of the selected-unit panel.
+        {"attack", Glyph::Sword, Palette::stone()},
+        {"attackSpeed", Glyph::Hourglass, Palette::gold()},
+        {"attackRange", Glyph::Target, Palette::element(4)},
+        {"hp", Glyph::Heart, {0.9f, 0.2f, 0.25f}},
+        {"moveSpeed", Glyph::Speed, Palette::element(2)},
+        {"defense", Glyph::Shield, Palette::stone()},
+        {"magicDefense", Glyph::Shield, Palette::element(3)},
+        {"lifeCost", Glyph::Pagoda, {0.9f, 0.2f, 0.25f}},
     }};
     for (const auto& [name, glyph, colour] : icons) {
         atlas.add(name, icon(glyph, colour));
@@ -175,6 +203,7 @@ void UiPainter::addTo(SpriteAtlas& atlas) {
     atlas.add("yang", std::move(yang));
 
     atlas.add("levelBtn", levelButton());
+    addMenuParts(atlas);
     addWaveButton(atlas);
     atlas.add("ribbonWin", ribbon(Palette::gold()));
     atlas.add("ribbonLose", ribbon({0.55f, 0.16f, 0.14f}));
