@@ -10,20 +10,33 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "screens/MainUI.h"
 #include "screens/MessageBoxUI.h"
 #include "screens/PromptUI.h"
 #include "screens/TooltipItem.h"
 #include "screens/battle/BattleMainUI.h"
 #include "screens/battle/CastleHPUI.h"
+#include "screens/battle/Finger.h"
+#include "screens/battle/FingerClick.h"
 #include "screens/battle/GameOverUI.h"
 #include "screens/battle/GoldUI.h"
 #include "screens/battle/LevelUI.h"
+#include "screens/battle/MonsterDebrisUI.h"
+#include "screens/battle/NewTipItem.h"
+#include "screens/battle/NewTipUI.h"
+#include "screens/battle/SelectEntityInfo.h"
+#include "screens/battle/SellTower.h"
 #include "screens/battle/SetMenuUI.h"
+#include "screens/battle/TipUI.h"
+#include "screens/battle/TowerListItem.h"
+#include "screens/battle/TowerListUI.h"
 #include "screens/battle/TowerNumUI.h"
+#include "screens/battle/TowerUpgraderUI.h"
 #include "screens/battle/WaveControlUI.h"
 #include "screens/battle/WaveStartBtn.h"
 
@@ -170,6 +183,20 @@ void registerToolkit() {
         }
     });
     ComponentRegistry::add<engine::Button>("Button");
+    // "constraintCount" fixes the number of columns.
+    ComponentRegistry::add<engine::GridLayoutGroup>(
+        "GridLayoutGroup", [](engine::GridLayoutGroup& grid, const PropertyReader& p) {
+            grid.cellSize = p.vector2("cellSize", grid.cellSize);
+            grid.spacing = p.vector2("spacing", grid.spacing);
+            if (p.has("constraintCount")) {
+                grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+                grid.constraintCount = p.integer("constraintCount", grid.constraintCount);
+            }
+        });
+    ComponentRegistry::add<engine::VerticalLayoutGroup>(
+        "VerticalLayoutGroup", [](engine::VerticalLayoutGroup& column, const PropertyReader& p) {
+            column.spacing = p.number("spacing", column.spacing);
+        });
 }
 
 void registerScreens() {
@@ -216,6 +243,42 @@ void registerBattleScreens() {
     });
 }
 
+// The battle's pop-up panels, monster tips and tutorial hands.
+void registerBattlePanels() {
+    ComponentRegistry::add<TowerListUI>(
+        "TowerListUI", [](TowerListUI& menu, const PropertyReader& p) { menu.links.read(p, {"towers"}); });
+    ComponentRegistry::add<TowerListItem>("TowerListItem", [](TowerListItem& item, const PropertyReader& p) {
+        item.links.read(p, {"btn", "icon", "lockImage", "priceText"});
+    });
+    ComponentRegistry::add<TowerUpgraderUI>("TowerUpgraderUI",
+                                            [](TowerUpgraderUI& menu, const PropertyReader& p) {
+                                                menu.links.read(p, {"flagBtn", "sellTower", "childs"});
+                                            });
+    ComponentRegistry::add<SellTower>("SellTower", [](SellTower& sell, const PropertyReader& p) {
+        sell.links.read(p, {"btn", "sellText"});
+    });
+    ComponentRegistry::add<SelectEntityInfo>(
+        "SelectEntityInfo", [](SelectEntityInfo& panel, const PropertyReader& p) {
+            panel.links.read(p, {"icon", "nameText", "hpText", "atkText", "atkSpeedText", "atkRangeText",
+                                 "speedText", "defText", "magicDefText", "lifeText", "hpGO", "atkGO",
+                                 "atkSpeedGO", "atkRangeGO", "speedGO", "defGO", "magicDefGO", "lifeGO"});
+        });
+    ComponentRegistry::add<NewTipUI>(
+        "NewTipUI", [](NewTipUI& tips, const PropertyReader& p) { tips.tempPath = p.text("temp"); });
+    ComponentRegistry::add<NewTipItem>("NewTipItem", [](NewTipItem& item, const PropertyReader& p) {
+        item.links.read(p, {"icon", "btn"});
+    });
+    ComponentRegistry::add<TipUI>("TipUI", [](TipUI& view, const PropertyReader& p) {
+        view.links.read(p, {"titleText", "closeBtn", "nameText", "descText"});
+    });
+    ComponentRegistry::add<MonsterDebrisUI>("MonsterDebrisUI",
+                                            [](MonsterDebrisUI& ui, const PropertyReader& p) {
+                                                ui.links.read(p, {"NumText", "Icon"});
+                                            });
+    ComponentRegistry::add<Finger>("Finger");
+    ComponentRegistry::add<FingerClick>("FingerClick");
+}
+
 } // namespace
 
 void ScreenTypes::registerAll() {
@@ -223,6 +286,7 @@ void ScreenTypes::registerAll() {
     registerWorldToolkit();
     registerScreens();
     registerBattleScreens();
+    registerBattlePanels();
 }
 
 } // namespace screens

@@ -10,28 +10,39 @@
 
 namespace engine {
 class Button;
+class Canvas;
 class RectTransform;
+class Transform;
 } // namespace engine
 
 namespace screens {
 
+class SelectEntityInfo;
+class TowerListUI;
+class TowerUpgraderUI;
+
 // The battle screen ("battlemainui"), opened afresh for every battle. It opens the pause menu
-// and shows and hides the battle's pop-up panels on the events the battlefield raises. The
-// panels are optional in the template: a panel it lacks makes its event do nothing.
+// and shows and hides the battle's pop-up panels on the events the battlefield raises, placing
+// the tower menus next to the tapped site or tower. The panels are optional in the template: a
+// panel it lacks makes its event do nothing.
 class BattleMainUI final : public library::UIView {
 public:
+    // A boolean: true shows the build menu at the level's selected site, false hides it.
     void showTowerMenuFun(const std::string& eventName, std::any& data);
+    // A tower shows its menu next to it; nothing hides the menu. Another payload is logged.
     void showTowerUpgraderFun(const std::string& eventName, std::any& data);
     void showTowerSkillFun(const std::string& eventName, std::any& data);
+    // An EntityInfoData shows the selected-unit panel filled from it; nothing hides it.
     void showSelectEntityInfoFun(const std::string& eventName, std::any& data);
     void openSetUIFun();
 
     std::shared_ptr<engine::Button> setBtn;
-    // The selected-unit panel and the tower build, upgrade and skill menus.
-    std::shared_ptr<engine::RectTransform> sei;
-    std::shared_ptr<engine::RectTransform> towerMenu;
-    std::shared_ptr<engine::RectTransform> towerUpgrader;
+    std::shared_ptr<SelectEntityInfo> sei;
+    std::shared_ptr<TowerListUI> towerMenu;
+    std::shared_ptr<TowerUpgraderUI> towerUpgrader;
+    // The skill menu's panel: shown and placed for a tower at the end of its line.
     std::shared_ptr<engine::RectTransform> towerSkill;
+    std::shared_ptr<engine::Canvas> _canvas;
     TemplateLinks links;
 
 protected:
@@ -40,8 +51,8 @@ protected:
     void onDestroy() override { bindings.clear(); }
 
 private:
-    // Shown for a payload, hidden for none.
-    static void showFor(const std::shared_ptr<engine::RectTransform>& panel, const std::any& data);
+    // Puts `panel` over the world point of `target`; nothing without a canvas.
+    void placeAt(engine::GameObject& panel, const engine::Transform& target) const;
 
     ScreenBindings bindings;
 };

@@ -8,9 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "library/assets/AssetKinds.h"
 #include "library/events/EventCenter.h"
 #include "library/widgets/TextureAtals.h"
+#include "screens/battle/IconAtlas.h"
 #include "screens/battle/PanelPlacement.h"
 #include "screens/battle/RunningLevel.h"
 
@@ -25,11 +25,7 @@ using data::GameLogicEventConst;
 
 void WaveStartBtn::awake() {
     _canvas = gameObject().getComponentInParent<engine::Canvas>();
-    try {
-        _ta = library::AssetBundleLoader::Load<library::TextureAtals>(gameObjectPtr(), kAtlasPath);
-    } catch (const std::exception& e) {
-        spdlog::error("WaveStartBtn: {}", e.what());
-    }
+    _ta = IconAtlas::load(*this, kAtlasPath);
     btn = links.find<engine::Button>(*this, "btn");
     arrow = links.find<engine::Image>(*this, "arrow");
     bar = links.find<engine::Image>(*this, "bar");

@@ -1,5 +1,7 @@
 #include "screens/battle/BattleMainUI.h"
 
+#include "battle/towers/Tower.h"
+#include "battle/units/EntityInfoData.h"
 #include "data/GameGlobalData.h"
 #include "data/GameLogicEventConst.h"
 #include "data/StoreTables.h"
@@ -12,7 +14,10 @@
 #include "library/events/EventCenter.h"
 #include "library/screens/UIManager.h"
 #include "screens/battle/GoldUI.h"
+#include "screens/battle/SelectEntityInfo.h"
+#include "screens/battle/TowerListUI.h"
 #include "screens/battle/TowerNumUI.h"
+#include "screens/battle/TowerUpgraderUI.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MathAssertions.h"
@@ -135,57 +140,65 @@ TEST_F(BattleMainUITest, TheSettingsButtonOpensThePauseMenu) {
     EXPECT_TRUE(GameControl::IsPause());
 }
 
+// A battle screen of `panels`, instead of the game's, started.
+std::shared_ptr<BattleMainUI> customScreen(const std::string& links, const std::string& panels) {
+    const auto made = engine::ObjectTemplate::parse(
+        R"({"name": "battle", "components": [{"type": "RectTransform"}, {"type": "BattleMainUI")" + links +
+            R"(}], "children": [)" + panels + "]}",
+        "battle");
+    EXPECT_TRUE(made);
+    return made ? made->instantiate(nullptr)->getComponent<BattleMainUI>() : nullptr;
+}
+
 TEST_F(BattleMainUITest, WithoutPanelsTheirEventsDoNothing) {
+    library::UIManager::closeUI("battlemainui");
+    step();
+    const auto view = customScreen("", "");
+    step();
     tests::LogCapture log;
+    const auto tower = engine::GameObject::create("tower")->addComponent<battle::Tower>();
     EventCenter::dispatchEvent(GameLogicEventConst::showTowerMenu, true);
-    EventCenter::dispatchEvent(GameLogicEventConst::showTowerUpgrader, 1);
-    EventCenter::dispatchEvent(GameLogicEventConst::showTowerSkill);
-    EventCenter::dispatchEvent(GameLogicEventConst::showSelectEntityInfo, 1);
+    EventCenter::dispatchEvent(GameLogicEventConst::showTowerUpgrader, tower);
+    EventCenter::dispatchEvent(GameLogicEventConst::showTowerSkill, tower);
+    EventCenter::dispatchEvent(GameLogicEventConst::showSelectEntityInfo, battle::EntityInfoData{});
     EXPECT_EQ(log.count("BattleMainUI"), 0u);
 }
 
-// A battle screen whose four panels are shown in the template.
-constexpr const char* kWithPanels = R"({"name": "battle", "components": [{"type": "RectTransform"},
-    {"type": "BattleMainUI", "sei": "sei", "towerMenu": "menu", "towerUpgrader": "upgrader", "towerSkill": "skill"}],
-  "children": [{"name": "sei", "components": [{"type": "RectTransform"}]},
-               {"name": "menu", "components": [{"type": "RectTransform"}]},
-               {"name": "upgrader", "components": [{"type": "RectTransform"}]},
-               {"name": "skill", "components": [{"type": "RectTransform"}]}]})";
-
-TEST_F(BattleMainUITest, PanelsStartHiddenAndFollowTheirEvents) {
-    const auto made = engine::ObjectTemplate::parse(kWithPanels, "battle");
-    ASSERT_TRUE(made);
-    const auto view = made->instantiate(nullptr)->getComponent<BattleMainUI>();
+TEST_F(BattleMainUITest, PanelsStartHiddenAndTheSkillPanelFollowsItsEvent) {
+    library::UIManager::closeUI("battlemainui");
     step();
-    const auto shown = [](const std::shared_ptr<engine::RectTransform>& panel) {
-        return panel->gameObject().activeSelf();
-    };
-    for (const auto& panel : {view->sei, view->towerMenu, view->towerUpgrader, view->towerSkill}) {
-        ASSERT_TRUE(panel);
-        EXPECT_FALSE(shown(panel)) << panel->gameObject().name();
+    // Every panel shown in the template.
+    const auto view = customScreen(
+        R"(, "sei": "sei", "towerMenu": "menu", "towerUpgrader": "upgrader", "towerSkill": "skill")",
+        R"({"name": "sei", "components": [{"type": "RectTransform"}, {"type": "SelectEntityInfo"}]},
+           {"name": "menu", "components": [{"type": "RectTransform"}, {"type": "TowerListUI", "towers": []}]},
+           {"name": "upgrader", "components": [{"type": "RectTransform"}, {"type": "TowerUpgraderUI", "childs": []}]},
+           {"name": "skill", "components": [{"type": "RectTransform"}]})");
+    ASSERT_TRUE(view && view->sei && view->towerMenu && view->towerUpgrader && view->towerSkill);
+    step();
+    for (const engine::Component* panel : std::initializer_list<const engine::Component*>{
+             view->sei.get(), view->towerMenu.get(), view->towerUpgrader.get(), view->towerSkill.get()}) {
+        EXPECT_FALSE(panel->gameObject().activeSelf()) << panel->gameObject().name();
     }
-    struct Case {
-        const std::string& event;
-        std::shared_ptr<engine::RectTransform> panel;
+    const auto shown = [&] {
+        return view->towerSkill->gameObject().activeSelf();
     };
-    // Anything stands for the tower or the unit's record; nothing hides.
-    for (const Case& c : {Case{GameLogicEventConst::showTowerUpgrader, view->towerUpgrader},
-                          Case{GameLogicEventConst::showTowerSkill, view->towerSkill},
-                          Case{GameLogicEventConst::showSelectEntityInfo, view->sei}}) {
-        SCOPED_TRACE(c.event);
-        EventCenter::dispatchEvent(c.event, 1);
-        EXPECT_TRUE(shown(c.panel));
-        EventCenter::dispatchEvent(c.event);
-        EXPECT_FALSE(shown(c.panel));
-    }
-    EventCenter::dispatchEvent(GameLogicEventConst::showTowerMenu, true);
-    EXPECT_TRUE(shown(view->towerMenu));
+    const auto tower = engine::GameObject::create("tower")->addComponent<battle::Tower>();
+    EventCenter::dispatchEvent(GameLogicEventConst::showTowerSkill, tower);
+    EXPECT_TRUE(shown());
     tests::LogCapture log;
+    for (std::any wrong : {std::any(7), std::any(std::shared_ptr<battle::Tower>())}) {
+        EventCenter::dispatchEvent(GameLogicEventConst::showTowerSkill, wrong);
+        EXPECT_TRUE(shown()) << "a payload that is neither a tower nor nothing changes nothing";
+    }
+    EXPECT_EQ(log.count("showTowerSkill with neither a tower nor nothing"), 2u);
+    EventCenter::dispatchEvent(GameLogicEventConst::showTowerSkill);
+    EXPECT_FALSE(shown());
     EventCenter::dispatchEvent(GameLogicEventConst::showTowerMenu, 7);
-    EXPECT_TRUE(shown(view->towerMenu)) << "a payload that is not a boolean changes nothing";
     EXPECT_TRUE(log.contains("showTowerMenu without a boolean"));
-    EventCenter::dispatchEvent(GameLogicEventConst::showTowerMenu, false);
-    EXPECT_FALSE(shown(view->towerMenu));
+    EventCenter::dispatchEvent(GameLogicEventConst::showSelectEntityInfo, 7);
+    EXPECT_FALSE(view->sei->gameObject().activeSelf());
+    EXPECT_TRUE(log.contains("showSelectEntityInfo with neither a unit's record nor nothing"));
 }
 
 } // namespace

@@ -131,7 +131,7 @@ protected:
     static tests::BundleFolder::Entries templates() {
         tests::BundleFolder::Entries entries;
         for (const char* key : {"mainui", "messagebox", "promptui", "battlemainui", "wavestartbtn",
-                                "gameoverui", "setmenuui"}) {
+                                "newtipitem", "tipui", "gameoverui", "setmenuui"}) {
             entries["assets/gamelogic/res/prefab/ui/" + std::string(key) + ".prefab"] =
                 tests::BundleFolder::bytes(
                     fileText(std::string(TALLOWFEN_UI_TEMPLATES) + "/" + key + ".prefab"));

@@ -1,0 +1,133 @@
+#include "screens/battle/TowerUpgraderUI.h"
+
+#include "battle/towers/Tower.h"
+#include "battle/towers/TowerTrade.h"
+#include "data/GameGlobalData.h"
+#include "data/GameLogicEventConst.h"
+#include "data/PBData.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "library/events/EventCenter.h"
+#include "screens/battle/PopIn.h"
+#include "screens/battle/RunningLevel.h"
+#include "screens/battle/SellTower.h"
+#include "screens/battle/TowerListItem.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+namespace screens {
+namespace {
+
+using data::GameLogicEventConst;
+
+constexpr int kElements = 5;
+// The first tower of line x is 10001 + 10x; its level-2 tower follows it, then three branches.
+constexpr int kLineBase = 10001;
+constexpr int kBarracksLine = 5;
+
+} // namespace
+
+void TowerUpgraderUI::awake() {
+    for (int x = 1; x <= kElements; ++x) {
+        const int first = kLineBase + 10 * x;
+        _dic[first] = {first + 1};
+        _dic[first + 1] = {first + 2, first + 3, first + 4};
+    }
+    _showList = {std::vector<std::size_t>{1, 3}, std::vector<std::size_t>{0, 1, 2, 3}};
+    const int barracks = kLineBase + 10 * kBarracksLine;
+    flagTowerIds = {barracks, barracks + 1, barracks + 2, barracks + 3, barracks + 4};
+
+    flagBtn = links.find<engine::Button>(*this, "flagBtn");
+    sellTower = links.find<SellTower>(*this, "sellTower");
+    childs = links.findObjects(*this, "childs");
+    if (childs.size() != kSlots) {
+        spdlog::error("TowerUpgraderUI: the template gives {} slots, not {}", childs.size(), kSlots);
+    }
+    for (const auto& slot : childs) {
+        const bool sells = sellTower && slot.get() == &sellTower->gameObject();
+        items.push_back(sells ? nullptr : slot->getComponent<TowerListItem>());
+    }
+    bindings.bind(flagBtn, *this, &TowerUpgraderUI::showFlagFun);
+}
+
+void TowerUpgraderUI::onEnable() {
+    popIn(gameObject());
+}
+
+std::vector<int> TowerUpgraderUI::upgradesOf(int id) const {
+    const auto found = _dic.find(id);
+    return found == _dic.end() ? std::vector<int>{} : found->second;
+}
+
+void TowerUpgraderUI::setData(const std::shared_ptr<battle::Tower>& t) {
+    if (!t) {
+        spdlog::error("TowerUpgraderUI::setData: no tower");
+        return;
+    }
+    tower = t;
+    if (sellTower) {
+        sellTower->setData(t);
+    }
+    const std::vector<int> ids = upgradesOf(t->id);
+    if (ids.empty()) {
+        // The end of its line: the skill menu takes the tower over.
+        library::EventCenter::dispatchEvent(GameLogicEventConst::showTowerUpgrader);
+        library::EventCenter::dispatchEvent(GameLogicEventConst::showTowerSkill, t);
+    } else {
+        fillChoices(t, ids);
+    }
+    if (flagBtn) {
+        const bool barracks =
+            std::find(flagTowerIds.begin(), flagTowerIds.end(), t->id) != flagTowerIds.end();
+        flagBtn->gameObject().setActive(barracks);
+    }
+}
+
+void TowerUpgraderUI::fillChoices(const std::shared_ptr<battle::Tower>& t, const std::vector<int>& ids) {
+    const auto level = runningLevel();
+    const auto pb = data::GameGlobalData::pbData();
+    if (!level || !pb) {
+        spdlog::error("TowerUpgraderUI: no running level or configuration store for tower {}", t->id);
+        return;
+    }
+    const int mode = ids.size() == 1 ? mode_1 : mode_2;
+    switchMode(mode);
+    std::size_t k = 0;
+    for (const std::size_t slot : _showList[static_cast<std::size_t>(mode)]) {
+        if (slot >= items.size() || !items[slot]) {
+            continue;
+        }
+        if (k >= ids.size()) {
+            break;
+        }
+        const int id = ids[k++];
+        try {
+            const ConfigProtobuf::TowerConfig& row = pb->GetTowerConfig(id);
+            items[slot]->setText(row, t,
+                                 battle::TowerTrade::locked(row, level->limitTowerLv, level->limitTowerIDs));
+        } catch (const std::exception& e) {
+            spdlog::error("TowerUpgraderUI: tower {} has no row ({}); its slot is hidden", id, e.what());
+            childs[slot]->setActive(false);
+        }
+    }
+}
+
+void TowerUpgraderUI::switchMode(int mode) {
+    if (mode != mode_1 && mode != mode_2) {
+        spdlog::error("TowerUpgraderUI::switchMode({}): no such mode", mode);
+        return;
+    }
+    const auto& shown = _showList[static_cast<std::size_t>(mode)];
+    for (std::size_t slot = 0; slot < childs.size(); ++slot) {
+        childs[slot]->setActive(std::find(shown.begin(), shown.end(), slot) != shown.end());
+    }
+}
+
+void TowerUpgraderUI::showFlagFun() {
+    const auto t = tower.live();
+    spdlog::info("TowerUpgraderUI: the rally flag of tower {} comes with the barracks", t ? t->id : 0);
+}
+
+} // namespace screens

@@ -1,0 +1,135 @@
+#include "screens/battle/SelectEntityInfo.h"
+
+#include "battle/units/EntityInfoData.h"
+#include "data/GameLogicEventConst.h"
+#include "library/widgets/TextureAtals.h"
+#include "tests/game/BattleScreenFixture.h"
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace screens {
+namespace {
+
+using battle::EntityInfoData;
+
+class SelectEntityInfoTest : public BattleScreenFixture {
+protected:
+    void SetUp() override {
+        BattleScreenFixture::SetUp();
+        openBattle();
+    }
+    std::shared_ptr<SelectEntityInfo> panel() const { return view->sei; }
+    // The rows shown, by name.
+    std::vector<std::string> rows() const {
+        const auto& p = *panel();
+        std::vector<std::string> names;
+        for (const auto& [name, row] :
+             std::vector<std::pair<const char*, std::shared_ptr<engine::GameObject>>>{
+                 {"hp", p.hpGO},
+                 {"atk", p.atkGO},
+                 {"atkSpeed", p.atkSpeedGO},
+                 {"atkRange", p.atkRangeGO},
+                 {"speed", p.speedGO},
+                 {"def", p.defGO},
+                 {"magicDef", p.magicDefGO},
+                 {"life", p.lifeGO}}) {
+            if (shown(row)) {
+                names.emplace_back(name);
+            }
+        }
+        return names;
+    }
+    // Shown as the battle screen shows it.
+    static void show(const EntityInfoData& d) {
+        library::EventCenter::dispatchEvent(data::GameLogicEventConst::showSelectEntityInfo, d);
+    }
+    static EntityInfoData record(int type, int id) {
+        EntityInfoData d;
+        d.type = type;
+        d.id = id;
+        d.name = "name " + std::to_string(id);
+        d.hp = "45/120";
+        d.atk = "8-12";
+        d.atkSpeed = "30";
+        d.atkRange = type == EntityInfoData::type_tower ? "2.5" : "";
+        d.speed = type == EntityInfoData::type_enemy ? "1.50" : "";
+        d.def = "20";
+        d.magicDef = "30";
+        d.life = type == EntityInfoData::type_enemy ? "2" : "";
+        return d;
+    }
+};
+
+TEST_F(SelectEntityInfoTest, ThePanelShowsTheRowsOfItsKindWhateverItShowedBefore) {
+    struct Case {
+        const char* name;
+        int type;
+        int id;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"a monster",
+         EntityInfoData::type_enemy,
+         1001,
+         {"hp", "atk", "atkSpeed", "speed", "def", "magicDef", "life"}},
+        {"a tower after it", EntityInfoData::type_tower, 10021, {"atk", "atkSpeed", "atkRange"}},
+        {"a soldier", EntityInfoData::type_soldier, 1001, {"hp", "atk", "atkSpeed", "def", "magicDef"}},
+        {"a monster again",
+         EntityInfoData::type_enemy,
+         1002,
+         {"hp", "atk", "atkSpeed", "speed", "def", "magicDef", "life"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(record(c.type, c.id));
+        ASSERT_TRUE(shown(*panel()));
+        EXPECT_EQ(rows(), c.rows);
+        EXPECT_EQ(panel()->nameText->text, "name " + std::to_string(c.id));
+        EXPECT_EQ(panel()->hpText->text, "45/120");
+        EXPECT_EQ(panel()->atkText->text, "8-12");
+        ASSERT_TRUE(panel()->icon->sprite);
+        EXPECT_EQ(panel()->icon->sprite->name(), std::to_string(c.id));
+        EXPECT_EQ(panel()->_textureAtals->getSpriteByName(std::to_string(c.id)), panel()->icon->sprite);
+    }
+    library::EventCenter::dispatchEvent(data::GameLogicEventConst::showSelectEntityInfo);
+    EXPECT_FALSE(shown(*panel()));
+}
+
+TEST_F(SelectEntityInfoTest, EachKindsPictureComesFromItsOwnAtlas) {
+    show(record(EntityInfoData::type_tower, 10011));
+    const auto towers = panel()->_textureAtals;
+    ASSERT_TRUE(towers);
+    EXPECT_TRUE(towers->getSpriteByName("10011"));
+    show(record(EntityInfoData::type_enemy, 1001));
+    EXPECT_NE(panel()->_textureAtals, towers);
+    EXPECT_FALSE(panel()->_textureAtals->getSpriteByName("10011")) << "the monster atlas";
+    show(record(EntityInfoData::type_tower, 10021));
+    EXPECT_EQ(panel()->_textureAtals, towers) << "the same atlas again";
+}
+
+TEST_F(SelectEntityInfoTest, ARecordOfAnotherTypeIsLoggedAndDrawnFromThePreviousAtlas) {
+    show(record(EntityInfoData::type_tower, 10011));
+    const auto atlas = panel()->_textureAtals;
+    tests::LogCapture log;
+    show(record(7, 10021));
+    EXPECT_TRUE(log.contains("a record of type 7"));
+    EXPECT_EQ(panel()->_textureAtals, atlas);
+    ASSERT_TRUE(panel()->icon->sprite);
+    EXPECT_EQ(panel()->icon->sprite->name(), "10021");
+    EXPECT_EQ(panel()->nameText->text, "name 10021");
+}
+
+TEST_F(SelectEntityInfoTest, ATappedTowerFillsThePanelWithItsNumbers) {
+    const auto t = builtTower(kMetal);
+    tapTower(*t);
+    ASSERT_TRUE(shown(*panel()));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"atk", "atkSpeed", "atkRange"}));
+    EXPECT_EQ(panel()->nameText->text, flow::GameControl::getLang("towerName_10011"));
+    EXPECT_EQ(panel()->atkText->text, "10-20");
+    EXPECT_EQ(panel()->atkSpeedText->text, "30");
+    EXPECT_EQ(panel()->atkRangeText->text, "3");
+}
+
+} // namespace
+} // namespace screens

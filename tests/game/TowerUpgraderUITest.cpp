@@ -1,0 +1,169 @@
+#include "screens/battle/TowerUpgraderUI.h"
+
+#include "data/GameLogicEventConst.h"
+#include "screens/battle/SellTower.h"
+#include "screens/battle/TowerListItem.h"
+#include "tests/game/BattleScreenFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/MathAssertions.h"
+
+#include <gtest/gtest.h>
+
+namespace screens {
+namespace {
+
+using data::GameLogicEventConst;
+
+class TowerUpgraderUITest : public BattleScreenFixture {
+protected:
+    void SetUp() override {
+        BattleScreenFixture::SetUp();
+        openBattle();
+        record(GameLogicEventConst::showTowerSkill);
+        record(GameLogicEventConst::showTowerUpgrader);
+    }
+    std::shared_ptr<TowerUpgraderUI> menu() const { return view->towerUpgrader; }
+    std::shared_ptr<TowerListItem> slot(std::size_t i) const {
+        return menu()->childs.at(i)->getComponent<TowerListItem>();
+    }
+    std::vector<std::size_t> shownSlots() const {
+        std::vector<std::size_t> slots;
+        for (std::size_t i = 0; i < menu()->childs.size(); ++i) {
+            if (shown(menu()->childs[i])) {
+                slots.push_back(i);
+            }
+        }
+        return slots;
+    }
+};
+
+TEST_F(TowerUpgraderUITest, TheUpgradeTableGivesTheModeTheSlotsAndTheFlag) {
+    struct Case {
+        int id;
+        std::vector<std::size_t> slots;
+        std::vector<int> offers; // in the shown slots, before the sell button
+        bool flag;
+    };
+    const Case cases[] = {
+        {kWater, {1, 3}, {kWater2}, false},
+        {kWater2, {0, 1, 2, 3}, {10033, 10034, 10035}, false},
+        {kMetal, {1, 3}, {kMetal2}, false},
+        {kEarth, {1, 3}, {kEarth2}, true},
+        {kEarth2, {0, 1, 2, 3}, {10053, 10054, 10055}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto t = builtTower(c.id);
+        ASSERT_TRUE(t);
+        tapTower(*t);
+        ASSERT_TRUE(shown(*menu()));
+        EXPECT_EQ(shownSlots(), c.slots);
+        for (std::size_t k = 0; k < c.offers.size(); ++k) {
+            const auto& item = *slot(c.slots[k]);
+            ASSERT_TRUE(item.tc);
+            EXPECT_EQ(item.tc->id(), c.offers[k]);
+        }
+        EXPECT_EQ(menu()->childs[3], menu()->sellTower->gameObjectPtr()) << "slot 3 sells";
+        EXPECT_EQ(shown(*menu()->flagBtn), c.flag);
+        EXPECT_TRUE(payloads(GameLogicEventConst::showTowerSkill).empty());
+    }
+}
+
+TEST_F(TowerUpgraderUITest, AChoiceReplacesTheTowerInPlaceForTheFullPriceOfTheNewRow) {
+    auto* node = level->wpGraph.add_nodes()->mutable_point();
+    node->set_x(4);
+    node->set_y(4);
+    const auto old = builtTower(kMetal, {2, 0, 1});
+    old->rallyPoint = {5, 0, 5};
+    level->gold = 160;
+    tapTower(*old);
+    EXPECT_EQ(slot(1)->priceText->text, "150");
+    press(slot(1)->btn);
+    EXPECT_EQ(level->gold, 10);
+    ASSERT_EQ(level->Towers.size(), 2u);
+    const auto made = level->Towers.back();
+    EXPECT_EQ(made->id, kMetal2);
+    EXPECT_EQ(made->transform().position(), old->transform().position());
+    EXPECT_EQ(made->presetRallyPoint, (engine::Vector3{5, 0, 5}));
+    EXPECT_TRUE(old->isDead);
+    EXPECT_FALSE(shown(*menu()));
+    EXPECT_FALSE(shown(*view->towerMenu));
+    step();
+    EXPECT_EQ(level->Towers, (std::vector<std::shared_ptr<battle::Tower>>{made})) << "gone at the next step";
+}
+
+TEST_F(TowerUpgraderUITest, TheEndOfALineHandsTheTowerToTheSkillMenu) {
+    const auto top = builtTower(10033);
+    events.clear();
+    tapTower(*top);
+    EXPECT_FALSE(shown(*menu()));
+    const auto handed = payloads(GameLogicEventConst::showTowerSkill);
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<battle::Tower>>(handed[0]), top);
+    EXPECT_EQ(menu()->sellTower->_tower.get(), top) << "the sell button still knows the tower";
+}
+
+TEST_F(TowerUpgraderUITest, LockedChoicesShowTheLockAndIgnoreTaps) {
+    level->limitTowerLv = 2;
+    level->limitTowerIDs = {kWater2};
+    struct Case {
+        int id;
+        std::size_t slot;
+    };
+    for (const Case& c : {Case{kWater, 1}, Case{kWater2, 0}, Case{kWater2, 2}}) {
+        SCOPED_TRACE(c.id);
+        const auto t = builtTower(c.id);
+        tapTower(*t);
+        const auto& item = *slot(c.slot);
+        EXPECT_TRUE(item._showLock);
+        EXPECT_TRUE(shown(*item.lockImage));
+        EXPECT_FALSE(shown(*item.priceText));
+        level->gold = 1000;
+        const std::size_t towers = level->Towers.size();
+        press(item.btn);
+        EXPECT_EQ(level->Towers.size(), towers);
+        EXPECT_EQ(level->gold, 1000);
+    }
+}
+
+TEST_F(TowerUpgraderUITest, AChoiceForATowerThatIsGoneBuildsNothingOnTheSelectedSite) {
+    const auto t = builtTower(kMetal, {2, 0, 1});
+    tapTower(*t);
+    const auto stale = slot(1);
+    press(menu()->sellTower->btn);
+    ASSERT_TRUE(t->isDead);
+    const auto site = tapSite({-3, 0, 0});
+    level->gold = 1000;
+    tests::LogCapture log;
+    stale->clickFun();
+    EXPECT_EQ(level->gold, 1000);
+    EXPECT_TRUE(site->alive()) << "the site the player picked since is left alone";
+    EXPECT_TRUE(log.contains("the tower to upgrade is gone"));
+}
+
+TEST_F(TowerUpgraderUITest, TheMenuStandsOnItsTowerAndIsShiftedInwardsNearTheEdge) {
+    struct Case {
+        const char* name;
+        engine::Vector3 at;
+        engine::Vector2 menu;
+    };
+    for (const Case& c : {Case{"under the centre", {0, 0, 0}, {0, 0}},
+                          Case{"near the top-right corner", {9, 0, 5}, {490, 210}}}) {
+        SCOPED_TRACE(c.name);
+        const auto t = builtTower(kMetal, c.at);
+        tapTower(*t);
+        EXPECT_TRUE(tests::VectorNear(menu()->getComponent<engine::RectTransform>()->anchoredPosition(),
+                                      c.menu, 0.01f));
+    }
+}
+
+TEST_F(TowerUpgraderUITest, TheFlagButtonWaitsForTheBarracks) {
+    const auto t = builtTower(kEarth);
+    tapTower(*t);
+    tests::LogCapture log;
+    press(menu()->flagBtn);
+    EXPECT_TRUE(log.contains("the rally flag of tower 10051 comes with the barracks"));
+}
+
+} // namespace
+} // namespace screens
