@@ -541,6 +541,46 @@ TEST_F(TallowfenRunTest, TheFirstLevelsWavesWalkToTheCastleAndTheBattleIsLost) {
     EXPECT_GT(readPicture(lost).colours, 20u);
 }
 
+TEST_F(TallowfenRunTest, APlayerBuildsUpgradesAndSellsATowerOnTheFirstLevel) {
+    const fs::path upgrade = dir / "upgrade.png";
+    // The menus grow in over 0.3 s: a tap waits until they stand at full size.
+    const fs::path script =
+        writeScript(dir, "wait active mainui\n"
+                         "click worldmap/Levels/level1\n"
+                         "wait active battlemainui 10s\n"
+                         "expect text battlemainui/Top/Gold/Label \"220\" 2s\n"
+                         "click towerHolder\n"
+                         "wait active battlemainui/TowerMenu 5s\n"
+                         "wait 0.5s\n"
+                         "expect text battlemainui/TowerMenu/Offer1/Price/Label \"70\"\n"
+                         "click battlemainui/TowerMenu/Offer1\n"
+                         "wait exists tower 5s\n"
+                         "expect text battlemainui/Top/Gold/Label \"150\" 2s\n"
+                         "click tower\n"
+                         "wait active battlemainui/TowerUpgrader 5s\n"
+                         "wait 0.5s\n"
+                         "expect text battlemainui/TowerUpgrader/Slot1/Price/Label \"110\"\n"
+                         "expect text battlemainui/TowerUpgrader/Sell/Price/Label \"42\"\n"
+                         "screenshot " +
+                             upgrade.string() +
+                             "\n"
+                             "click battlemainui/TowerUpgrader/Slot1\n"
+                             "expect text battlemainui/Top/Gold/Label \"40\" 2s\n"
+                             "wait 2\n"
+                             "click tower\n"
+                             "wait active battlemainui/TowerUpgrader 5s\n"
+                             "wait 0.5s\n"
+                             "expect text battlemainui/TowerUpgrader/Sell/Price/Label \"66\"\n"
+                             "click battlemainui/TowerUpgrader/Sell\n"
+                             "expect text battlemainui/Top/Gold/Label \"106\" 2s\n"
+                             "quit\n");
+    const RunResult run =
+        runGame("--headless --seed 11 --input-script " + script.string() + " " + dataFlag());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_GT(readPicture(upgrade).colours, 20u);
+}
+
 TEST_F(TallowfenRunTest, NothingOnTheFieldMovesWhileThePauseMenuIsOpen) {
     const fs::path script = writeScript(dir, "wait active mainui\n"
                                              "click worldmap/Levels/level1\n"
