@@ -20,45 +20,42 @@ std::string whole(double value) {
     return fmt::format("{}", static_cast<long long>(std::trunc(value)));
 }
 
+// The rows every kind shows: type, id, name, attack band and interval; the others empty.
+void fillShared(EntityInfoData& d, int type, const GameEntity& unit, const std::string& namePrefix) {
+    d = EntityInfoData{};
+    d.type = type;
+    d.id = unit.id;
+    d.name = flow::GameControl::getLang(namePrefix + std::to_string(unit.id));
+    d.atk = whole(unit.minAttack) + "-" + whole(unit.maxAttack);
+    d.atkSpeed = std::to_string(static_cast<int>(unit.attackInterval));
+}
+
+// The rows of a unit that can be hurt: health and the two defences.
+void fillHealth(EntityInfoData& d, const GameEntity& unit) {
+    d.hp = whole(unit.hp()) + "/" + whole(unit.maxHp);
+    d.def = std::to_string(static_cast<int>(unit.defense));
+    d.magicDef = std::to_string(static_cast<int>(unit.magicDefense));
+}
+
 } // namespace
 
 void EntityInfoData::tower(const Tower& t) {
-    type = type_tower;
-    id = t.id;
-    name = flow::GameControl::getLang("towerName_" + std::to_string(t.id));
-    atk = whole(t.minAttack) + "-" + whole(t.maxAttack);
-    atkSpeed = std::to_string(static_cast<int>(t.attackInterval));
+    fillShared(*this, type_tower, t, "towerName_");
     // The shortest text that reads back as the same float, with "." in every language.
     atkRange = fmt::format("{}", static_cast<float>(t.attackRange));
 }
 
 void EntityInfoData::enemy(const Enemy& e) {
-    type = type_enemy;
-    id = e.id;
-    name = flow::GameControl::getLang("monsterName_" + std::to_string(e.id));
-    hp = whole(e.hp()) + "/" + whole(e.maxHp);
-    atk = whole(e.minAttack) + "-" + whole(e.maxAttack);
-    atkSpeed = std::to_string(static_cast<int>(e.attackInterval));
-    atkRange.clear();
+    fillShared(*this, type_enemy, e, "monsterName_");
+    fillHealth(*this, e);
     // Ground units a logic step, shown a second.
     speed = fmt::format("{:.2f}", e.speed() * 30.0f);
-    def = std::to_string(static_cast<int>(e.defense));
-    magicDef = std::to_string(static_cast<int>(e.magicDefense));
     life = std::to_string(e.costLife);
 }
 
 void EntityInfoData::soldier(const Soldier& s) {
-    type = type_soldier;
-    id = s.id;
-    name = flow::GameControl::getLang("soldierName_" + std::to_string(s.id));
-    hp = whole(s.hp()) + "/" + whole(s.maxHp);
-    atk = whole(s.minAttack) + "-" + whole(s.maxAttack);
-    atkSpeed = std::to_string(static_cast<int>(s.attackInterval));
-    atkRange.clear();
-    speed.clear();
-    def = std::to_string(static_cast<int>(s.defense));
-    magicDef = std::to_string(static_cast<int>(s.magicDefense));
-    life.clear();
+    fillShared(*this, type_soldier, s, "soldierName_");
+    fillHealth(*this, s);
 }
 
 } // namespace battle
