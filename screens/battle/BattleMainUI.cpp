@@ -95,32 +95,31 @@ void BattleMainUI::showTowerMenuFun(const std::string& eventName, std::any& data
     }
 }
 
-void BattleMainUI::showTowerUpgraderFun(const std::string& eventName, std::any& data) {
+std::shared_ptr<battle::Tower> BattleMainUI::showAtTower(const std::shared_ptr<engine::Component>& panel,
+                                                         const std::string& eventName,
+                                                         const std::any& data) const {
     bool valid = false;
     const auto tower = towerIn(eventName, data, valid);
-    if (!towerUpgrader || !valid) {
-        return;
+    if (!panel || !valid) {
+        return nullptr;
     }
-    engine::GameObject& menu = towerUpgrader->gameObject();
+    engine::GameObject& menu = panel->gameObject();
     menu.setActive(tower != nullptr);
     if (tower) {
-        // A tower at the end of its line hides this menu again here and opens the skill menu.
-        towerUpgrader->setData(tower);
         placeAt(menu, tower->transform());
+    }
+    return tower;
+}
+
+void BattleMainUI::showTowerUpgraderFun(const std::string& eventName, std::any& data) {
+    // A tower at the end of its line hides this menu again here and opens the skill menu.
+    if (const auto tower = showAtTower(towerUpgrader, eventName, data)) {
+        towerUpgrader->setData(tower);
     }
 }
 
 void BattleMainUI::showTowerSkillFun(const std::string& eventName, std::any& data) {
-    bool valid = false;
-    const auto tower = towerIn(eventName, data, valid);
-    if (!towerSkill || !valid) {
-        return;
-    }
-    engine::GameObject& menu = towerSkill->gameObject();
-    menu.setActive(tower != nullptr);
-    if (tower) {
-        placeAt(menu, tower->transform());
-    }
+    showAtTower(towerSkill, eventName, data);
 }
 
 void BattleMainUI::showSelectEntityInfoFun(const std::string& eventName, std::any& data) {

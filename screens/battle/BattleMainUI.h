@@ -8,9 +8,14 @@
 #include <memory>
 #include <string>
 
+namespace battle {
+class Tower;
+}
+
 namespace engine {
 class Button;
 class Canvas;
+class Component;
 class RectTransform;
 class Transform;
 } // namespace engine
@@ -53,6 +58,10 @@ protected:
 private:
     // Puts `panel` over the world point of `target`; nothing without a canvas.
     void placeAt(engine::GameObject& panel, const engine::Transform& target) const;
+    // Shows `panel` next to the tower `data` carries and hides it for nothing; the tower shown, or
+    // null (also for a bad payload, which leaves the panel as it is).
+    std::shared_ptr<battle::Tower> showAtTower(const std::shared_ptr<engine::Component>& panel,
+                                               const std::string& eventName, const std::any& data) const;
 
     ScreenBindings bindings;
 };
