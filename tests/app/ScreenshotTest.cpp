@@ -1,4 +1,5 @@
 #include "app/FirstScene.h"
+#include "battle/units/EntityInfoData.h"
 #include "data/DataManager.h"
 #include "data/GameGlobalData.h"
 #include "data/GameLogicEventConst.h"
@@ -30,6 +31,7 @@
 #include "library/screens/UIManager.h"
 #include "library/sound/AudioManager.h"
 #include "screens/battle/GameOverUI.h"
+#include "screens/battle/SelectEntityInfo.h"
 #include "screens/battle/WaveStartBtn.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -113,6 +115,21 @@ protected:
         }
     }
 
+    // The label's text fits its rect on one line as the screen draws it.
+    void expectFits(const engine::Text& label, const std::string& where, std::string_view language) {
+        const auto rect = label.getComponent<engine::RectTransform>();
+        if (label.text.empty() || !rect) {
+            return;
+        }
+        const auto corners = rect->getWorldCorners();
+        const float room = corners[2].x - corners[1].x;
+        const int pixels = static_cast<int>(
+            std::lround(label.fontSize * (corners[1].y - corners[0].y) / -rect->rect().height));
+        const float needed = display->renderer().measureText(label.text, pixels).x;
+        EXPECT_LE(needed, room) << where << ", " << language << ": " << label.gameObject().name() << " \""
+                                << label.text << "\"";
+    }
+
     // Every label of the open screens, in each of the game's languages, fits its rect on one line
     // and draws with a font that has all its characters.
     void expectLabelsFit(const std::string& where) {
@@ -122,17 +139,7 @@ protected:
             frames(1);
             for (const auto& label :
                  library::UIManager::root()->getComponentsInChildren<engine::Text>(true)) {
-                const auto rect = label->getComponent<engine::RectTransform>();
-                if (label->text.empty() || !rect) {
-                    continue;
-                }
-                const auto corners = rect->getWorldCorners();
-                const float room = corners[2].x - corners[1].x;
-                const int pixels = static_cast<int>(
-                    std::lround(label->fontSize * (corners[1].y - corners[0].y) / -rect->rect().height));
-                const float needed = display->renderer().measureText(label->text, pixels).x;
-                EXPECT_LE(needed, room) << where << ", " << language << ": " << label->gameObject().name()
-                                        << " \"" << label->text << "\"";
+                expectFits(*label, where, language);
             }
         }
         library::UIManager::changeLangauge("en");
@@ -239,6 +246,43 @@ TEST_F(ScreenshotTest, EveryLabelFitsInEveryLanguage) {
         frames(1);
         shoot(std::string("gameover-") + language + ".png");
     }
+}
+
+TEST_F(ScreenshotTest, EveryTowerAndMonsterNameFitsTheUnitPanelInEveryLanguage) {
+    flow::GameControl::SwitchMap(1);
+    std::shared_ptr<screens::SelectEntityInfo> panel;
+    for (int i = 0; i < 60 && !panel; ++i) {
+        frames(1);
+        panel = library::UIManager::root()->getComponentInChildren<screens::SelectEntityInfo>(true);
+    }
+    ASSERT_TRUE(panel);
+    // Its links are read when it first wakes.
+    panel->gameObject().setActive(true);
+    frames(1);
+    ASSERT_TRUE(panel->nameText);
+    const auto store =
+        std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
+    std::vector<std::pair<int, std::string>> names;
+    for (const auto& entry : store->getTowers()) {
+        names.emplace_back(entry.value().id(), "towerName_");
+    }
+    for (const auto& entry : store->getMonsters()) {
+        names.emplace_back(entry.value().id(), "monsterName_");
+    }
+    for (const std::string_view language : data::kLanguageKeys) {
+        library::UIManager::changeLangauge(std::string(language));
+        for (const auto& [id, prefix] : names) {
+            battle::EntityInfoData record;
+            record.type = prefix == "towerName_" ? battle::EntityInfoData::type_tower
+                                                 : battle::EntityInfoData::type_enemy;
+            record.id = id;
+            record.name = flow::GameControl::getLang(prefix + std::to_string(id));
+            panel->setData(record);
+            frames(1);
+            expectFits(*panel->nameText, "the unit panel", language);
+        }
+    }
+    library::UIManager::changeLangauge("en");
 }
 
 } // namespace
