@@ -1,6 +1,7 @@
 #include "engine/input/InputScriptRunner.h"
 
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/render/Camera.h"
@@ -242,7 +243,10 @@ std::optional<Vector2> InputScriptRunner::aim(const InputScriptTarget& target, s
         why = "no camera shows " + target.path;
         return std::nullopt;
     }
-    const Vector3 screen = camera->WorldToScreenPoint(object->transform().position());
+    // A unit stands on its feet at the edge of its pick shape: aim at the shape's middle.
+    const auto collider = object->getComponentInChildren<Collider>();
+    const Vector3 world = collider ? collider->worldCenter() : object->transform().position();
+    const Vector3 screen = camera->WorldToScreenPoint(world);
     const bool inView = screen.z >= camera->nearClipPlane && screen.z <= camera->farClipPlane &&
                         screen.x >= 0 && screen.y >= 0 &&
                         screen.x < static_cast<float>(camera->pixelWidth()) &&

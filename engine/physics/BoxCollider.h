@@ -13,6 +13,9 @@ public:
     Vector3 size = Vector3::one();
 
     bool raycast(const Ray& ray, float maxDistance, float& distance) const override;
+
+protected:
+    Vector3 localCenter() const override { return center; }
 };
 
 } // namespace engine

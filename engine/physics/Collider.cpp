@@ -14,6 +14,10 @@ Collider::~Collider() {
     InstanceRegistry<Collider>::remove(this);
 }
 
+Vector3 Collider::worldCenter() const {
+    return transform().TransformPoint(localCenter());
+}
+
 bool Collider::toLocal(const Ray& ray, Vector3& origin, Vector3& direction) const {
     origin = transform().InverseTransformPoint(ray.origin);
     direction = transform().InverseTransformPoint(ray.origin + ray.direction) - origin;

@@ -18,7 +18,12 @@ public:
     // inside a solid shape does not hit it.
     virtual bool raycast(const Ray& ray, float maxDistance, float& distance) const = 0;
 
+    // The middle of the shape in world space: where a scripted press aims to hit it.
+    Vector3 worldCenter() const;
+
 protected:
+    virtual Vector3 localCenter() const { return {}; }
+
     // The ray in local space, its direction scaled as the transform scales it, so a distance
     // along it is the same distance along the world ray. False for a transform of zero scale.
     bool toLocal(const Ray& ray, Vector3& origin, Vector3& direction) const;

@@ -14,6 +14,9 @@ public:
     std::shared_ptr<Mesh> sharedMesh;
 
     bool raycast(const Ray& ray, float maxDistance, float& distance) const override;
+
+protected:
+    Vector3 localCenter() const override { return sharedMesh ? sharedMesh->bounds().center : Vector3{}; }
 };
 
 } // namespace engine

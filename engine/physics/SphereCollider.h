@@ -15,6 +15,9 @@ public:
     bool flat = false;
 
     bool raycast(const Ray& ray, float maxDistance, float& distance) const override;
+
+protected:
+    Vector3 localCenter() const override { return center; }
 };
 
 } // namespace engine

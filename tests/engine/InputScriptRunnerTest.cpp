@@ -120,6 +120,17 @@ TEST_F(InputScriptRunnerTest, AWorldObjectIsClickedThroughTheCameraAndPicking) {
     EXPECT_TRUE(runner->finish());
 }
 
+TEST_F(InputScriptRunnerTest, AUnitIsPressedInTheMiddleOfItsPickShapeNotAtItsFeet) {
+    // The box stands beside the origin, as a unit's box rises from its feet.
+    auto target = tile("monster", {2, 0, 1});
+    auto box = target->getComponent<BoxCollider>();
+    box->center = {0, 0, 0.6f};
+    box->size = {1, 0.1f, 0.4f};
+    run("click monster");
+    EXPECT_EQ(gestures(), (std::vector<std::string>{"monster:Down", "monster:Up", "monster:Click"}));
+    EXPECT_TRUE(tests::VectorNear(target->getComponent<Recorder>()->last.position, {520, 204}, 1e-3f));
+}
+
 TEST_F(InputScriptRunnerTest, AScreenWidgetOverTheObjectTakesTheClickAsForARealPointer) {
     tile("tower", {2, 0, 1});
     // Canvas (120, 60) from the centre is window pixel (520, 240).
