@@ -1,7 +1,9 @@
 // One logic step of a crowded battle on the first shipped map, as the game makes it from the
 // packaged templates, with no renderer: monsters walking the road, 60 level-2 towers along it
-// firing, and the shots they keep in the air. The goal is 0.33 ms a step with 500 monsters; the
-// family over the monster count shows how the step grows.
+// firing, and the shots they keep in the air. The goal is 0.33 ms a logic step with 500 monsters;
+// the families over the monster count show how the step grows. BM_LogicStep times the logic step
+// alone (the level, the effects, the global boosts); BM_HeadlessFrame the whole frame a headless
+// run spends on it, with the scene's start, update and late-update passes over every component.
 
 #include "battle/effects/EffectManager.h"
 #include "battle/monsters/Enemy.h"
@@ -11,11 +13,13 @@
 #include "flow/GameControl.h"
 #include "flow/Level.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/PlainPlayer.h"
 
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
-#include <cmath>
+#include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -24,6 +28,7 @@
 namespace {
 
 constexpr int kMap = 1;
+constexpr double kStepsPerSecond = 30.0;
 constexpr int kTowers = 60;
 constexpr int kTowerId = 10012;
 // Map 1's monsters, walkers and a flyer, sent in turn.
@@ -65,6 +70,14 @@ public:
         game.frame();
         hardenNewcomers();
     }
+    // The frame without its logic step, which the controller skips while the game has no focus.
+    void frameWithoutStep() {
+        flow::GameControl::isLoseFocus = true;
+        step();
+        flow::GameControl::isLoseFocus = false;
+    }
+    // The logic step alone, as the controller runs it for a frame of 1/30 s.
+    static void logicStep() { flow::GameControl::OnFrameUpdate(); }
 
     // Whether monsters reached the castle since the last top-up.
     bool thinned() const { return static_cast<int>(level->Enemies.size()) < monsters; }
@@ -139,34 +152,94 @@ private:
     std::vector<std::weak_ptr<battle::Enemy>> pending;
 };
 
-void BM_BattleStep(benchmark::State& state) {
+void count(benchmark::State& state, const CrowdedBattle& battle, std::size_t effects) {
+    const double units = static_cast<double>(battle.monsterCount() + battle.towerCount());
+    state.counters["monsters"] = static_cast<double>(battle.monsterCount());
+    state.counters["towers"] = static_cast<double>(battle.towerCount());
+    state.counters["effects"] = static_cast<double>(effects) / static_cast<double>(state.iterations());
+    // The step's time shared out over the units in it.
+    state.counters["per_unit"] =
+        benchmark::Counter(units * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_LogicStep(benchmark::State& state) {
     spdlog::set_level(spdlog::level::warn);
     CrowdedBattle battle(static_cast<int>(state.range(0)));
     if (!battle.ready()) {
         state.SkipWithError("the battle could not be set up");
         return;
     }
-    std::size_t shots = 0;
+    std::size_t effects = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        CrowdedBattle::logicStep();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        effects += battle::EffectManager::count();
+        battle.frameWithoutStep();
+        battle.topUp();
+    }
+    count(state, battle, effects);
+}
+
+void BM_HeadlessFrame(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::warn);
+    CrowdedBattle battle(static_cast<int>(state.range(0)));
+    if (!battle.ready()) {
+        state.SkipWithError("the battle could not be set up");
+        return;
+    }
+    std::size_t effects = 0;
     for (auto _ : state) {
         battle.step();
-        shots += battle::EffectManager::count();
+        effects += battle::EffectManager::count();
         if (battle.thinned()) {
             state.PauseTiming();
             battle.topUp();
             state.ResumeTiming();
         }
     }
-    const double units = static_cast<double>(battle.monsterCount() + battle.towerCount());
-    state.counters["monsters"] = static_cast<double>(battle.monsterCount());
-    state.counters["towers"] = static_cast<double>(battle.towerCount());
-    state.counters["effects"] = static_cast<double>(shots) / static_cast<double>(state.iterations());
-    // Time per unit a step: the step's time divided by the units in it.
-    state.counters["per_unit"] =
-        benchmark::Counter(units * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    count(state, battle, effects);
 }
 
-BENCHMARK(BM_BattleStep)->Arg(100)->Arg(250)->Arg(500)->Arg(750)->Arg(1000)->Unit(benchmark::kMicrosecond);
+void monsterCounts(benchmark::internal::Benchmark* b) {
+    for (const int n : {100, 250, 500, 750, 1000}) {
+        b->Arg(n);
+    }
+    b->Unit(benchmark::kMicrosecond);
+}
+
+// Map 1 played by the plain player from the tap on its medallion to the result, headless and
+// without a renderer: the wall time against the battle's own duration (its steps at 30 a second).
+void BM_WholeLevel(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::warn);
+    double simulated = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        // The game's start-up (the content update) is not part of the level.
+        tests::HeadlessGame game(TALLOWFEN_PACKAGED_ASSETS);
+        tests::PlainPlayer player;
+        const auto start = std::chrono::steady_clock::now();
+        const tests::PlainPlayer::Outcome o = player.play(game, kMap, 1);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        if (!o.won) {
+            state.SkipWithError("the plain player did not win map 1");
+            return;
+        }
+        simulated += o.steps / kStepsPerSecond;
+        wall += seconds;
+    }
+    state.counters["battle_s"] = simulated / static_cast<double>(state.iterations());
+    // Seconds of battle per second of wall time.
+    state.counters["real_time_x"] = wall > 0 ? simulated / wall : 0.0;
+}
+
+BENCHMARK(BM_LogicStep)->Apply(monsterCounts)->UseManualTime();
+BENCHMARK(BM_HeadlessFrame)->Apply(monsterCounts);
+BENCHMARK(BM_WholeLevel)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 
