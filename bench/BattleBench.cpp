@@ -152,10 +152,25 @@ private:
     std::vector<std::weak_ptr<battle::Enemy>> pending;
 };
 
-void count(benchmark::State& state, const CrowdedBattle& battle, std::size_t effects) {
+// Sets up the crowd of state.range(0) monsters, runs `iteration` once per benchmark iteration
+// with the battle, and reports the crowd and the time per unit.
+template <class Iteration>
+void runCrowded(benchmark::State& state, Iteration iteration) {
+    spdlog::set_level(spdlog::level::warn);
+    CrowdedBattle battle(static_cast<int>(state.range(0)));
+    if (!battle.ready()) {
+        state.SkipWithError("the battle could not be set up");
+        return;
+    }
+    std::size_t effects = 0;
+    for (auto _ : state) {
+        iteration(battle);
+        effects += battle::EffectManager::count();
+    }
     const double units = static_cast<double>(battle.monsterCount() + battle.towerCount());
     state.counters["monsters"] = static_cast<double>(battle.monsterCount());
     state.counters["towers"] = static_cast<double>(battle.towerCount());
+    // Shots and other effects in the air, on average after a step.
     state.counters["effects"] = static_cast<double>(effects) / static_cast<double>(state.iterations());
     // The step's time shared out over the units in it.
     state.counters["per_unit"] =
@@ -164,43 +179,25 @@ void count(benchmark::State& state, const CrowdedBattle& battle, std::size_t eff
 }
 
 void BM_LogicStep(benchmark::State& state) {
-    spdlog::set_level(spdlog::level::warn);
-    CrowdedBattle battle(static_cast<int>(state.range(0)));
-    if (!battle.ready()) {
-        state.SkipWithError("the battle could not be set up");
-        return;
-    }
-    std::size_t effects = 0;
-    for (auto _ : state) {
+    runCrowded(state, [&state](CrowdedBattle& battle) {
         const auto start = std::chrono::steady_clock::now();
         CrowdedBattle::logicStep();
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        effects += battle::EffectManager::count();
         battle.frameWithoutStep();
         battle.topUp();
-    }
-    count(state, battle, effects);
+    });
 }
 
 void BM_HeadlessFrame(benchmark::State& state) {
-    spdlog::set_level(spdlog::level::warn);
-    CrowdedBattle battle(static_cast<int>(state.range(0)));
-    if (!battle.ready()) {
-        state.SkipWithError("the battle could not be set up");
-        return;
-    }
-    std::size_t effects = 0;
-    for (auto _ : state) {
+    runCrowded(state, [&state](CrowdedBattle& battle) {
         battle.step();
-        effects += battle::EffectManager::count();
         if (battle.thinned()) {
             state.PauseTiming();
             battle.topUp();
             state.ResumeTiming();
         }
-    }
-    count(state, battle, effects);
+    });
 }
 
 void monsterCounts(benchmark::internal::Benchmark* b) {

@@ -1,23 +1,14 @@
 #include "tests/support/HeadlessGame.h"
 
 #include "app/FirstScene.h"
-#include "battle/effects/EffectManager.h"
-#include "data/DataManager.h"
-#include "data/GameGlobalData.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/EventSystem.h"
 #include "flow/GameControl.h"
 #include "flow/GameServices.h"
 #include "flow/Level.h"
-#include "library/assets/AssetBundleLoader.h"
-#include "library/assets/AssetBundleUpdate.h"
-#include "library/events/EventCenter.h"
 #include "library/framework/GameFramework.h"
-#include "library/pools/EffectPool.h"
-#include "library/screens/UIManager.h"
+#include "tests/support/GameReset.h"
 
 #include <chrono>
 #include <thread>
@@ -44,20 +35,7 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& packagedAssets) {
 
 HeadlessGame::~HeadlessGame() {
     scene.clear();
-    battle::EffectManager::reset();
-    library::EffectPool::clear();
-    library::UIManager::reset();
-    library::GameFramework::reset();
-    library::AssetBundleUpdate::reset();
-    library::AssetBundleLoader::reset();
-    data::DataManager::reset();
-    flow::GameControl::reset();
-    data::GameGlobalData::reset();
-    library::EventCenter::clearup();
-    engine::EventSystem::reset();
-    engine::TweenManager::reset();
-    engine::Time::reset();
-    engine::Clock::install(nullptr);
+    resetGame();
 }
 
 bool HeadlessGame::started() const {
