@@ -8,15 +8,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameControl.h"
@@ -24,15 +21,13 @@
 #include "flow/Level.h"
 #include "flow/level/LevelBtn.h"
 #include "flow/level/LevelMap.h"
-#include "library/assets/AssetBundleLoader.h"
-#include "library/assets/AssetBundleUpdate.h"
-#include "library/events/EventCenter.h"
 #include "library/framework/GameFramework.h"
 #include "library/screens/UIManager.h"
 #include "library/sound/AudioManager.h"
 #include "screens/battle/GameOverUI.h"
 #include "screens/battle/SelectEntityInfo.h"
 #include "screens/battle/WaveStartBtn.h"
+#include "tests/support/GameReset.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -70,17 +65,7 @@ protected:
     }
     void TearDown() override {
         scene.clear();
-        library::UIManager::reset();
-        library::GameFramework::reset();
-        library::AssetBundleUpdate::reset();
-        library::AssetBundleLoader::reset();
-        data::DataManager::reset();
-        flow::GameControl::reset();
-        data::GameGlobalData::reset();
-        library::EventCenter::clearup();
-        engine::EventSystem::reset();
-        engine::TweenManager::reset();
-        engine::Time::reset();
+        tests::resetGame();
     }
 
     // Sources playing the sea around the world map.

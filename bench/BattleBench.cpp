@@ -1,0 +1,243 @@
+// One logic step of a crowded battle on the first shipped map, as the game makes it from the
+// packaged templates, with no renderer: monsters walking the road, 60 level-2 towers along it
+// firing, and the shots they keep in the air. The goal is 0.33 ms a logic step with 500 monsters;
+// the families over the monster count show how the step grows. BM_LogicStep times the logic step
+// alone (the level, the effects, the global boosts); BM_HeadlessFrame the whole frame a headless
+// run spends on it, with the scene's start, update and late-update passes over every component.
+
+#include "battle/effects/EffectManager.h"
+#include "battle/monsters/Enemy.h"
+#include "battle/towers/Tower.h"
+#include "data/GameGlobalData.h"
+#include "data/PBData.h"
+#include "flow/GameControl.h"
+#include "flow/Level.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/PlainPlayer.h"
+
+#include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kMap = 1;
+constexpr double kStepsPerSecond = 30.0;
+constexpr int kTowers = 60;
+constexpr int kTowerId = 10012;
+// Map 1's monsters, walkers and a flyer, sent in turn.
+constexpr int kMonsterIds[] = {1001, 1002, 1019, 1005, 1006, 1003};
+// Monsters this tough never die under the benchmark, so the crowd stays the size asked for.
+constexpr double kEndlessHp = 1e12;
+// Towers stand this far beside the road, in turn on either side.
+constexpr float kRoadside = 1.2f;
+// Steps over which the first crowd is sent, so it spreads along the whole road.
+constexpr int kSpreadSteps = 600;
+
+class CrowdedBattle {
+public:
+    explicit CrowdedBattle(int monsters) : game(TALLOWFEN_PACKAGED_ASSETS), monsters(monsters) {
+        if (!game.started() || !(level = game.enterMap(kMap, 1))) {
+            return;
+        }
+        // Only this battle's crowd walks: the map's own waves are dropped, and the castle never falls.
+        level->Waves.clear();
+        level->life = std::numeric_limits<int>::max() / 2;
+        placeTowers();
+        for (int s = 0; s < kSpreadSteps; ++s) {
+            // Rounded up: the field is never empty, or the battle would be won at once.
+            const int due = ((s + 1) * monsters + kSpreadSteps - 1) / kSpreadSteps;
+            while (sent < due) {
+                send();
+            }
+            step();
+        }
+        topUp();
+        step();
+    }
+
+    bool ready() const { return level && !level->isFinish; }
+
+    // One frame of the headless game: one logic step and the per-frame updates of its objects.
+    // Monsters sent before it read their rows in it and are made endless after it.
+    void step() {
+        game.frame();
+        hardenNewcomers();
+    }
+    // The frame without its logic step, which the controller skips while the game has no focus.
+    void frameWithoutStep() {
+        flow::GameControl::isLoseFocus = true;
+        step();
+        flow::GameControl::isLoseFocus = false;
+    }
+    // The logic step alone, as the controller runs it for a frame of 1/30 s.
+    static void logicStep() { flow::GameControl::OnFrameUpdate(); }
+
+    // Whether monsters reached the castle since the last top-up.
+    bool thinned() const { return static_cast<int>(level->Enemies.size()) < monsters; }
+    // Replaces the monsters that reached the castle.
+    void topUp() {
+        while (thinned()) {
+            send();
+        }
+    }
+
+    std::size_t monsterCount() const { return level->Enemies.size(); }
+    std::size_t towerCount() const { return level->Towers.size(); }
+
+private:
+    // Level-2 towers at even spacing along the first road's middle lane.
+    void placeTowers() {
+        const auto& lane = level->Ways.front().wayPoints[level->Ways.front().wayPoints.size() / 2].points;
+        for (int i = 0; i < kTowers; ++i) {
+            const float at = static_cast<float>(i) * static_cast<float>(lane.size() - 1) / kTowers;
+            const auto k = static_cast<std::size_t>(at);
+            const engine::Vector2 a = lane[k];
+            const engine::Vector2 b = lane[std::min(k + 1, lane.size() - 1)];
+            const float f = at - static_cast<float>(k);
+            const float side = i % 2 == 0 ? kRoadside : -kRoadside;
+            const auto tower = flow::GameControl::CreateTower("tower", kTowerId);
+            if (!tower) {
+                continue;
+            }
+            tower->id = kTowerId;
+            tower->WuXingID = data::GameGlobalData::pbData()->getTowers().find(kTowerId)->wuxing();
+            tower->currentLevel = level;
+            tower->transform().setPosition({a.x + f * (b.x - a.x), 0, a.y + f * (b.y - a.y) + side});
+            level->AddTower(tower);
+        }
+    }
+
+    // A monster at the first gate, as a wave sends it, made endless once its start hook ran.
+    void send() {
+        const int id = kMonsterIds[sent % std::size(kMonsterIds)];
+        const ConfigProtobuf::MonsterConfig* row = data::GameGlobalData::pbData()->getMonsters().find(id);
+        const auto e = flow::GameControl::CreatePrefab<battle::Enemy>("monster", row->prefabpath());
+        ++sent;
+        if (!e) {
+            return;
+        }
+        e->id = id;
+        e->currentLevel = level;
+        e->mgcX = 0;
+        e->mgcY = sent % 3;
+        const ConfigProtobuf::Point& p = level->wpGraph.roots(0).point();
+        e->transform().setPosition({p.x(), 0, p.y()});
+        e->setWaypointPath(level->sharedGraph());
+        level->AddEnemy(e);
+        pending.push_back(e);
+    }
+
+    // Makes the monsters sent since the last call endless; their rows were read by now.
+    void hardenNewcomers() {
+        for (const auto& weak : pending) {
+            if (const auto e = weak.lock(); e && e->alive()) {
+                e->maxHp = kEndlessHp;
+                e->setHp(kEndlessHp);
+            }
+        }
+        pending.clear();
+    }
+
+    tests::HeadlessGame game;
+    std::shared_ptr<flow::Level> level;
+    int monsters;
+    int sent = 0;
+    std::vector<std::weak_ptr<battle::Enemy>> pending;
+};
+
+// Sets up the crowd of state.range(0) monsters, runs `iteration` once per benchmark iteration
+// with the battle, and reports the crowd and the time per unit.
+template <class Iteration>
+void runCrowded(benchmark::State& state, Iteration iteration) {
+    spdlog::set_level(spdlog::level::warn);
+    CrowdedBattle battle(static_cast<int>(state.range(0)));
+    if (!battle.ready()) {
+        state.SkipWithError("the battle could not be set up");
+        return;
+    }
+    std::size_t effects = 0;
+    for (auto _ : state) {
+        iteration(battle);
+        effects += battle::EffectManager::count();
+    }
+    const double units = static_cast<double>(battle.monsterCount() + battle.towerCount());
+    state.counters["monsters"] = static_cast<double>(battle.monsterCount());
+    state.counters["towers"] = static_cast<double>(battle.towerCount());
+    // Shots and other effects in the air, on average after a step.
+    state.counters["effects"] = static_cast<double>(effects) / static_cast<double>(state.iterations());
+    // The step's time shared out over the units in it.
+    state.counters["per_unit"] =
+        benchmark::Counter(units * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_LogicStep(benchmark::State& state) {
+    runCrowded(state, [&state](CrowdedBattle& battle) {
+        const auto start = std::chrono::steady_clock::now();
+        CrowdedBattle::logicStep();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        battle.frameWithoutStep();
+        battle.topUp();
+    });
+}
+
+void BM_HeadlessFrame(benchmark::State& state) {
+    runCrowded(state, [&state](CrowdedBattle& battle) {
+        battle.step();
+        if (battle.thinned()) {
+            state.PauseTiming();
+            battle.topUp();
+            state.ResumeTiming();
+        }
+    });
+}
+
+void monsterCounts(benchmark::internal::Benchmark* b) {
+    for (const int n : {100, 250, 500, 750, 1000}) {
+        b->Arg(n);
+    }
+    b->Unit(benchmark::kMicrosecond);
+}
+
+// Map 1 played by the plain player from the tap on its medallion to the result, headless and
+// without a renderer: the wall time against the battle's own duration (its steps at 30 a second).
+void BM_WholeLevel(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::warn);
+    double simulated = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        // The game's start-up (the content update) is not part of the level.
+        tests::HeadlessGame game(TALLOWFEN_PACKAGED_ASSETS);
+        tests::PlainPlayer player;
+        const auto start = std::chrono::steady_clock::now();
+        const tests::PlainPlayer::Outcome o = player.play(game, kMap, 1);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        if (!o.won) {
+            state.SkipWithError("the plain player did not win map 1");
+            return;
+        }
+        simulated += o.steps / kStepsPerSecond;
+        wall += seconds;
+    }
+    state.counters["battle_s"] = simulated / static_cast<double>(state.iterations());
+    // Seconds of battle per second of wall time.
+    state.counters["real_time_x"] = wall > 0 ? simulated / wall : 0.0;
+}
+
+BENCHMARK(BM_LogicStep)->Apply(monsterCounts)->UseManualTime();
+BENCHMARK(BM_HeadlessFrame)->Apply(monsterCounts);
+BENCHMARK(BM_WholeLevel)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,110 @@
+#include "tests/support/PlainPlayer.h"
+
+#include "battle/towers/TowerHolder.h"
+#include "flow/Level.h"
+#include "tests/support/HeadlessGame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace tests {
+namespace {
+
+// The seeds every balance rule is checked under: the rule must not hang on one lucky draw.
+constexpr std::uint32_t kSeeds[] = {1, 7, 2024};
+
+// Stars need life above 17 of 20; the plain player must keep more than that.
+constexpr int kThreeStarLifeMargin = 19;
+
+PlainPlayer::Outcome playOnce(int map, PlainPlayer::Plan plan, std::uint32_t seed,
+                              PlainPlayer* player = nullptr) {
+    HeadlessGame game(TALLOWFEN_PACKAGED_ASSETS);
+    EXPECT_TRUE(game.started());
+    PlainPlayer own(plan);
+    PlainPlayer& p = player != nullptr ? *player : own;
+    return p.play(game, map, seed);
+}
+
+TEST(PlainPlayerTest, TheFirstMapIsWonWithThreeStarsByThePlainPlayer) {
+    for (const std::uint32_t seed : kSeeds) {
+        SCOPED_TRACE(seed);
+        PlainPlayer player;
+        const PlainPlayer::Outcome o = playOnce(1, PlainPlayer::Plan::Plain, seed, &player);
+        ASSERT_TRUE(o.finished);
+        EXPECT_TRUE(o.won);
+        EXPECT_EQ(o.stars, 3);
+        EXPECT_GE(o.life, kThreeStarLifeMargin);
+        // Only what the menus sell on this map: base towers first, then their one upgrade.
+        bool upgrading = false;
+        for (const PlainPlayer::Purchase& p : player.purchases()) {
+            upgrading = upgrading || p.upgrade;
+            EXPECT_EQ(p.upgrade, upgrading) << "a build after an upgrade at step " << p.step;
+            EXPECT_EQ(p.towerId, p.upgrade ? 10012 : 10011);
+            EXPECT_EQ(p.price, p.upgrade ? 110 : 70);
+        }
+        EXPECT_EQ(o.towersBuilt, 8);
+    }
+}
+
+TEST(PlainPlayerTest, TheFirstMapIsLostWithNothingBuilt) {
+    for (const std::uint32_t seed : kSeeds) {
+        SCOPED_TRACE(seed);
+        const PlainPlayer::Outcome o = playOnce(1, PlainPlayer::Plan::BuildNothing, seed);
+        ASSERT_TRUE(o.finished);
+        EXPECT_FALSE(o.won);
+        EXPECT_EQ(o.life, 0);
+        EXPECT_EQ(o.goldSpent, 0);
+    }
+}
+
+TEST(PlainPlayerTest, LaterMapsTakeMoreThanThePlainPlayerForThreeStars) {
+    for (const int map : {2, 3}) {
+        for (const std::uint32_t seed : kSeeds) {
+            SCOPED_TRACE(testing::Message() << "map " << map << " seed " << seed);
+            const PlainPlayer::Outcome o = playOnce(map, PlainPlayer::Plan::Plain, seed);
+            ASSERT_TRUE(o.finished);
+            EXPECT_LT(o.stars, 3);
+            EXPECT_GT(o.goldSpent, 0);
+        }
+    }
+}
+
+TEST(PlainPlayerTest, ASeedReplaysTheSameBattle) {
+    PlainPlayer first;
+    PlainPlayer second;
+    const PlainPlayer::Outcome a = playOnce(1, PlainPlayer::Plan::Plain, 7, &first);
+    const PlainPlayer::Outcome b = playOnce(1, PlainPlayer::Plan::Plain, 7, &second);
+    EXPECT_EQ(a.steps, b.steps);
+    EXPECT_EQ(a.life, b.life);
+    ASSERT_EQ(first.purchases().size(), second.purchases().size());
+    for (std::size_t i = 0; i < first.purchases().size(); ++i) {
+        EXPECT_EQ(first.purchases()[i].step, second.purchases()[i].step) << i;
+        EXPECT_EQ(first.purchases()[i].towerId, second.purchases()[i].towerId) << i;
+    }
+}
+
+// The order the header documents for scripts that play the same plan through the executable.
+TEST(PlainPlayerTest, TheFirstMapsSitesAreFilledInTheDocumentedOrder) {
+    HeadlessGame game(TALLOWFEN_PACKAGED_ASSETS);
+    ASSERT_TRUE(game.started());
+    const auto level = game.enterMap(1, 1);
+    ASSERT_NE(level, nullptr);
+    const ConfigProtobuf::TowerConfig* tower = PlainPlayer::cheapestBaseTower(*level);
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(tower->id(), 10011);
+    const std::vector<std::pair<float, float>> expected = {{-3, -0.2f},   {5, -1.7f},    {6.5f, 0},
+                                                           {-4.6f, 3.5f}, {7.5f, -3.1f}, {9.5f, -1.3f},
+                                                           {1.5f, 0.3f},  {-8, 2.2f}};
+    const auto sites = PlainPlayer::sitesInReach(*level, tower->attackrange());
+    ASSERT_EQ(sites.size(), expected.size());
+    for (std::size_t i = 0; i < sites.size(); ++i) {
+        const engine::Vector3 p = sites[i]->transform().position();
+        EXPECT_FLOAT_EQ(p.x, expected[i].first) << i;
+        EXPECT_FLOAT_EQ(p.z, expected[i].second) << i;
+    }
+}
+
+} // namespace
+} // namespace tests

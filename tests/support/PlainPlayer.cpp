@@ -1,0 +1,233 @@
+#include "tests/support/PlainPlayer.h"
+
+#include "battle/towers/Tower.h"
+#include "battle/towers/TowerHolder.h"
+#include "battle/towers/TowerTrade.h"
+#include "data/GameGlobalData.h"
+#include "data/PBData.h"
+#include "engine/input/PointerEventData.h"
+#include "flow/Level.h"
+#include "screens/battle/WaveStartBtn.h"
+#include "tests/support/HeadlessGame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tests {
+namespace {
+
+// The build menu's buttons, in order.
+constexpr int kBaseTowers[] = {10011, 10021, 10031, 10041, 10051};
+// The range ellipse is half as deep as it is wide.
+constexpr float kDepthWeight = 2.0f;
+constexpr float kNoRoad = std::numeric_limits<float>::max();
+
+const ConfigProtobuf::TowerConfig* row(int id) {
+    const auto store = data::GameGlobalData::pbData();
+    return store ? store->getTowers().find(id) : nullptr;
+}
+
+// An offer of the menus the level lets the player buy.
+const ConfigProtobuf::TowerConfig* offer(const flow::Level& level, int id) {
+    const ConfigProtobuf::TowerConfig* r = row(id);
+    return r != nullptr && !battle::TowerTrade::locked(*r, level.limitTowerLv, level.limitTowerIDs) ? r
+                                                                                                    : nullptr;
+}
+
+// What the upgrade menu offers for tower `id`: 100x1 becomes 100x2, 100x2 one of 100x3..100x5;
+// other ids, the map's own towers among them, are at the end of their line.
+std::vector<int> upgradesOf(int id) {
+    const int line = id / 10 % 10;
+    if (id / 100 != 100 || line < 1 || line > 5) {
+        return {};
+    }
+    switch (id % 10) {
+    case 1:
+        return {id + 1};
+    case 2:
+        return {id + 1, id + 2, id + 3};
+    default:
+        return {};
+    }
+}
+
+// The distance from `p` to the segment a-b on the ground, depth weighted.
+float segmentDistance(engine::Vector3 p, const ConfigProtobuf::Point& a, const ConfigProtobuf::Point& b) {
+    const float ax = a.x();
+    const float az = a.y() * kDepthWeight;
+    const float bx = b.x() - ax;
+    const float bz = b.y() * kDepthWeight - az;
+    const float px = p.x - ax;
+    const float pz = p.z * kDepthWeight - az;
+    const float length2 = bx * bx + bz * bz;
+    const float t = length2 > 0 ? std::clamp((px * bx + pz * bz) / length2, 0.0f, 1.0f) : 0.0f;
+    return std::hypot(px - t * bx, pz - t * bz);
+}
+
+bool sameGround(engine::Vector3 a, engine::Vector3 b) {
+    return a.x == b.x && a.z == b.z;
+}
+
+} // namespace
+
+PlainPlayer::Outcome PlainPlayer::play(HeadlessGame& game, int mapId, std::uint32_t seed) {
+    Outcome outcome;
+    const std::shared_ptr<flow::Level> level = game.enterMap(mapId, seed);
+    if (!level) {
+        return outcome;
+    }
+    while (!level->isFinish && outcome.steps < kMaxSteps) {
+        turn(level);
+        game.frame();
+        ++outcome.steps;
+    }
+    outcome.finished = level->isFinish;
+    // A battle ends lost at no life and won with some left.
+    outcome.won = level->isFinish && level->life > 0;
+    outcome.stars = outcome.won ? level->getStarNum() : 0;
+    outcome.life = level->life;
+    for (const Purchase& p : bought) {
+        outcome.goldSpent += p.price;
+        ++(p.upgrade ? outcome.upgrades : outcome.towersBuilt);
+    }
+    return outcome;
+}
+
+void PlainPlayer::turn(const std::shared_ptr<flow::Level>& level) {
+    if (!level || !level->alive() || level->isFinish) {
+        return;
+    }
+    ++steps;
+    if (level->currentWaveNum > wavesStarted) {
+        wavesStarted = level->currentWaveNum;
+        screens::WaveStartBtn::startWave(*level);
+    }
+    if (plan == Plan::Plain && turns++ % kEvery == 0) {
+        spend(level);
+    }
+}
+
+const ConfigProtobuf::TowerConfig* PlainPlayer::cheapestBaseTower(const flow::Level& level) {
+    const ConfigProtobuf::TowerConfig* best = nullptr;
+    for (const int id : kBaseTowers) {
+        const ConfigProtobuf::TowerConfig* r = offer(level, id);
+        // <: of equal prices the earlier button.
+        if (r != nullptr &&
+            (best == nullptr || battle::TowerTrade::price(*r) < battle::TowerTrade::price(*best))) {
+            best = r;
+        }
+    }
+    return best;
+}
+
+float PlainPlayer::roadDistance(const flow::Level& level, engine::Vector3 site) {
+    float best = kNoRoad;
+    const auto& nodes = level.wpGraph.nodes();
+    for (const auto& node : nodes) {
+        for (const int child : node.childnodes()) {
+            if (child >= 0 && child < nodes.size()) {
+                best = std::min(best, segmentDistance(site, node.point(), nodes[child].point()));
+            }
+        }
+    }
+    return best;
+}
+
+std::vector<std::shared_ptr<battle::TowerHolder>> PlainPlayer::sitesInReach(const flow::Level& level,
+                                                                            float range) {
+    std::vector<std::pair<float, std::shared_ptr<battle::TowerHolder>>> found;
+    for (const auto& holder : level.TowerHolders) {
+        if (!holder || !holder->alive()) {
+            continue;
+        }
+        if (const float d = roadDistance(level, holder->transform().position()); d <= range) {
+            found.emplace_back(d, holder);
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::shared_ptr<battle::TowerHolder>> sites;
+    for (auto& [distance, holder] : found) {
+        sites.push_back(std::move(holder));
+    }
+    return sites;
+}
+
+void PlainPlayer::spend(const std::shared_ptr<flow::Level>& level) {
+    if (!build(level)) {
+        upgrade(level);
+    }
+}
+
+bool PlainPlayer::build(const std::shared_ptr<flow::Level>& level) {
+    const ConfigProtobuf::TowerConfig* tower = cheapestBaseTower(*level);
+    if (tower == nullptr) {
+        return false;
+    }
+    const auto free = sitesInReach(*level, tower->attackrange());
+    if (free.empty()) {
+        return false;
+    }
+    if (level->hasGold(battle::TowerTrade::price(*tower))) {
+        const std::shared_ptr<battle::TowerHolder>& site = free.front();
+        const engine::Vector3 place = site->transform().position();
+        // The tap on the site selects it and opens the build menu; the menu's button buys.
+        engine::PointerEventData tap;
+        site->OnPointerClick(tap);
+        const int before = level->gold;
+        if (battle::TowerTrade::buy(level, *tower)) {
+            bought.push_back({steps, place, tower->id(), before - level->gold, false});
+        }
+    }
+    // Sites are left to fill: no upgrade yet, bought or not.
+    return true;
+}
+
+void PlainPlayer::upgrade(const std::shared_ptr<flow::Level>& level) {
+    std::shared_ptr<battle::Tower> choice;
+    const ConfigProtobuf::TowerConfig* into = nullptr;
+    for (const auto& tower : level->Towers) {
+        if (!battle::isLive(tower)) {
+            continue;
+        }
+        for (const int id : upgradesOf(tower->id)) {
+            const ConfigProtobuf::TowerConfig* r = offer(*level, id);
+            if (r == nullptr) {
+                continue;
+            }
+            const int price = battle::TowerTrade::price(*r);
+            const int intoPrice = into ? battle::TowerTrade::price(*into) : 0;
+            const bool better = into == nullptr || price < intoPrice ||
+                                (price == intoPrice && rankOf(*tower) < rankOf(*choice));
+            if (better) {
+                choice = tower;
+                into = r;
+            }
+        }
+    }
+    if (into == nullptr || !level->hasGold(battle::TowerTrade::price(*into))) {
+        return;
+    }
+    const engine::Vector3 place = choice->transform().position();
+    const int before = level->gold;
+    if (battle::TowerTrade::buy(level, *into, choice)) {
+        bought.push_back({steps, place, into->id(), before - level->gold, true});
+    }
+}
+
+int PlainPlayer::rankOf(const battle::Tower& tower) const {
+    const engine::Vector3 place = tower.transform().position();
+    int rank = 0;
+    for (const Purchase& p : bought) {
+        if (!p.upgrade) {
+            if (sameGround(p.place, place)) {
+                return rank;
+            }
+            ++rank;
+        }
+    }
+    return rank;
+}
+
+} // namespace tests

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ConfigProtobuf {
+class TowerConfig;
+}
+
+namespace battle {
+class Tower;
+class TowerHolder;
+} // namespace battle
+
+namespace flow {
+class Level;
+}
+
+namespace tests {
+
+class HeadlessGame;
+
+// The plain strategy the shipped maps are balanced against, played only with what a player can
+// do: build on a site, upgrade a tower, start a wave early. Every kEvery logic steps it spends
+// gold, one purchase at a time, through TowerTrade as the menus do:
+//  1. While a free site within reach of the road is left, it taps the one nearest the road and
+//     buys the cheapest unlocked tower of the build menu (10011, 10021, 10031, 10041, 10051; of
+//     equal prices the earlier button) once the gold pays for it.
+//  2. Then, with every such site used, it buys the cheapest unlocked upgrade of any of its towers
+//     (of equal prices the tower on the earlier site in the order above, then the earlier choice
+//     of the upgrade menu) once the gold pays for it. The map's own towers are never upgraded.
+// It starts every wave the step it is released, as a tap on the wave's button does (without the
+// button's early-start gold), and it never sells.
+//
+// "Nearest the road" is measured as a tower's range ellipse measures: across the screen plain,
+// in depth twice (the ellipse is half as deep as wide), to the nearest point of the lines the
+// monsters walk (the graph's edges). A site is within reach when that distance is at most the
+// tower's AttackRange: a tower there covers some of the road.
+//
+// On map 1 (limitTowerLv 2, 300 gold) the cheapest tower is 10011 (BeamTower, 70 gold, range 3) and
+// all eight sites are in reach. The sites are the level's "towerHolder" objects, made in the
+// order of the map's towerPos list (index: ground x, y). It builds 10011 on them in the order
+//   #2 (-3, -0.2), #4 (5, -1.7), #5 (6.5, 0), #1 (-4.6, 3.5), #6 (7.5, -3.1), #7 (9.5, -1.3),
+//   #3 (1.5, 0.3), #0 (-8, 2.2)
+// and then upgrades them to 10012 (110 gold) in the same order, as far as the gold goes (the
+// battle ends after the first upgrade under the shipped content).
+// The shipped content is tuned so that this wins map 1 with three stars, building nothing loses
+// it, and maps 2 and 3 take more than this to win with three stars (PlainPlayerTest).
+class PlainPlayer final {
+public:
+    enum class Plan {
+        Plain,
+        // Only starts the waves.
+        BuildNothing,
+    };
+    // One purchase: when (the player's step), where (the site's or the tower's ground place),
+    // what (the tower id bought) and for how much.
+    struct Purchase {
+        int step = 0;
+        engine::Vector3 place;
+        int towerId = 0;
+        int price = 0;
+        bool upgrade = false;
+    };
+    // How a played level ended.
+    struct Outcome {
+        bool finished = false;
+        bool won = false;
+        int stars = 0;
+        int life = 0;
+        int goldSpent = 0;
+        int towersBuilt = 0;
+        int upgrades = 0;
+        int steps = 0;
+    };
+
+    static constexpr int kEvery = 15;
+    // A level still running after an hour of battle counts as not finished.
+    static constexpr int kMaxSteps = 30 * 3600;
+
+    explicit PlainPlayer(Plan plan = Plan::Plain) : plan(plan) {}
+
+    // Opens map `mapId` in `game` under `seed` and plays it to its result (or kMaxSteps): this
+    // player's turn comes before every frame of the battle.
+    Outcome play(HeadlessGame& game, int mapId, std::uint32_t seed);
+    // The player's turn before a logic step of the running `level`.
+    void turn(const std::shared_ptr<flow::Level>& level);
+
+    // The row of the build menu the strategy buys; null when every base tower is locked.
+    static const ConfigProtobuf::TowerConfig* cheapestBaseTower(const flow::Level& level);
+    // The distance from `site` to the road, as above; a large number on a map without a graph.
+    static float roadDistance(const flow::Level& level, engine::Vector3 site);
+    // The level's free sites within `range` of the road, nearest first (of equal distances in the
+    // map's order).
+    static std::vector<std::shared_ptr<battle::TowerHolder>> sitesInReach(const flow::Level& level,
+                                                                          float range);
+
+    // Every purchase so far, in order.
+    const std::vector<Purchase>& purchases() const { return bought; }
+
+private:
+    // One purchase, when the plan has one the gold pays for.
+    void spend(const std::shared_ptr<flow::Level>& level);
+    bool build(const std::shared_ptr<flow::Level>& level);
+    void upgrade(const std::shared_ptr<flow::Level>& level);
+    // The site rank of a tower: the order in which its site was built on, kept by its place.
+    int rankOf(const battle::Tower& tower) const;
+
+    Plan plan;
+    int steps = 0;
+    int turns = 0;
+    int wavesStarted = 0;
+    std::vector<Purchase> bought;
+};
+
+} // namespace tests
