@@ -195,7 +195,8 @@ InputScriptStep parseKey(const std::vector<Token>& tokens) {
 
 InputScriptStep parseExpect(const std::vector<Token>& tokens) {
     constexpr const char* usage =
-        "expect text PATH \"TEXT\" [TIMEOUT], expect still PATH or expect moved PATH [TIMEOUT]";
+        "expect text PATH \"TEXT\" [TIMEOUT], expect at least PATH NUMBER [TIMEOUT], expect still PATH "
+        "or expect moved PATH [TIMEOUT]";
     const std::string what = tokens.size() >= 2 && !tokens[1].quoted ? tokens[1].text : "";
     InputScriptStep step;
     if (what == "text") {
@@ -205,6 +206,18 @@ InputScriptStep parseExpect(const std::vector<Token>& tokens) {
         step.text = tokens[3].text;
         if (tokens.size() == 5) {
             step.duration = duration(tokens[4], "the timeout");
+        }
+    } else if (what == "at" && tokens.size() >= 3 && !tokens[2].quoted && tokens[2].text == "least") {
+        expectCount(tokens, 5, 6, usage);
+        step.kind = Kind::ExpectAtLeast;
+        step.path = path(tokens[3]);
+        const auto least = number<double>(tokens[4].text);
+        if (!least) {
+            throw LineError{"\"" + tokens[4].text + "\" is not a number"};
+        }
+        step.number = *least;
+        if (tokens.size() == 6) {
+            step.duration = duration(tokens[5], "the timeout");
         }
     } else if (what == "still") {
         expectCount(tokens, 3, 3, usage);

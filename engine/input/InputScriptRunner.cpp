@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <charconv>
+
 namespace engine {
 namespace {
 
@@ -22,6 +24,13 @@ constexpr double kSecondsSlack = 1e-6;
 
 std::string describe(const InputScriptDuration& duration) {
     return duration.seconds ? fmt::format("{}s", duration.value) : fmt::format("{} frames", duration.value);
+}
+
+// A counter's label, such as the gold, read as a number; anything else is not at least anything.
+bool readsAtLeast(const std::string& text, double least) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && end == text.data() + text.size() && value >= least;
 }
 
 } // namespace
@@ -102,6 +111,7 @@ InputScriptRunner::Progress InputScriptRunner::advance(const InputScriptStep& st
     case Kind::Screenshot:
         return screenshot(step, display);
     case Kind::ExpectText:
+    case Kind::ExpectAtLeast:
         return expectText(step);
     case Kind::Remember:
         return remember(step);
@@ -159,7 +169,8 @@ InputScriptRunner::Progress InputScriptRunner::startGesture(const InputScriptSte
 InputScriptRunner::Progress InputScriptRunner::expectText(const InputScriptStep& step) {
     const auto object = findPath(step.path);
     const auto label = object ? object->getComponent<Text>() : nullptr;
-    if (label && label->text == step.text) {
+    if (label &&
+        (step.kind == Kind::ExpectText ? label->text == step.text : readsAtLeast(label->text, step.number))) {
         return Progress::Done;
     }
     if (!elapsed(step.duration)) {

@@ -22,17 +22,18 @@ struct InputScriptTarget {
 // One step of a test script, as InputScriptParser reads it and InputScriptRunner runs it.
 struct InputScriptStep {
     enum class Kind {
-        Wait,        // duration
-        WaitExists,  // path, duration as the timeout
-        WaitActive,  // path, duration as the timeout
-        Click,       // from
-        Drag,        // from, to, duration in frames
-        Key,         // key (an SDL keycode), or back
-        Screenshot,  // path of the PNG file
-        ExpectText,  // path, text, duration as the timeout (0 frames: at once)
-        Remember,    // path: notes that object and where it stands
-        ExpectStill, // path remembered earlier: the object stands where it was noted
-        ExpectMoved, // path remembered earlier, duration as the timeout: it left that place
+        Wait,          // duration
+        WaitExists,    // path, duration as the timeout
+        WaitActive,    // path, duration as the timeout
+        Click,         // from
+        Drag,          // from, to, duration in frames
+        Key,           // key (an SDL keycode), or back
+        Screenshot,    // path of the PNG file
+        ExpectText,    // path, text, duration as the timeout (0 frames: at once)
+        ExpectAtLeast, // path, number, duration as the timeout: the Text reads a number >= it
+        Remember,      // path: notes that object and where it stands
+        ExpectStill,   // path remembered earlier: the object stands where it was noted
+        ExpectMoved,   // path remembered earlier, duration as the timeout: it left that place
         Quit,
     };
 
@@ -48,6 +49,7 @@ struct InputScriptStep {
     int key = 0;
     bool back = false; // Escape: the platform reports it as the back key
     std::string text;
+    double number = 0;
 };
 
 } // namespace engine

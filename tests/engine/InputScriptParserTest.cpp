@@ -36,6 +36,8 @@ TEST(InputScriptParserTest, GoodLinesBecomeSteps) {
         {"expect text a/b \"say \\\"hi\\\"\\n\\\\\" 3s", Kind::ExpectText, 3, true, "a/b", "say \"hi\"\n\\"},
         {"expect text a#b \"#b\"", Kind::ExpectText, 0, false, "a#b", "#b"},
         {"expect text a \"\"", Kind::ExpectText, 0, false, "a", ""},
+        {"expect at least battlemainui/Top/Gold/Label 70 90s", Kind::ExpectAtLeast, 90, true,
+         "battlemainui/Top/Gold/Label", ""},
         {"quit", Kind::Quit, 0, false, "", ""},
     };
     for (const Case& c : cases) {
@@ -137,6 +139,9 @@ TEST(InputScriptParserTest, BadLinesAreNamedWithWhatIsWrong) {
         {"expect text a \"b\\q\"", "unknown escape \\q"},
         {"expect text a \"b\"c", "must be followed by a space"},
         {"expect text a b\"c\"", "a quote may only start a token"},
+        {"expect at least a", "expect at least PATH NUMBER [TIMEOUT]"},
+        {"expect at least a ten", "\"ten\" is not a number"},
+        {"expect at least a 1 2 3", "expect at least PATH NUMBER [TIMEOUT]"},
         {"quit now", "expected: quit"},
         {"remember", "expected: remember PATH"},
         {"remember a b", "expected: remember PATH"},

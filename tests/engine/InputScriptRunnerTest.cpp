@@ -236,6 +236,17 @@ TEST_F(InputScriptRunnerTest, AnExpectationMayWaitForTheTextToChange) {
     EXPECT_TRUE(runner->finish());
 }
 
+TEST_F(InputScriptRunnerTest, ANumberIsAwaitedUntilTheLabelReadsAtLeastIt) {
+    auto shown = label("gold", "60");
+    onFrame = [&](int frame) { shown->text = frame < 3 ? "69.5" : frame < 6 ? "2/6" : "71"; };
+    EXPECT_EQ(run("expect at least Canvas/gold 60\nexpect at least Canvas/gold 70 10"), 6);
+    EXPECT_TRUE(runner->finish());
+    onFrame = nullptr;
+    run("expect at least Canvas/gold 100 3");
+    EXPECT_EQ(runner->failureMessage(),
+              "input script line 1 (expect at least Canvas/gold 100 3): Canvas/gold shows \"71\"");
+}
+
 TEST_F(InputScriptRunnerTest, ARememberedObjectIsExpectedStillOrMoved) {
     auto walker = GameObject::create("walker");
     onFrame = [&](int frame) {
