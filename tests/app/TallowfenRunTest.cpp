@@ -548,14 +548,14 @@ TEST_F(TallowfenRunTest, APlayerBuildsUpgradesAndSellsATowerOnTheFirstLevel) {
         writeScript(dir, "wait active mainui\n"
                          "click worldmap/Levels/level1\n"
                          "wait active battlemainui 10s\n"
-                         "expect text battlemainui/Top/Gold/Label \"220\" 2s\n"
+                         "expect text battlemainui/Top/Gold/Label \"300\" 2s\n"
                          "click towerHolder\n"
                          "wait active battlemainui/TowerMenu 5s\n"
                          "wait 0.5s\n"
                          "expect text battlemainui/TowerMenu/Offer1/Price/Label \"70\"\n"
                          "click battlemainui/TowerMenu/Offer1\n"
                          "wait exists tower 5s\n"
-                         "expect text battlemainui/Top/Gold/Label \"150\" 2s\n"
+                         "expect text battlemainui/Top/Gold/Label \"230\" 2s\n"
                          "click tower\n"
                          "wait active battlemainui/TowerUpgrader 5s\n"
                          "wait 0.5s\n"
@@ -565,20 +565,100 @@ TEST_F(TallowfenRunTest, APlayerBuildsUpgradesAndSellsATowerOnTheFirstLevel) {
                              upgrade.string() +
                              "\n"
                              "click battlemainui/TowerUpgrader/Slot1\n"
-                             "expect text battlemainui/Top/Gold/Label \"40\" 2s\n"
+                             "expect text battlemainui/Top/Gold/Label \"120\" 2s\n"
                              "wait 2\n"
                              "click tower\n"
                              "wait active battlemainui/TowerUpgrader 5s\n"
                              "wait 0.5s\n"
                              "expect text battlemainui/TowerUpgrader/Sell/Price/Label \"66\"\n"
                              "click battlemainui/TowerUpgrader/Sell\n"
-                             "expect text battlemainui/Top/Gold/Label \"106\" 2s\n"
+                             "expect text battlemainui/Top/Gold/Label \"186\" 2s\n"
                              "quit\n");
     const RunResult run =
         runGame("--headless --seed 11 --input-script " + script.string() + " " + dataFlag());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_GT(readPicture(upgrade).colours, 20u);
+}
+
+// The first level played through the menus as the plain strategy the content is balanced
+// against plays it: the sites nearest the road first, the cheapest tower on each as soon as the
+// gold pays for it, then an upgrade. The window points are the sites as the battle opens.
+std::string firstLevelWonThroughTheMenus(const fs::path& firing, const fs::path& won) {
+    struct Site {
+        const char* point;
+        const char* where;
+    };
+    const Site sites[] = {
+        {"440,373", "(-3, -0.2)"},  {"973,473", "(5, -1.7)"},    {"1073,360", "(6.5, 0)"},
+        {"333,127", "(-4.6, 3.5)"}, {"1140,567", "(7.5, -3.1)"}, {"1270,447", "(9.5, -1.3)"},
+        {"740,340", "(1.5, 0.3)"},  {"107,212", "(-8, 2.2)"},
+    };
+    std::string script = "wait active mainui\n"
+                         "click worldmap/Levels/level1\n"
+                         "wait active battlemainui 10s\n";
+    // The menus grow in over 0.3 s: a tap waits until they stand at full size.
+    for (std::size_t i = 0; i < std::size(sites); ++i) {
+        script += std::string("# the site at ") + sites[i].where + ": a light tower\n" +
+                  "expect at least battlemainui/Top/Gold/Label 70 300s\n"
+                  "click " +
+                  sites[i].point +
+                  "\n"
+                  "wait active battlemainui/TowerMenu 5s\n"
+                  "wait 0.5s\n"
+                  "click battlemainui/TowerMenu/Offer1\n"
+                  "wait 0.5s\n";
+        if (i == 3) {
+            script += "wait active waveStartBtn 20s\n"
+                      "click waveStartBtn\n";
+        }
+        if (i == 5) {
+            script += "screenshot " + firing.string() + "\n";
+        }
+    }
+    script += std::string("# the first site's tower up a level\n") +
+              "expect at least battlemainui/Top/Gold/Label 110 300s\n"
+              "click " +
+              sites[0].point +
+              "\n"
+              "wait active battlemainui/TowerUpgrader 5s\n"
+              "wait 0.5s\n"
+              "click battlemainui/TowerUpgrader/Slot1\n"
+              "wait active gameoverui/Panel/Win 900s\n"
+              "wait 1s\n"
+              "screenshot " +
+              won.string() +
+              "\n"
+              "click gameoverui/Panel/MenuBtn\n"
+              "wait active mainui 10s\n"
+              "expect text mainui/Top/Stars/Label \"3/9\" 2s\n"
+              "quit\n";
+    return script;
+}
+
+TEST_F(TallowfenRunTest, APlayerWinsTheFirstLevelWithThreeStarsAndTheNextOneOpens) {
+    const fs::path firing = dir / "firing.png";
+    const fs::path won = dir / "won.png";
+    const RunResult battle =
+        runGame("--headless --seed 11 --input-script " +
+                writeScript(dir, firstLevelWonThroughTheMenus(firing, won)).string() + " " + dataFlag());
+    ASSERT_EQ(battle.exitCode, 0) << battle.output;
+    EXPECT_NE(battle.output.find("you win"), std::string::npos);
+    EXPECT_EQ(battle.output.find("[error]"), std::string::npos) << battle.output;
+    EXPECT_GT(readPicture(firing).colours, 20u);
+    EXPECT_GT(readPicture(won).colours, 20u);
+
+    // A new start reads the save back: level 1 keeps its stars and level 2 can be played.
+    const RunResult again = runGame("--headless --input-script " +
+                                    writeScript(dir, "wait active mainui\n"
+                                                     "expect text mainui/Top/Stars/Label \"3/9\" 2s\n"
+                                                     "click worldmap/Levels/level2\n"
+                                                     "wait active battlemainui 10s\n"
+                                                     "expect text battlemainui/Top/Life/Label \"20\" 2s\n"
+                                                     "quit\n")
+                                        .string() +
+                                    " " + dataFlag());
+    EXPECT_EQ(again.exitCode, 0) << again.output;
 }
 
 TEST_F(TallowfenRunTest, NothingOnTheFieldMovesWhileThePauseMenuIsOpen) {
