@@ -45,7 +45,10 @@ void GameEntity::start() {
     addStateHandler(GameConst::EntityState_Attack, [this] { attackHandler(); });
     addStateHandler(GameConst::EntityState_Hit, [this] { hitHandler(); });
     Init();
-    checkAttackTiming();
+    // A unit that removed itself in Init (a tower without a row) has no attack to time.
+    if (!isDestory) {
+        checkAttackTiming();
+    }
 }
 
 void GameEntity::onDestroy() {

@@ -170,6 +170,7 @@ TEST_F(TowerTest, ATowerWithoutARowIsLoggedAndRemoved) {
     auto t = tower(99999);
     frame();
     EXPECT_TRUE(log.contains("Tower 99999: no tower row"));
+    EXPECT_FALSE(log.contains("is not above attackTime")) << "a removed tower has no attack to time";
     EXPECT_TRUE(t->isDead);
     EXPECT_EQ(t->getTowerConfig(), nullptr);
     step();
