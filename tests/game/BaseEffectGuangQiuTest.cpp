@@ -112,6 +112,19 @@ TEST_F(BaseEffectGuangQiuTest, ATargetThatRunsAwayIsHitWhenTheFlightTimeIsUpWher
     EXPECT_LT(shot->transform().position().x, 2.0f) << "far short of the target";
 }
 
+TEST_F(BaseEffectGuangQiuTest, WithNoFlightTimeOnlyReachingTheTargetEndsTheFlight) {
+    auto shot = fire();
+    shot->speed = 3;
+    launch(shot);
+    ASSERT_EQ(shot->lifeFrameTime, 0) << "2 at 3";
+    target->transform().setPosition({11, 0, 0});
+    step(3);
+    EXPECT_DOUBLE_EQ(target->hp(), 1000) << "no arrival by time";
+    EXPECT_FLOAT_EQ(shot->transform().position().x, 9);
+    step();
+    EXPECT_DOUBLE_EQ(target->hp(), 990);
+}
+
 TEST_F(BaseEffectGuangQiuTest, AShotWhoseTargetDiedOrWentEndsWithoutDamage) {
     for (const Ending& c : endings()) {
         SCOPED_TRACE(c.name);
