@@ -41,8 +41,9 @@ void fillHealth(EntityInfoData& d, const GameEntity& unit) {
 
 void EntityInfoData::tower(const Tower& t) {
     fillShared(*this, type_tower, t, "towerName_");
-    // The shortest text that reads back as the same float, with "." in every language.
-    atkRange = fmt::format("{}", static_cast<float>(t.attackRange));
+    // General format to a single's seven significant digits, with "." in every language: a
+    // range computed from the row (3.2 x 1.1) reads 3.52, not 3.5200002.
+    atkRange = fmt::format("{:.7g}", static_cast<float>(t.attackRange));
 }
 
 void EntityInfoData::enemy(const Enemy& e) {

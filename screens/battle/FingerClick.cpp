@@ -15,9 +15,10 @@ void FingerClick::update() {
     _t -= _duration;
     engine::Transform& t = transform();
     engine::Vector3 angles = t.localEulerAngles();
-    // Read back from the rotation, an upright hand may give 359.99 as well as 0.
-    const bool tilted = std::remainder(angles.y, 360.0f) > kTiltDegrees / 2;
-    angles.y = tilted ? 0.0f : kTiltDegrees;
+    // Upright tilts; any other angle goes back upright. Read back from the rotation, an upright
+    // hand may give 359.99 as well as 0.
+    const bool upright = std::fabs(std::remainder(angles.y, 360.0f)) < kUprightDegrees;
+    angles.y = upright ? kTiltDegrees : 0.0f;
     t.setLocalEulerAngles(angles);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/battle/NewTipItem.h"
 
+#include "data/GameConst.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,7 +15,7 @@ namespace screens {
 void NewTipItem::awake() {
     icon = links.find<engine::Image>(*this, "icon");
     btn = links.find<engine::Button>(*this, "btn");
-    _ta = IconAtlas::load(*this, kAtlasPath);
+    _ta = IconAtlas::load(*this, data::GameConst::monsterIcon_Path);
     bindings.bind(btn, *this, &NewTipItem::clickFun);
 }
 

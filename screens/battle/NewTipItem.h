@@ -20,8 +20,6 @@ namespace screens {
 // One new-monster notice: the monster's picture on a button that opens its tip and goes.
 class NewTipItem final : public engine::Component {
 public:
-    static constexpr const char* kAtlasPath = "assets/gamelogic/res/image/monsterIconAtlas.asset";
-
     void setData(int monsterId);
     // Opens "tipui" for the monster and destroys the notice.
     void clickFun();

@@ -1,5 +1,6 @@
 #include "screens/battle/SelectEntityInfo.h"
 
+#include "data/GameConst.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -48,15 +49,15 @@ void SelectEntityInfo::setData(const EntityInfoData& d) {
     showRows({hpGO, atkGO, atkSpeedGO, atkRangeGO, speedGO, defGO, magicDefGO, lifeGO}, true);
     switch (d.type) {
     case EntityInfoData::type_enemy:
-        useAtlas(kMonsterAtlas);
+        useAtlas(data::GameConst::monsterIcon_Path);
         showRows({atkRangeGO}, false);
         break;
     case EntityInfoData::type_soldier:
-        useAtlas(kSoldierAtlas);
+        useAtlas(data::GameConst::soldierIcon_Path);
         showRows({speedGO, lifeGO, atkRangeGO}, false);
         break;
     case EntityInfoData::type_tower:
-        useAtlas(kTowerAtlas);
+        useAtlas(data::GameConst::towerIcon_Path);
         showRows({hpGO, lifeGO, speedGO, defGO, magicDefGO}, false);
         break;
     default:

@@ -24,10 +24,6 @@ namespace screens {
 // life; a monster all but range). A snapshot of the record it is given.
 class SelectEntityInfo final : public engine::Component {
 public:
-    static constexpr const char* kTowerAtlas = "assets/gamelogic/res/image/towerIconAtlas.asset";
-    static constexpr const char* kSoldierAtlas = "assets/gamelogic/res/image/soldierIconAtlas.asset";
-    static constexpr const char* kMonsterAtlas = "assets/gamelogic/res/image/monsterIconAtlas.asset";
-
     // A record of another type is logged and shows its texts over the previous picture.
     void setData(const battle::EntityInfoData& d);
 

@@ -2,6 +2,7 @@
 
 #include "battle/towers/Tower.h"
 #include "battle/towers/TowerTrade.h"
+#include "data/GameConst.h"
 #include "data/GameLogicEventConst.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -31,7 +32,7 @@ void TowerListItem::awake() {
     icon = links.find<engine::Image>(*this, "icon");
     lockImage = links.find<engine::Image>(*this, "lockImage");
     priceText = links.find<engine::Text>(*this, "priceText");
-    itemAtals = IconAtlas::load(*this, kAtlasPath);
+    itemAtals = IconAtlas::load(*this, data::GameConst::towerIcon_Path);
     bindings.bind(btn, *this, &TowerListItem::clickFun);
     bindings.listen(GameLogicEventConst::towerMaxLevel_change, *this, &TowerListItem::towerUpgradeFun);
     bindings.listen(GameLogicEventConst::technology_change, *this, &TowerListItem::techChangeFun);

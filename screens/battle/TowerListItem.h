@@ -32,7 +32,6 @@ namespace screens {
 // replace, in that tower's place. The tower book has a button of the same name of its own.
 class TowerListItem final : public engine::Component {
 public:
-    static constexpr const char* kAtlasPath = "assets/gamelogic/res/image/towerIconAtlas.asset";
     // The technology that lowers build prices.
     static constexpr int kBuildCostTechnology = 1003;
 

@@ -99,5 +99,24 @@ TEST_F(EntityInfoDataTest, ATowersAndASoldiersRows) {
     }
 }
 
+TEST_F(EntityInfoDataTest, ATowersRangeReadsInGeneralFormatToASinglesSevenDigits) {
+    struct Case {
+        float range;
+        const char* shown;
+    };
+    // 3.2 x 1.1 in single precision is 3.5200002: a computed range keeps only its meaningful digits.
+    const Case cases[] = {
+        {2.5f, "2.5"}, {3.0f, "3"}, {3.2f * 1.1f, "3.52"}, {0.1f, "0.1"}, {12.34567f, "12.34567"}};
+    const auto t = unit<FakeTower>("tower");
+    t->id = 10021;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        t->attackRange = c.range;
+        EntityInfoData record;
+        record.tower(*t);
+        EXPECT_EQ(record.atkRange, c.shown);
+    }
+}
+
 } // namespace
 } // namespace battle

@@ -36,5 +36,22 @@ TEST_F(FingerClickTest, TiltsEveryHalfSecondOfRenderedTimeAndAPressSendsItAway) 
     EXPECT_FALSE(hand->alive());
 }
 
+TEST_F(FingerClickTest, AnUprightHandTiltsAndAHandAtAnyOtherAngleGoesUpright) {
+    struct Case {
+        float start;
+        long first;
+    };
+    const Case cases[] = {{0, 30}, {10, 0}, {30, 0}, {-10, 0}, {350, 0}, {360, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        auto object = engine::GameObject::create("fingerClick");
+        object->transform().setLocalEulerAngles({10, c.start, 5});
+        object->addComponent<FingerClick>();
+        step(15);
+        EXPECT_EQ(std::lround(object->transform().localEulerAngles().y), c.first);
+        engine::GameObject::destroy(object);
+    }
+}
+
 } // namespace
 } // namespace screens
