@@ -21,13 +21,12 @@
 #include "library/pools/EffectPool.h"
 #include "screens/ScreenTypes.h"
 #include "tests/data/ProgressFixture.h"
+#include "tests/game/ShippedContent.h"
 #include "tests/support/BundleFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -194,17 +193,12 @@ public:
 
 // The game's bar template and the generated battle atlas it draws from, as bundle entries.
 inline tests::BundleFolder::Entries barTemplates() {
-    const auto bytes = [](const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        EXPECT_TRUE(in) << path;
-        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
-                                         std::istreambuf_iterator<char>());
-    };
-    return {
-        {"assets/gamelogic/res/prefab/map/bar.prefab", bytes(TALLOWFEN_BATTLE_TEMPLATES "/bar.prefab")},
-        {"assets/gamelogic/res/image/battleatlas.asset",
-         bytes(TALLOWFEN_GENERATED_IMAGES "/battleAtlas.asset")},
-        {"assets/gamelogic/res/image/battleatlas.png", bytes(TALLOWFEN_GENERATED_IMAGES "/battleAtlas.png")}};
+    return {{"assets/gamelogic/res/prefab/map/bar.prefab",
+             tests::fileBytes(TALLOWFEN_BATTLE_TEMPLATES "/bar.prefab")},
+            {"assets/gamelogic/res/image/battleatlas.asset",
+             tests::fileBytes(TALLOWFEN_GENERATED_IMAGES "/battleAtlas.asset")},
+            {"assets/gamelogic/res/image/battleatlas.png",
+             tests::fileBytes(TALLOWFEN_GENERATED_IMAGES "/battleAtlas.png")}};
 }
 
 // A fresh battle: a configuration store with skill rows, a running level that is the

@@ -9,13 +9,10 @@
 #include "library/pools/EffectPool.h"
 #include "screens/ScreenTypes.h"
 #include "tests/game/BattleFixture.h"
+#include "tests/game/ShippedContent.h"
 #include "tests/support/BundleFolder.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,7 +34,7 @@ protected:
         registerBattleTypes();
         flow::LevelTypes::registerAll();
         for (const char* bundle : {"map", "monster", "mappart", "effect", "battle"}) {
-            bundles.add(bundle, contentBundle(bundle));
+            bundles.add(bundle, tests::contentEntries(bundle));
         }
         bundles.add("image", generatedImages());
         bundles.add("hero", {{kHeroPath, tests::BundleFolder::bytes(R"({"name": "hero", "components": [
@@ -157,40 +154,18 @@ protected:
     std::vector<std::string> raised;
 
 private:
-    static std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        EXPECT_TRUE(in) << path;
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    // Every file of the authored bundle `name` under its resource path.
-    static std::string lowered(std::string resource) {
-        std::transform(resource.begin(), resource.end(), resource.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return resource;
-    }
-    static tests::BundleFolder::Entries contentBundle(const std::string& name) {
-        tests::BundleFolder::Entries entries;
-        const std::filesystem::path root = std::filesystem::path(TALLOWFEN_CONTENT_ASSETS) / name;
-        for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
-            if (file.is_regular_file()) {
-                entries[lowered("assets/gamelogic/res/" + file.path().lexically_relative(root).string())] =
-                    fileBytes(file.path());
-            }
-        }
-        return entries;
-    }
     static tests::BundleFolder::Entries generatedImages() {
         tests::BundleFolder::Entries entries;
         const std::filesystem::path images = TALLOWFEN_GENERATED_IMAGES;
         for (const char* atlas : {"battleAtlas", "monsterIconAtlas", "mapPartAtlas", "effectAtlas"}) {
             for (const char* extension : {".asset", ".png"}) {
-                entries[lowered(std::string("assets/gamelogic/res/image/") + atlas + extension)] =
-                    fileBytes(images / (std::string(atlas) + extension));
+                entries[tests::resourcePath(std::string("image/") + atlas + extension)] =
+                    tests::fileBytes(images / (std::string(atlas) + extension));
             }
         }
         for (const char* texture : {"ground.png", "road.png"}) {
             entries[std::string("assets/gamelogic/res/image/texture/") + texture] =
-                fileBytes(images / "texture" / texture);
+                tests::fileBytes(images / "texture" / texture);
         }
         return entries;
     }

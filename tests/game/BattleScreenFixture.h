@@ -18,13 +18,10 @@
 #include "screens/battle/SelectEntityInfo.h"
 #include "screens/battle/TowerListUI.h"
 #include "screens/battle/TowerUpgraderUI.h"
-#include "tests/game/TowerContent.h"
+#include "tests/game/ShippedContent.h"
 #include "tests/game/TowerFixture.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,13 +58,11 @@ protected:
         addLabel("towerName_10011", "光塔");
         addLabel("tipui_title", "新怪物");
 
-        auto entries = battle::shippedEntries({"tower"});
+        auto entries = tests::shippedEntries({"tower"});
         entries[battle::TowerHolder::kPrefabPath] =
             tests::BundleFolder::bytes(R"({"name": "towerHolder", "components": [{"type": "TowerHolder"}]})");
-        for (const char* key : {"battlemainui", "wavestartbtn", "newtipitem", "tipui", "promptui"}) {
-            entries["assets/gamelogic/res/prefab/ui/" + std::string(key) + ".prefab"] =
-                tests::BundleFolder::bytes(uiTemplate(key));
-        }
+        entries.merge(
+            tests::screenTemplates({"battlemainui", "wavestartbtn", "newtipitem", "tipui", "promptui"}));
         bundles.add("battle", entries);
         bundles.install();
 
@@ -78,14 +73,11 @@ protected:
         eye->transform().setPosition({0, 10, 0});
         eye->transform().setEulerAngles({90, 0, 0});
         eye->addComponent<engine::Camera>()->orthographicSize = 5.4f;
-        library::UIManager::reset();
-        library::UIManager::UiPathsConfig = std::make_shared<ScreenPaths>();
-        library::UIManager::init();
+        tests::startScreens();
     }
     void TearDown() override {
         scene.clear();
-        library::UIManager::reset();
-        library::UIManager::UiPathsConfig.reset();
+        tests::stopScreens();
         engine::TweenManager::reset();
         TowerFixture::TearDown();
     }
@@ -170,19 +162,6 @@ protected:
 
     std::shared_ptr<BattleMainUI> view;
     tests::BundleFolder bundles;
-
-private:
-    class ScreenPaths final : public library::IUIPathConfig {
-    public:
-        std::optional<library::UIPathConfig> getUIPathConfig(const std::string& key) const override {
-            return library::UIPathConfig{key, "assets/gamelogic/res/prefab/ui/" + key + ".prefab"};
-        }
-    };
-    static std::string uiTemplate(const std::string& key) {
-        std::ifstream in(std::string(TALLOWFEN_UI_TEMPLATES) + "/" + key + ".prefab", std::ios::binary);
-        EXPECT_TRUE(in) << key;
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
 };
 
 } // namespace screens

@@ -14,12 +14,12 @@
 #include "library/screens/UIManager.h"
 #include "screens/ScreenTypes.h"
 #include "tests/data/ProgressFixture.h"
+#include "tests/game/ShippedContent.h"
 #include "tests/support/BundleFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,14 +41,6 @@ class GameFixture : public data::ProgressFixture {
 protected:
     static constexpr float kFrame = 1.0f / 30.0f;
     static inline const std::string kLevelPath = "assets/gamelogic/res/prefab/map/towermap/map1.prefab";
-
-    // A screen-path table that names each key's template by the game's convention.
-    class ScreenPaths final : public library::IUIPathConfig {
-    public:
-        std::optional<library::UIPathConfig> getUIPathConfig(const std::string& key) const override {
-            return library::UIPathConfig{key, "assets/gamelogic/res/prefab/ui/" + key + ".prefab"};
-        }
-    };
 
     void SetUp() override {
         ProgressFixture::SetUp();
@@ -82,14 +74,11 @@ protected:
         cameraObject->setTag(engine::Camera::kMainCameraTag);
         camera = cameraObject->addComponent<engine::Camera>();
         control = cameraObject->addComponent<CameraControl>();
-        library::UIManager::reset();
-        library::UIManager::UiPathsConfig = std::make_shared<ScreenPaths>();
-        library::UIManager::init();
+        tests::startScreens();
     }
     void TearDown() override {
         scene.clear();
-        library::UIManager::reset();
-        library::UIManager::UiPathsConfig.reset();
+        tests::stopScreens();
         engine::TweenManager::reset();
         GameControl::reset();
         engine::Time::reset();
@@ -121,27 +110,16 @@ protected:
         GameControl::OnFrameUpdate();
     }
 
-    static std::string fileText(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_FALSE(text.empty()) << file;
-        return text;
-    }
     // The game's own screen and world-map templates, and a level template of CountingLevel.
     static tests::BundleFolder::Entries templates() {
-        tests::BundleFolder::Entries entries;
-        for (const char* key : {"mainui", "messagebox", "promptui", "battlemainui", "wavestartbtn",
-                                "newtipitem", "tipui", "gameoverui", "setmenuui"}) {
-            entries["assets/gamelogic/res/prefab/ui/" + std::string(key) + ".prefab"] =
-                tests::BundleFolder::bytes(
-                    fileText(std::string(TALLOWFEN_UI_TEMPLATES) + "/" + key + ".prefab"));
-        }
+        auto entries =
+            tests::screenTemplates({"mainui", "messagebox", "promptui", "battlemainui", "wavestartbtn",
+                                    "newtipitem", "tipui", "gameoverui", "setmenuui"});
         // Resource paths are lower case in the bundles, as the packer writes them.
         for (const auto& [resource, file] :
              {std::pair{"worldmap", "worldmap"}, std::pair{"levelbtn", "levelBtn"}}) {
             entries["assets/gamelogic/res/prefab/map/" + std::string(resource) + ".prefab"] =
-                tests::BundleFolder::bytes(
-                    fileText(std::string(TALLOWFEN_MAP_TEMPLATES) + "/" + file + ".prefab"));
+                tests::fileBytes(std::string(TALLOWFEN_MAP_TEMPLATES) + "/" + file + ".prefab");
         }
         entries[kLevelPath] =
             tests::BundleFolder::bytes(R"({"name": "level", "components": [{"type": "CountingLevel"}]})");

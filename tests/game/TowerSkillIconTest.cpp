@@ -7,7 +7,7 @@
 #include "library/assets/AssetKinds.h"
 #include "library/assets/BundleAssetResolver.h"
 #include "library/widgets/TextureAtals.h"
-#include "tests/game/TowerContent.h"
+#include "tests/game/ShippedContent.h"
 #include "tests/game/TowerFixture.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ class TowerSkillIconTest : public TowerFixture {
 protected:
     void SetUp() override {
         TowerFixture::SetUp();
-        bundles.add("image", shippedEntries({}));
+        bundles.add("image", tests::shippedEntries({}));
         bundles.install();
         startBattle();
         auto object = engine::ObjectTemplate::parse(kTowerWithIcon, "tower")

@@ -7,7 +7,7 @@
 #include "engine/physics/PhysicsRaycaster.h"
 #include "engine/platform/PlatformEvent.h"
 #include "engine/render/Camera.h"
-#include "tests/game/TowerContent.h"
+#include "tests/game/ShippedContent.h"
 #include "tests/game/TowerFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -472,7 +472,7 @@ TEST_F(TowerTest, UpgradeSkillLevelRaisesTheSkillOfThatId) {
 TEST_F(TowerTest, AMapTowerTakesItsElementFromItsRowBeforeItIsFiled) {
     const std::string path = "assets/gamelogic/res/prefab/mappart/mofazhu.prefab";
     tests::BundleFolder bundles;
-    bundles.add("mappart", shippedEntries({"mappart"}));
+    bundles.add("mappart", tests::shippedEntries({"mappart"}));
     bundles.install();
     const auto part = flow::GameControl::CreatePrefab<Tower>("mofazhu", path);
     ASSERT_NE(part, nullptr);
@@ -484,7 +484,7 @@ TEST_F(TowerTest, AMapTowerTakesItsElementFromItsRowBeforeItIsFiled) {
 // the ground point (x, 0, z) is pixel (50 + 10 x, 50 - 10 z).
 TEST_F(TowerTest, AShippedTowerTakesTapsAndLongPressesFromThePointer) {
     tests::BundleFolder bundles;
-    bundles.add("battle", shippedEntries({"tower"}));
+    bundles.add("battle", tests::shippedEntries({"tower"}));
     bundles.install();
     auto eye = engine::GameObject::create("Main Camera");
     eye->transform().setPosition({0, 10, 0});
@@ -523,7 +523,7 @@ TEST_F(TowerTest, AShippedTowerTakesTapsAndLongPressesFromThePointer) {
 // monster standing in its range until it dies, the same way for the same seed.
 TEST_F(TowerTest, AShippedTowerShootsAMonsterInRangeToDeathTheSameWayForOneSeed) {
     tests::BundleFolder bundles;
-    bundles.add("battle", shippedEntries({"tower", "effect"}));
+    bundles.add("battle", tests::shippedEntries({"tower", "effect"}));
     bundles.install();
     library::EffectPool::setTemplateSource(&flow::GameControl::instantiate);
     const auto fight = [&] {

@@ -2,7 +2,7 @@
 
 #include "data/BuffType.h"
 #include "data/GameLogicEventConst.h"
-#include "tests/game/TowerContent.h"
+#include "tests/game/ShippedContent.h"
 #include "tests/game/TowerFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -19,7 +19,7 @@ class TowerTradeTest : public TowerFixture {
 protected:
     void SetUp() override {
         TowerFixture::SetUp();
-        auto entries = shippedEntries({"tower"});
+        auto entries = tests::shippedEntries({"tower"});
         entries[TowerHolder::kPrefabPath] =
             tests::BundleFolder::bytes(R"({"name": "towerHolder", "components": [{"type": "TowerHolder"}]})");
         bundles.add("battle", entries);
