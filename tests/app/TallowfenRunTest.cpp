@@ -86,6 +86,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
     std::string dataFlag() const { return "--data-dir " + (dir / "data").string(); }
+    // A headless run of the input script at `script`, with `flags` besides.
+    RunResult runScript(const fs::path& script, const std::string& flags = "") const {
+        return runGame("--headless " + flags + " --input-script " + script.string() + " " + dataFlag());
+    }
     fs::path dir;
 };
 
@@ -490,7 +494,7 @@ TEST_F(TallowfenRunTest, AnUnknownLanguageIsRefusedWithAWarning) {
 fs::path writeScript(const fs::path& dir, const std::string& text) {
     static int count = 0;
     const fs::path file = dir / ("script" + std::to_string(++count) + ".txt");
-    std::ofstream(file) << text;
+    writeText(file, text);
     return file;
 }
 
@@ -505,7 +509,7 @@ TEST_F(TallowfenRunTest, AnInputScriptWaitsForTheHubPressesAButtonAndReadsItsLab
                                                  shot.string() +
                                                  "\n"
                                                  "quit\n");
-    const RunResult run = runGame("--headless --input-script " + script.string() + " " + dataFlag());
+    const RunResult run = runScript(script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // Only the press on the shop button names the shop screen, opened or missing.
     EXPECT_NE(run.output.find("shopui"), std::string::npos) << run.output;
@@ -532,8 +536,7 @@ TEST_F(TallowfenRunTest, TheFirstLevelsWavesWalkToTheCastleAndTheBattleIsLost) {
                                                  "wait active mainui 10s\n"
                                                  "wait active worldmap 10s\n"
                                                  "quit\n");
-    const RunResult run =
-        runGame("--headless --seed 11 --input-script " + script.string() + " " + dataFlag());
+    const RunResult run = runScript(script, "--seed 11");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("you lose!!!!!!!!!!!!"), std::string::npos);
     EXPECT_EQ(run.output.find("you win"), std::string::npos) << "the battle ends once";
@@ -574,8 +577,7 @@ TEST_F(TallowfenRunTest, APlayerBuildsUpgradesAndSellsATowerOnTheFirstLevel) {
                              "click battlemainui/TowerUpgrader/Sell\n"
                              "expect text battlemainui/Top/Gold/Label \"186\" 2s\n"
                              "quit\n");
-    const RunResult run =
-        runGame("--headless --seed 11 --input-script " + script.string() + " " + dataFlag());
+    const RunResult run = runScript(script, "--seed 11");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_GT(readPicture(upgrade).colours, 20u);
@@ -640,8 +642,7 @@ TEST_F(TallowfenRunTest, APlayerWinsTheFirstLevelWithThreeStarsAndTheNextOneOpen
     const fs::path firing = dir / "firing.png";
     const fs::path won = dir / "won.png";
     const RunResult battle =
-        runGame("--headless --seed 11 --input-script " +
-                writeScript(dir, firstLevelWonThroughTheMenus(firing, won)).string() + " " + dataFlag());
+        runScript(writeScript(dir, firstLevelWonThroughTheMenus(firing, won)), "--seed 11");
     ASSERT_EQ(battle.exitCode, 0) << battle.output;
     EXPECT_NE(battle.output.find("you win"), std::string::npos);
     EXPECT_EQ(battle.output.find("[error]"), std::string::npos) << battle.output;
@@ -649,15 +650,12 @@ TEST_F(TallowfenRunTest, APlayerWinsTheFirstLevelWithThreeStarsAndTheNextOneOpen
     EXPECT_GT(readPicture(won).colours, 20u);
 
     // A new start reads the save back: level 1 keeps its stars and level 2 can be played.
-    const RunResult again = runGame("--headless --input-script " +
-                                    writeScript(dir, "wait active mainui\n"
-                                                     "expect text mainui/Top/Stars/Label \"3/9\" 2s\n"
-                                                     "click worldmap/Levels/level2\n"
-                                                     "wait active battlemainui 10s\n"
-                                                     "expect text battlemainui/Top/Life/Label \"20\" 2s\n"
-                                                     "quit\n")
-                                        .string() +
-                                    " " + dataFlag());
+    const RunResult again = runScript(writeScript(dir, "wait active mainui\n"
+                                                       "expect text mainui/Top/Stars/Label \"3/9\" 2s\n"
+                                                       "click worldmap/Levels/level2\n"
+                                                       "wait active battlemainui 10s\n"
+                                                       "expect text battlemainui/Top/Life/Label \"20\" 2s\n"
+                                                       "quit\n"));
     EXPECT_EQ(again.exitCode, 0) << again.output;
 }
 
@@ -681,7 +679,7 @@ TEST_F(TallowfenRunTest, NothingOnTheFieldMovesWhileThePauseMenuIsOpen) {
                                              "click setmenuui/Panel/CloseBtn\n"
                                              "expect moved monster 5s\n"
                                              "quit\n");
-    const RunResult run = runGame("--headless --input-script " + script.string() + " " + dataFlag());
+    const RunResult run = runScript(script);
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
@@ -690,7 +688,7 @@ TEST_F(TallowfenRunTest, AFailedExpectationExitsWithFourNamingTheStep) {
                                              "\n"
                                              "expect text mainui/Top/Diamond/Label \"12345\" 10\n"
                                              "quit\n");
-    const RunResult run = runGame("--headless --input-script " + script.string() + " " + dataFlag());
+    const RunResult run = runScript(script);
     EXPECT_EQ(run.exitCode, 4) << run.output;
     EXPECT_NE(run.output.find("input script line 3 (expect text mainui/Top/Diamond/Label \"12345\" 10): "
                               "mainui/Top/Diamond/Label shows \"0\""),
@@ -698,8 +696,7 @@ TEST_F(TallowfenRunTest, AFailedExpectationExitsWithFourNamingTheStep) {
         << run.output;
     // A frame limit that comes first fails the script too.
     const fs::path slow = writeScript(dir, "# a comment\nwait 100000\nquit\n");
-    const RunResult cut =
-        runGame("--headless --frames 600 --input-script " + slow.string() + " " + dataFlag());
+    const RunResult cut = runScript(slow, "--frames 600");
     EXPECT_EQ(cut.exitCode, 4) << cut.output;
     EXPECT_NE(cut.output.find("input script line 2 (wait 100000): the run stopped before this step was done"),
               std::string::npos)
@@ -708,13 +705,12 @@ TEST_F(TallowfenRunTest, AFailedExpectationExitsWithFourNamingTheStep) {
 
 TEST_F(TallowfenRunTest, ABadInputScriptExitsWithTwoNamingItsLines) {
     const fs::path script = writeScript(dir, "wait 3\nfly away\nclick\n");
-    const RunResult run = runGame("--headless --input-script " + script.string() + " " + dataFlag());
+    const RunResult run = runScript(script);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find(script.string() + ":2: unknown step \"fly\""), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(script.string() + ":3: expected: click PATH or click X,Y"), std::string::npos)
         << run.output;
-    const RunResult missing =
-        runGame("--headless --input-script " + (dir / "none.txt").string() + " " + dataFlag());
+    const RunResult missing = runScript(dir / "none.txt");
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.output.find("cannot read the script"), std::string::npos) << missing.output;
 }
