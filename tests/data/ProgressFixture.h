@@ -128,6 +128,14 @@ protected:
         };
         DataManager::addData(std::make_shared<PBData>(services, dataDir()));
     }
+    // A label row of `key` with its Chinese and English texts.
+    void addLabel(const std::string& key, const std::string& zh, const std::string& en) {
+        auto* entry = configs.add_languageconfigs();
+        entry->set_key(key);
+        entry->mutable_value()->set_key(key);
+        entry->mutable_value()->set_zhcn(zh);
+        entry->mutable_value()->set_en(en);
+    }
     // Replaces the store, as a content update between two runs would.
     void restartWith(ConfigProtobuf::Configs changed) {
         configs = std::move(changed);

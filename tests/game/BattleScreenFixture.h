@@ -152,13 +152,8 @@ protected:
         row.set_id(id);
         return row;
     }
-    void addLabel(const std::string& key, const std::string& zh) {
-        auto* entry = configs.add_languageconfigs();
-        entry->set_key(key);
-        entry->mutable_value()->set_key(key);
-        entry->mutable_value()->set_zhcn(zh);
-        entry->mutable_value()->set_en(key + " in English");
-    }
+    using ProgressFixture::addLabel;
+    void addLabel(const std::string& key, const std::string& zh) { addLabel(key, zh, key + " in English"); }
 
     std::shared_ptr<BattleMainUI> view;
     tests::BundleFolder bundles;

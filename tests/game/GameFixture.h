@@ -85,14 +85,6 @@ protected:
         ProgressFixture::TearDown();
     }
 
-    void addLabel(const std::string& key, const std::string& zh, const std::string& en) {
-        auto* entry = configs.add_languageconfigs();
-        entry->set_key(key);
-        entry->mutable_value()->set_key(key);
-        entry->mutable_value()->set_zhcn(zh);
-        entry->mutable_value()->set_en(en);
-    }
-
     // The store and a started controller.
     void startGame() {
         start();
