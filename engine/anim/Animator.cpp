@@ -66,11 +66,7 @@ int Animator::GetInteger(const std::string& name) const {
 }
 
 void Animator::SetInteger(const std::string& name, int value) {
-    if (const auto it = parameters.find(name); it != parameters.end()) {
-        it->second = value;
-        return;
-    }
-    parameters.emplace(name, value);
+    parameters.insert_or_assign(name, value);
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {

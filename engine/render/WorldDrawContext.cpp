@@ -26,6 +26,13 @@ bool near(float a, float b) {
     return std::fabs(a - b) <= kAlignedTolerance;
 }
 
+// The part of `texture` a quad's corner coordinates show, in pixels and never mirrored.
+Rect sourcePixels(const Texture& texture, const std::array<Vector2, 4>& uvs) {
+    const Vector2 size(static_cast<float>(texture.width()), static_cast<float>(texture.height()));
+    return Rect::MinMaxRect(std::min(uvs[0].x, uvs[1].x) * size.x, std::min(uvs[0].y, uvs[3].y) * size.y,
+                            std::max(uvs[0].x, uvs[1].x) * size.x, std::max(uvs[0].y, uvs[3].y) * size.y);
+}
+
 } // namespace
 
 Vector2 WorldDrawContext::toScreen(Vector3 world) const {
@@ -83,10 +90,7 @@ bool WorldDrawContext::drawTurned(const Texture& texture, const std::array<Vecto
         (opposite - screen[2]).magnitude() > 0.01f || !std::isfinite(winding)) {
         return false;
     }
-    const Vector2 size(static_cast<float>(texture.width()), static_cast<float>(texture.height()));
-    const Rect src =
-        Rect::MinMaxRect(std::min(uvs[0].x, uvs[1].x) * size.x, std::min(uvs[0].y, uvs[3].y) * size.y,
-                         std::max(uvs[0].x, uvs[1].x) * size.x, std::max(uvs[0].y, uvs[3].y) * size.y);
+    const Rect src = sourcePixels(texture, uvs);
     const float degrees = std::atan2(across.y, across.x) * Mathf::kRad2Deg;
     const Vector2 centre = (screen[0] + screen[2]) * 0.5f;
     target.drawTextureTurned(texture, centre, Vector2(w, h), src, degrees, color, uvs[1].x < uvs[0].x,
@@ -104,13 +108,10 @@ void WorldDrawContext::drawQuad(const Texture* texture, const std::array<Vector3
     const bool aligned = near(screen[0].y, screen[1].y) && near(screen[3].y, screen[2].y) &&
                          near(screen[0].x, screen[3].x) && near(screen[1].x, screen[2].x);
     if (texture != nullptr && aligned) {
-        const Vector2 size(static_cast<float>(texture->width()), static_cast<float>(texture->height()));
         const Rect dst =
             Rect::MinMaxRect(std::min(screen[0].x, screen[1].x), std::min(screen[0].y, screen[3].y),
                              std::max(screen[0].x, screen[1].x), std::max(screen[0].y, screen[3].y));
-        const Rect src =
-            Rect::MinMaxRect(std::min(uvs[0].x, uvs[1].x) * size.x, std::min(uvs[0].y, uvs[3].y) * size.y,
-                             std::max(uvs[0].x, uvs[1].x) * size.x, std::max(uvs[0].y, uvs[3].y) * size.y);
+        const Rect src = sourcePixels(*texture, uvs);
         const bool flipX = (screen[1].x < screen[0].x) != (uvs[1].x < uvs[0].x);
         const bool flipY = (screen[3].y < screen[0].y) != (uvs[3].y < uvs[0].y);
         target.drawTextureFlipped(*texture, dst, src, color, flipX, flipY, steadyColor);

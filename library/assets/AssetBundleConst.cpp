@@ -2,9 +2,9 @@
 
 #include "engine/platform/Paths.h"
 #include "library/assets/AssetErrors.h"
+#include "library/util/LibUtil.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 namespace library {
@@ -14,9 +14,7 @@ constexpr const char* kChoices = "\"local\", an http(s) base URL or an existing 
 
 // "http://host..." or "https://host...", any case in the scheme, with a host and no blanks.
 bool isWebBase(const std::string& value) {
-    std::string lower = value;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = LibUtil::lowerCase(value);
     std::size_t hostAt = 0;
     if (lower.starts_with("http://")) {
         hostAt = 7;

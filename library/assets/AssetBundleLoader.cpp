@@ -5,23 +5,16 @@
 #include "engine/platform/Paths.h"
 #include "engine/scene/GameObject.h"
 #include "library/assets/AssetBundleConst.h"
+#include "library/util/LibUtil.h"
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <cctype>
 #include <unordered_map>
 
 namespace library {
 namespace {
-
-std::string lowerCase(std::string_view path) {
-    std::string out(path);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 std::unique_ptr<engine::BundleArchive> openFile(const std::string& bundlePath) {
     const auto file =
@@ -146,7 +139,7 @@ AssetBundleLoader::OpenBundle& AssetBundleLoader::openBundle(const std::string& 
 std::shared_ptr<void> AssetBundleLoader::loadAsset(const std::shared_ptr<engine::GameObject>& owner,
                                                    std::string_view resPath, std::type_index kind,
                                                    const Decoder& decode) {
-    const std::string path = lowerCase(resPath);
+    const std::string path = LibUtil::lowerCase(resPath);
     const std::string bundlePath = bundlePathOf(path);
     OpenBundle& bundle = openBundle(bundlePath);
     addOwner(ownersOf(bundlePath), owner, false);
@@ -191,7 +184,7 @@ void AssetBundleLoader::holdBundleOf(const std::shared_ptr<engine::GameObject>& 
 
 void AssetBundleLoader::tieOwner(const std::shared_ptr<engine::GameObject>& owner, std::string_view resPath,
                                  bool once) {
-    const std::string path = lowerCase(resPath);
+    const std::string path = LibUtil::lowerCase(resPath);
     if (!owner) {
         spdlog::error("setReferenceGameObject函数referenceGameObject参数不可以为空");
     }
@@ -229,7 +222,7 @@ void AssetBundleLoader::addOwner(OwnerList& owners, const std::shared_ptr<engine
 }
 
 void AssetBundleLoader::unloadAsset(std::string_view resPath) {
-    const std::string path = lowerCase(resPath);
+    const std::string path = LibUtil::lowerCase(resPath);
     State& s = state();
     const auto bundlePath = s.resourceToAssetBundlePath.find(path);
     if (bundlePath == s.resourceToAssetBundlePath.end()) {

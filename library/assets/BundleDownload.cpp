@@ -1,6 +1,7 @@
 #include "library/assets/BundleDownload.h"
 
 #include "engine/assets/BundleArchive.h"
+#include "library/util/LibUtil.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,10 +32,7 @@ std::optional<std::string> BundleDownload::install(const std::string& stamp) {
         return "its file could not be written: " + file->error();
     }
     if (isSha256(stamp)) {
-        std::string expected = stamp;
-        std::transform(expected.begin(), expected.end(), expected.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (hash.hexDigest() != expected) {
+        if (hash.hexDigest() != LibUtil::lowerCase(stamp)) {
             return "its bytes do not match the SHA-256 of the content list";
         }
     }

@@ -18,19 +18,18 @@ class PoolUseTable final {
 public:
     // Call as the pool hands `element` out: handles of its earlier uses die.
     void acquired(const std::shared_ptr<T>& element) {
-        PoolUse& use = record(element);
+        PoolUse& use = *record(element);
         ++use.uses;
         use.pooled = false;
     }
     // Call as the pool takes `element` back: handles of the use that ends die.
-    void released(const std::shared_ptr<T>& element) { record(element).pooled = true; }
+    void released(const std::shared_ptr<T>& element) { record(element)->pooled = true; }
     // A handle to `element` in its current use.
     PooledRef<T> ref(const std::shared_ptr<T>& element) {
         if (!element) {
             return {};
         }
-        record(element);
-        return PooledRef<T>(element, entries.at(element.get()).use);
+        return PooledRef<T>(element, record(element));
     }
 
 private:
@@ -40,7 +39,8 @@ private:
     };
     static constexpr std::size_t kFirstPrune = 64;
 
-    PoolUse& record(const std::shared_ptr<T>& element) {
+    // The element's record, made afresh for an element not seen at its address before.
+    const std::shared_ptr<PoolUse>& record(const std::shared_ptr<T>& element) {
         Entry& entry = entries[element.get()];
         const bool same =
             entry.use && !entry.owner.owner_before(element) && !element.owner_before(entry.owner);
@@ -49,7 +49,8 @@ private:
             entry = Entry{element, std::make_shared<PoolUse>()};
             pruneFreed();
         }
-        return *entries.at(element.get()).use;
+        // Pruning erases only records of freed elements, so `entry` still stands.
+        return entry.use;
     }
     void pruneFreed() {
         if (entries.size() < pruneAt) {

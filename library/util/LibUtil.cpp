@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -239,9 +240,7 @@ std::string LibUtil::getSystemLanguage() {
 }
 
 std::string LibUtil::languageKeyForLocale(std::string_view localeName) {
-    std::string lower(localeName);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = lowerCase(localeName);
     const std::string language = lower.substr(0, lower.find_first_of("_-.@"));
     if (language == "zh") {
         const bool traditional =
@@ -408,6 +407,13 @@ std::vector<char> LibUtil::intToCharArray(int value) {
     char buffer[16];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::vector<char>(buffer, result.ptr);
+}
+
+std::string LibUtil::lowerCase(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
 }
 
 std::string LibUtil::FormatPlaces(std::string_view format, std::span<const std::string> args) {

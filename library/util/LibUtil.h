@@ -99,6 +99,8 @@ public:
     // Splits at every character of `delimiter`, keeping empty parts.
     static std::vector<std::string> splitString(std::string_view str, std::string_view delimiter);
     static std::vector<char> intToCharArray(int value);
+    // ASCII letters in lower case; other bytes, UTF-8 included, as they are.
+    static std::string lowerCase(std::string_view text);
     // A label with numbered places: each "{n}" becomes args[n] and "{{" and "}}" stand for one
     // brace. A place whose number is not an index of `args`, or that is not a number, stays as
     // written, so a malformed label shows as it stands instead of failing.
