@@ -19,6 +19,20 @@ std::string_view asText(const std::vector<std::uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+// A collection whose graphs name nodes they lack is refused whole: each fault is logged under
+// `source`, the collection is emptied and the first fault returned. Nullopt when all is sound.
+std::optional<std::string> refuseBrokenGraphs(ConfigProtobuf::MapDatas& maps, const std::string& source) {
+    const auto problems = MapChecker::checkGraphIndexes(maps);
+    if (problems.empty()) {
+        return std::nullopt;
+    }
+    for (const ContentProblem& problem : problems) {
+        spdlog::error("{}: {}", source, problem.line());
+    }
+    maps.Clear();
+    return problems.front().line();
+}
+
 } // namespace
 
 PBData::PBData(Services services, std::filesystem::path persistentDataPath)
@@ -207,13 +221,8 @@ void PBData::loadMapDatas() {
     if (!ProtoCodec::parseInto(*bytes, mapDatas)) {
         throw StartupError("the packaged map collection " + packagedMapsPath + " does not parse");
     }
-    if (const auto problems = MapChecker::checkGraphIndexes(mapDatas); !problems.empty()) {
-        const std::string first = problems.front().line();
-        for (const ContentProblem& problem : problems) {
-            spdlog::error("{}: {}", packagedMapsPath, problem.line());
-        }
-        mapDatas.Clear();
-        throw StartupError("the packaged map collection " + packagedMapsPath + " is refused: " + first);
+    if (const auto first = refuseBrokenGraphs(mapDatas, packagedMapsPath)) {
+        throw StartupError("the packaged map collection " + packagedMapsPath + " is refused: " + *first);
     }
 }
 
@@ -236,11 +245,7 @@ bool PBData::loadEditorMaps() {
     }
     // A graph that leads outside its nodes would walk monsters off the map: the packaged maps
     // stand in for the whole collection.
-    if (const auto problems = MapChecker::checkGraphIndexes(mapDatas); !problems.empty()) {
-        for (const ContentProblem& problem : problems) {
-            spdlog::error("{}: {}", file.string(), problem.line());
-        }
-        mapDatas.Clear();
+    if (refuseBrokenGraphs(mapDatas, file.string())) {
         engine::moveAside(file, "the editor's map collection names nodes its graphs lack");
         return false;
     }

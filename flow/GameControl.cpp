@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "data/GameGlobalData.h"
 #include "data/GameLogicEventConst.h"
+#include "data/OrderedMap.h"
 #include "data/PBData.h"
 #include "data/StartupError.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -27,7 +28,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -254,9 +254,8 @@ bool GameControl::hasMap(int id) {
     if (!store) {
         return false;
     }
-    const auto& maps = store->mapDatas.data();
-    return std::any_of(maps.begin(), maps.end(),
-                       [id](const auto& entry) { return entry.value().id() == id; });
+    // The lookup the level's Init makes, so a map that passes here is one it can build.
+    return data::OrderedMap(store->mapDatas.data()).contains(id);
 }
 
 void GameControl::RestartGame() {

@@ -45,6 +45,23 @@ bool isTowerPart(const std::string& key) {
     return key == "mofazhu" || key == "fuzhuta";
 }
 
+// Ticks each living unit of `units` from the last; a dead one goes, after `onDead`, from the
+// list to the death handling. The unit is held for its call: a tick may grow the list.
+template <class Unit, class OnDead>
+void stepLiving(std::vector<std::shared_ptr<Unit>>& units,
+                std::vector<std::shared_ptr<battle::GameEntity>>& dead, OnDead onDead) {
+    for (std::size_t i = units.size(); i-- > 0;) {
+        const std::shared_ptr<Unit> unit = units[i];
+        if (unit->isDead) {
+            onDead(*unit);
+            dead.push_back(unit);
+            units.erase(units.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            unit->OnFrameUpdate();
+        }
+    }
+}
+
 } // namespace
 
 void Level::awake() {
@@ -350,30 +367,13 @@ void Level::stepUnits() {
             tower->OnFrameUpdate();
         }
     }
-    for (std::size_t i = Soldiers.size(); i-- > 0;) {
-        const std::shared_ptr<battle::Soldier> soldier = Soldiers[i];
-        if (soldier->isDead) {
-            _deadGameEntities.push_back(soldier);
-            Soldiers.erase(Soldiers.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            soldier->OnFrameUpdate();
-        }
-    }
+    stepLiving(Soldiers, _deadGameEntities, [](battle::Soldier&) {});
     if (const std::shared_ptr<battle::Hero> hero = Hero_; hero && !hero->isDead) {
         hero->OnFrameUpdate();
     }
     // A monster killed or arrived at the castle pays its gold here, once: it leaves the list
     // in the same step.
-    for (std::size_t i = Enemies.size(); i-- > 0;) {
-        const std::shared_ptr<battle::Enemy> enemy = Enemies[i];
-        if (enemy->isDead) {
-            AddGold(enemy->getDeadGold());
-            _deadGameEntities.push_back(enemy);
-            Enemies.erase(Enemies.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            enemy->OnFrameUpdate();
-        }
-    }
+    stepLiving(Enemies, _deadGameEntities, [this](battle::Enemy& enemy) { AddGold(enemy.getDeadGold()); });
     for (std::size_t i = _deadGameEntities.size(); i-- > 0;) {
         const std::shared_ptr<battle::GameEntity> dead = _deadGameEntities[i];
         if (dead->DeadHandler()) {
