@@ -118,14 +118,21 @@ void GameEntity::stepAnimation() {
     }
 }
 
+float GameEntity::distanceTo(const GameEntity& other) const {
+    return engine::Vector3::Distance(transform().position(), other.transform().position());
+}
+
+float GameEntity::reachOf(const GameEntity& other) const {
+    return attackRange + other.bodySize + bodySize;
+}
+
 void GameEntity::idleHandler() {
     target = FindTarget();
     const auto opponent = target.get();
     if (!opponent) {
         return;
     }
-    const float d = engine::Vector3::Distance(transform().position(), opponent->transform().position());
-    if (d <= attackRange + opponent->bodySize + bodySize) {
+    if (distanceTo(*opponent) <= reachOf(*opponent)) {
         SetAttack();
     } else {
         SetWalk();
@@ -158,8 +165,7 @@ void GameEntity::walkHandler() {
 
 void GameEntity::attackHandler() {
     if (const auto opponent = target.live()) {
-        const float d = engine::Vector3::Distance(transform().position(), opponent->transform().position());
-        if (d > attackRange + opponent->bodySize + bodySize) {
+        if (distanceTo(*opponent) > reachOf(*opponent)) {
             target.reset();
             SetIdel();
             return;

@@ -184,6 +184,10 @@ protected:
     UnitAnimation* animation();
     // Moves the unit's clips on by one logic step.
     void stepAnimation();
+    // 3-D distance to `other`, and the reach it must be within to be hit: the attack range
+    // beyond both units' body sizes.
+    float distanceTo(const GameEntity& other) const;
+    float reachOf(const GameEntity& other) const;
 
     std::shared_ptr<UnitAnimation> _animation;
     int _attackIntervalCounter = 0;
