@@ -81,7 +81,7 @@ bool GameEntity::ChangeState(int state) {
         return false;
     }
     _currentState = state;
-    _currentStateHandler = handler->second;
+    _currentStateHandler = &handler->second;
     return true;
 }
 
@@ -102,9 +102,9 @@ void GameEntity::OnFrameUpdate() {
         }
     }
     if (_currentStateHandler) {
-        // A copy: the handler may change the state, which replaces the current one.
-        const std::function<void()> handler = _currentStateHandler;
-        handler();
+        // The handler may change the state: that only points elsewhere in the map, which the
+        // running handler outlives.
+        (*_currentStateHandler)();
     }
     stepAnimation();
     engine::Transform& t = transform();

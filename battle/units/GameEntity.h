@@ -194,7 +194,8 @@ protected:
     bool _attackIsDodged = false;
     bool _isHit = false;
     int _currentState = -1;
-    std::function<void()> _currentStateHandler;
+    // The handler of the current state, in _stateHandlers; null before the first state.
+    const std::function<void()>* _currentStateHandler = nullptr;
     std::map<int, std::function<void()>> _stateHandlers;
     std::weak_ptr<engine::GameObject> AttackStartPos;
     std::weak_ptr<engine::GameObject> HitPos;
