@@ -3,8 +3,6 @@
 #include "battle/effects/EffectLauncher.h"
 #include "battle/units/GameEntity.h"
 
-#include <spdlog/spdlog.h>
-
 namespace battle {
 
 void BaseEffect::awake() {
@@ -19,12 +17,10 @@ void BaseEffect::Play() {
 }
 
 void BaseEffect::Release() {
-    if (isDispose) {
-        spdlog::info("dispose:{}", path);
+    if (!EffectLauncher::release(path, gameObjectPtr(), isDispose)) {
         return;
     }
     isRun = false;
-    EffectLauncher::giveBack(path, gameObjectPtr());
     attackCallBack = nullptr;
     self.reset();
     target.reset();

@@ -100,14 +100,6 @@ void Enemy::onDestroy() {
     _bar.reset();
 }
 
-float Enemy::distanceTo(const GameEntity& other) const {
-    return engine::Vector3::Distance(transform().position(), other.transform().position());
-}
-
-float Enemy::reachOf(const GameEntity& other) const {
-    return attackRange + other.bodySize + bodySize;
-}
-
 void Enemy::faceTowards(const GameEntity& other) {
     const engine::Vector3 scale = transform().localScale();
     const bool left = other.transform().position().x < transform().position().x;

@@ -76,9 +76,6 @@ public:
 
 protected:
     void onDestroy() override;
-    // 3-D distance to the target, and the reach it must be within to be hit.
-    float distanceTo(const GameEntity& other) const;
-    float reachOf(const GameEntity& other) const;
     // Turns (x scale) towards the side `other` stands on.
     void faceTowards(const GameEntity& other);
     // The end of the road: the castle loses the row's life cost and the monster goes.

@@ -32,6 +32,25 @@ float distanceBetween(const GameEntity& a, engine::Vector3 point) {
     return engine::Vector3::Distance(a.transform().position(), point);
 }
 
+// Keeps, in order, the entries of `list` whose unit exists and passes `keep(place, unit)`,
+// place being the entry's index before any was dropped; one pass, so a long list costs no more
+// than its length.
+template <class Keep>
+void keepTargets(std::vector<UnitRef<GameEntity>>& list, Keep keep) {
+    std::size_t place = 0;
+    std::size_t kept = 0;
+    for (; place < list.size(); ++place) {
+        const auto unit = list[place].get();
+        if (unit && keep(place, *unit)) {
+            if (kept != place) {
+                list[kept] = std::move(list[place]);
+            }
+            ++kept;
+        }
+    }
+    list.resize(kept);
+}
+
 template <class List>
 void appendAll(std::vector<UnitRef<GameEntity>>& out, const List& units) {
     for (const auto& unit : units) {
@@ -146,14 +165,10 @@ void Skill::FindTarget() {
     const float range = getAttackRange();
     // The count applies to the sorted places before the other tests: a unit that fails them is
     // not replaced by a farther one.
-    for (std::size_t i = targets.size(); i-- > 0;) {
-        const auto unit = targets[i].get();
-        const bool keep = unit && accepts(*unit) && i < static_cast<std::size_t>(std::max(count, 0)) &&
-                          distanceBetween(*unit, here) <= range;
-        if (!keep) {
-            targets.erase(targets.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
+    const auto places = static_cast<std::size_t>(std::max(count, 0));
+    keepTargets(targets, [&](std::size_t place, const GameEntity& unit) {
+        return accepts(unit) && place < places && distanceBetween(unit, here) <= range;
+    });
 }
 
 void Skill::findAttackAreaTarget(engine::Vector3 position) {
@@ -164,12 +179,9 @@ void Skill::findAttackAreaTarget(engine::Vector3 position) {
     }
     addCandidates(areaTargets, false);
     sortTarget(areaTargets, position);
-    for (std::size_t i = areaTargets.size(); i-- > 0;) {
-        const auto unit = areaTargets[i].get();
-        if (!unit || !accepts(*unit) || distanceBetween(*unit, position) > area) {
-            areaTargets.erase(areaTargets.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
+    keepTargets(areaTargets, [&](std::size_t, const GameEntity& unit) {
+        return accepts(unit) && distanceBetween(unit, position) <= area;
+    });
 }
 
 void Skill::sortTarget(std::vector<UnitRef<GameEntity>>& list, engine::Vector3 point) {

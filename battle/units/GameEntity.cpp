@@ -81,7 +81,7 @@ bool GameEntity::ChangeState(int state) {
         return false;
     }
     _currentState = state;
-    _currentStateHandler = handler->second;
+    _currentStateHandler = &handler->second;
     return true;
 }
 
@@ -102,9 +102,9 @@ void GameEntity::OnFrameUpdate() {
         }
     }
     if (_currentStateHandler) {
-        // A copy: the handler may change the state, which replaces the current one.
-        const std::function<void()> handler = _currentStateHandler;
-        handler();
+        // The handler may change the state: that only points elsewhere in the map, which the
+        // running handler outlives.
+        (*_currentStateHandler)();
     }
     stepAnimation();
     engine::Transform& t = transform();
@@ -118,14 +118,21 @@ void GameEntity::stepAnimation() {
     }
 }
 
+float GameEntity::distanceTo(const GameEntity& other) const {
+    return engine::Vector3::Distance(transform().position(), other.transform().position());
+}
+
+float GameEntity::reachOf(const GameEntity& other) const {
+    return attackRange + other.bodySize + bodySize;
+}
+
 void GameEntity::idleHandler() {
     target = FindTarget();
     const auto opponent = target.get();
     if (!opponent) {
         return;
     }
-    const float d = engine::Vector3::Distance(transform().position(), opponent->transform().position());
-    if (d <= attackRange + opponent->bodySize + bodySize) {
+    if (distanceTo(*opponent) <= reachOf(*opponent)) {
         SetAttack();
     } else {
         SetWalk();
@@ -158,8 +165,7 @@ void GameEntity::walkHandler() {
 
 void GameEntity::attackHandler() {
     if (const auto opponent = target.live()) {
-        const float d = engine::Vector3::Distance(transform().position(), opponent->transform().position());
-        if (d > attackRange + opponent->bodySize + bodySize) {
+        if (distanceTo(*opponent) > reachOf(*opponent)) {
             target.reset();
             SetIdel();
             return;

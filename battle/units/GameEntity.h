@@ -184,13 +184,18 @@ protected:
     UnitAnimation* animation();
     // Moves the unit's clips on by one logic step.
     void stepAnimation();
+    // 3-D distance to `other`, and the reach it must be within to be hit: the attack range
+    // beyond both units' body sizes.
+    float distanceTo(const GameEntity& other) const;
+    float reachOf(const GameEntity& other) const;
 
     std::shared_ptr<UnitAnimation> _animation;
     int _attackIntervalCounter = 0;
     bool _attackIsDodged = false;
     bool _isHit = false;
     int _currentState = -1;
-    std::function<void()> _currentStateHandler;
+    // The handler of the current state, in _stateHandlers; null before the first state.
+    const std::function<void()>* _currentStateHandler = nullptr;
     std::map<int, std::function<void()>> _stateHandlers;
     std::weak_ptr<engine::GameObject> AttackStartPos;
     std::weak_ptr<engine::GameObject> HitPos;
