@@ -37,6 +37,13 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
+void Component::startNow() {
+    if (!started && alive() && awoken && isActiveAndEnabled()) {
+        started = true;
+        Scene::guarded("start", *this, [&] { start(); });
+    }
+}
+
 void Component::destroy(const std::shared_ptr<Component>& component) {
     if (!component || !component->alive()) {
         return;

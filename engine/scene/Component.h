@@ -31,6 +31,10 @@ public:
     bool isActiveAndEnabled() const;
     // Deferred to the end of the frame; alive() is false from this call on.
     static void destroy(const std::shared_ptr<Component>& component);
+    // Runs the start hook now when it is still due (alive, active and enabled, not started), so
+    // a unit made inside a logic step is set up before its first step however many steps the
+    // frame holds; the frame's own pass then skips it.
+    void startNow();
 
     template <class T>
     std::shared_ptr<T> getComponent() const;

@@ -42,5 +42,21 @@ TEST(RandomTest, DrawsStayInTheirRanges) {
     EXPECT_EQ(Random::range(9, 2), 9);
 }
 
+TEST(RandomTest, AStreamDrawsTheSameWhateverTheSharedStreamDraws) {
+    auto draws = [](int sharedDraws) {
+        RandomStream own(99);
+        std::vector<float> out;
+        for (int i = 0; i < 6; ++i) {
+            for (int k = 0; k < sharedDraws; ++k) {
+                Random::value();
+            }
+            out.push_back(own.value());
+            out.push_back(static_cast<float>(own.range(0, 100)));
+        }
+        return out;
+    };
+    EXPECT_EQ(draws(0), draws(3));
+}
+
 } // namespace
 } // namespace engine

@@ -69,6 +69,25 @@ TEST_F(SceneTest, ComponentMadeDuringAnUpdateStartsAfterTheFramesLastStepBeforeA
               (std::vector<std::string>{"unit:start", "step 1", "step 2", "tower:update", "unit:update"}));
 }
 
+TEST_F(SceneTest, StartNowSetsUpAUnitBetweenTheStepsOfOneFrameAndOnlyOnce) {
+    auto pump = GameObject::create("pump")->addComponent<StepPump>(journal);
+    std::shared_ptr<Journal> unit;
+    pump->onStep = [&](int stepIndex) {
+        if (stepIndex == 1) {
+            unit = GameObject::create("unit")->addComponent<Journal>(journal, "unit");
+        } else {
+            // The battle's walk sets up a unit it is about to step.
+            unit->startNow();
+            unit->startNow();
+        }
+    };
+    step();
+    pump->onStep = nullptr;
+    step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"step 1", "step 2", "unit:start", "step 1", "step 2",
+                                                 "unit:update"}));
+}
+
 TEST_F(SceneTest, ComponentMadeInAStartHookStartsInTheNextFrame) {
     struct Spawner : Component {
         std::vector<std::string>* journal = nullptr;
