@@ -17,7 +17,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Persistent data folder (save file, logs)");
     cli.add_option("--assets-dir", options.assetsDir, "Packaged assets folder");
     cli.add_option("--lang", options.lang, "Language key, such as en, zh or ja");
-    cli.add_option("--seed", options.seed, "Seed of the random source, for repeatable runs");
+    cli.add_option("--seed", options.seed, "Seed of the random sources, for repeatable runs and battles");
     cli.add_flag("--verbose", options.verbose, "Log debug lines");
     std::filesystem::path inputScript;
     cli.add_option("--input-script", inputScript, "Run the steps of a test script FILE (see the README)");

@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
     if (options.seed) {
         engine::Random::seed(*options.seed);
     }
+    // Every battle's own stream starts from it, so a seed and a save replay a battle exactly.
+    flow::GameControl::setBattleSeed(options.seed);
 
     std::string error;
     auto display = engine::Display::create({options.headless, 1280, 720, "Tallowfen"}, error);

@@ -5,13 +5,13 @@
 // alone (the level, the effects, the global boosts); BM_HeadlessFrame the whole frame a headless
 // run spends on it, with the scene's start, update and late-update passes over every component.
 
-#include "battle/effects/EffectManager.h"
 #include "battle/monsters/Enemy.h"
 #include "battle/towers/Tower.h"
 #include "data/GameGlobalData.h"
 #include "data/PBData.h"
 #include "flow/GameControl.h"
 #include "flow/Level.h"
+#include "tests/game/LevelAccess.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/PlainPlayer.h"
 
@@ -47,8 +47,8 @@ public:
             return;
         }
         // Only this battle's crowd walks: the map's own waves are dropped, and the castle never falls.
-        level->Waves.clear();
-        level->life = std::numeric_limits<int>::max() / 2;
+        tests::directWaves(*level, std::vector<int>{});
+        tests::setLife(*level, std::numeric_limits<int>::max() / 2);
         placeTowers();
         for (int s = 0; s < kSpreadSteps; ++s) {
             // Rounded up: the field is never empty, or the battle would be won at once.
@@ -62,7 +62,7 @@ public:
         step();
     }
 
-    bool ready() const { return level && !level->isFinish; }
+    bool ready() const { return level && !level->isFinish(); }
 
     // One frame of the headless game: one logic step and the per-frame updates of its objects.
     // Monsters sent before it read their rows in it and are made endless after it.
@@ -80,7 +80,7 @@ public:
     static void logicStep() { flow::GameControl::OnFrameUpdate(); }
 
     // Whether monsters reached the castle since the last top-up.
-    bool thinned() const { return static_cast<int>(level->Enemies.size()) < monsters; }
+    bool thinned() const { return static_cast<int>(level->GetEnemies().size()) < monsters; }
     // Replaces the monsters that reached the castle.
     void topUp() {
         while (thinned()) {
@@ -88,13 +88,15 @@ public:
         }
     }
 
-    std::size_t monsterCount() const { return level->Enemies.size(); }
-    std::size_t towerCount() const { return level->Towers.size(); }
+    std::size_t monsterCount() const { return level->GetEnemies().size(); }
+    std::size_t towerCount() const { return level->GetTowers().size(); }
+    std::size_t effects() const { return level->battle().effects().count(); }
 
 private:
     // Level-2 towers at even spacing along the first road's middle lane.
     void placeTowers() {
-        const auto& lane = level->Ways.front().wayPoints[level->Ways.front().wayPoints.size() / 2].points;
+        const auto& lane =
+            level->map().ways().front().wayPoints[level->map().ways().front().wayPoints.size() / 2].points;
         for (int i = 0; i < kTowers; ++i) {
             const float at = static_cast<float>(i) * static_cast<float>(lane.size() - 1) / kTowers;
             const auto k = static_cast<std::size_t>(at);
@@ -127,7 +129,7 @@ private:
         e->currentLevel = level;
         e->mgcX = 0;
         e->mgcY = sent % 3;
-        const ConfigProtobuf::Point& p = level->wpGraph.roots(0).point();
+        const ConfigProtobuf::Point& p = level->map().graph().roots(0).point();
         e->transform().setPosition({p.x(), 0, p.y()});
         e->setWaypointPath(level->sharedGraph());
         level->AddEnemy(e);
@@ -165,7 +167,7 @@ void runCrowded(benchmark::State& state, Iteration iteration) {
     std::size_t effects = 0;
     for (auto _ : state) {
         iteration(battle);
-        effects += battle::EffectManager::count();
+        effects += battle.effects();
     }
     const double units = static_cast<double>(battle.monsterCount() + battle.towerCount());
     state.counters["monsters"] = static_cast<double>(battle.monsterCount());

@@ -7,7 +7,6 @@
 #include "data/OrderedMap.h"
 #include "data/ProgressRecordCheck.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Random.h"
 #include "library/events/EventCenter.h"
 
 #include <spdlog/spdlog.h>
@@ -433,8 +432,9 @@ int GameGlobalData::getSkillCD(const ConfigProtobuf::SkillConfig& sc, int lv) {
     return static_cast<int>(std::floor(factor * static_cast<float>(sc.attackinterval())));
 }
 
-double GameGlobalData::getSkillAttack(const ConfigProtobuf::SkillConfig& sc, int lv) {
-    const float roll = engine::Random::value() * static_cast<float>(sc.maxattack() - sc.minattack()) +
+double GameGlobalData::getSkillAttack(const ConfigProtobuf::SkillConfig& sc, int lv,
+                                      engine::RandomStream& random) {
+    const float roll = random.value() * static_cast<float>(sc.maxattack() - sc.minattack()) +
                        static_cast<float>(sc.minattack());
     const float factor = 1.0f + 0.1f * static_cast<float>(lv);
     return static_cast<double>(factor) * static_cast<double>(roll);

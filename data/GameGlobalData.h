@@ -6,6 +6,7 @@
 #include "data/Protobuf/ConfigProtobuf.pb.h"
 #include "data/Protobuf/SaveDataProtobuf.pb.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/math/Vector3.h"
 
 #include <google/protobuf/repeated_field.h>
@@ -137,8 +138,8 @@ public:
     static double getSkillUpgradeCostGold(const ConfigProtobuf::SkillConfig& sc, int lv);
     // Logic steps; 0 or less from level 10.
     static int getSkillCD(const ConfigProtobuf::SkillConfig& sc, int lv);
-    // One damage roll: a new draw of the engine's random source at every call.
-    static double getSkillAttack(const ConfigProtobuf::SkillConfig& sc, int lv);
+    // One damage roll: a new draw of `random` (the battle's stream) at every call.
+    static double getSkillAttack(const ConfigProtobuf::SkillConfig& sc, int lv, engine::RandomStream& random);
     static std::string getSkillDesc(const ConfigProtobuf::SkillConfig& sc, int lv);
 
     // Stars the next level costs at level `lv`; past the list's end the last price, 0 (logged)

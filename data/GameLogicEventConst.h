@@ -36,6 +36,9 @@ public:
     static inline const std::string star_change = "star_change";
     static inline const std::string monster_create = "monster_create";
     static inline const std::string waveBtn_Destroy = "waveBtn_Destroy";
+    // The running battle ended; the payload is a flow::BattleResult. The controller opens the
+    // result screen on it.
+    static inline const std::string battleEnd = "battleEnd";
 };
 
 class UIEventConst final {

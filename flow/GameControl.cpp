@@ -1,6 +1,5 @@
 #include "flow/GameControl.h"
 
-#include "battle/effects/EffectManager.h"
 #include "battle/towers/Tower.h"
 #include "data/DataManager.h"
 #include "data/GameGlobalData.h"
@@ -14,7 +13,9 @@
 #include "engine/scene/Scene.h"
 #include "flow/CameraPreset.h"
 #include "flow/Level.h"
+#include "flow/level/BattleResult.h"
 #include "flow/level/LevelMap.h"
+#include "flow/level/LevelScriptsFactory.h"
 #include "flow/platform/AnalyticsLog.h"
 #include "flow/platform/AnalyticsNames.h"
 #include "library/assets/AssetKinds.h"
@@ -48,6 +49,29 @@ library::EventHandler adsHandler() {
 
 library::EventHandler towerNumHandler() {
     return library::EventHandler::function(&GameControl::towerNumChange);
+}
+
+library::EventHandler battleEndHandler() {
+    return library::EventHandler::function(&GameControl::battleEndFun);
+}
+
+library::EventHandler waveChangeHandler() {
+    return library::EventHandler::function(&GameControl::waveChangeFun);
+}
+
+// The controller's own handlers, added at Start and removed at End and reset.
+void listen(bool on) {
+    const auto apply = [on](const std::string& name, const library::EventHandler& handler) {
+        if (on) {
+            library::EventCenter::addListener(name, handler);
+        } else {
+            library::EventCenter::removeListener(name, handler);
+        }
+    };
+    apply(GameLogicEventConst::googleAdsRewardEvent, adsHandler());
+    apply(GameLogicEventConst::towerNum_change, towerNumHandler());
+    apply(GameLogicEventConst::battleEnd, battleEndHandler());
+    apply(GameLogicEventConst::waveChange, waveChangeHandler());
 }
 
 std::string progressVersion() {
@@ -87,8 +111,7 @@ void GameControl::Start(const std::function<void()>& call) {
     findWorldMap();
     UnPause();
     _frameTime = 1.0f / 30.0f;
-    library::EventCenter::addListener(GameLogicEventConst::googleAdsRewardEvent, adsHandler());
-    library::EventCenter::addListener(GameLogicEventConst::towerNum_change, towerNumHandler());
+    listen(true);
     // Hero death times count in server time; effects come from the game's templates.
     data::GameGlobalData::setServerTime([] { return ServerTime(); });
     library::EffectPool::setTemplateSource(&GameControl::instantiate);
@@ -97,6 +120,7 @@ void GameControl::Start(const std::function<void()>& call) {
     isStarted = true;
     library::EventCenter::dispatchEvent(GameLogicEventConst::readGameProgressComplete);
     openScreen(UIName::mainui);
+    LevelScriptsFactory::init();
     spdlog::info("game started with {} diamonds", diamond);
     if (call) {
         call();
@@ -178,23 +202,25 @@ void GameControl::OnFrameUpdate() {
 
 void GameControl::runLogicStep() {
     ++stepCount;
+    stepServerTime = ServerTime();
     data::GameGlobalData::beginLogicStep();
     try {
-        if (currentLevel && currentLevel->alive()) {
-            currentLevel->OnFrameUpdate();
+        // Held for the step: a step may leave the battle.
+        if (const std::shared_ptr<Level> level = currentLevel; level && level->alive()) {
+            level->OnFrameUpdate();
+            // After the units, so an effect fired in this step gets its first tick in it.
+            level->battle().effects().OnFrameUpdate();
         }
-        // After the units, so an effect fired in this step gets its first tick in it.
-        battle::EffectManager::OnFrameUpdate();
         data::GameGlobalData::OnFrameUpdate();
     } catch (const std::exception& e) {
         spdlog::error("logic step {}: {}", stepCount, e.what());
     }
     data::GameGlobalData::endLogicStep();
+    stepServerTime.reset();
 }
 
 void GameControl::End() {
-    library::EventCenter::removeListener(GameLogicEventConst::googleAdsRewardEvent, adsHandler());
-    library::EventCenter::removeListener(GameLogicEventConst::towerNum_change, towerNumHandler());
+    listen(false);
     Pause();
     BackMainScenen();
     UnPause();
@@ -219,6 +245,9 @@ void GameControl::quit() {
 }
 
 std::int64_t GameControl::ServerTime() {
+    if (stepServerTime) {
+        return *stepServerTime;
+    }
     const double elapsed = engine::Clock::current().realtimeSinceStartup() - _startTime;
     return _serverTime + static_cast<std::int64_t>(std::trunc(elapsed));
 }
@@ -226,6 +255,16 @@ std::int64_t GameControl::ServerTime() {
 void GameControl::ServerTime(std::int64_t value) {
     _serverTime = value;
     _startTime = engine::Clock::current().realtimeSinceStartup();
+}
+
+std::uint32_t GameControl::nextBattleSeed() {
+    if (battleSeed) {
+        return *battleSeed;
+    }
+    const engine::Clock& clock = engine::Clock::current();
+    const double fraction = clock.realtimeSinceStartup() * 1e6;
+    return static_cast<std::uint32_t>(clock.utcSeconds()) ^
+           static_cast<std::uint32_t>(std::fmod(fraction, 4e9));
 }
 
 void GameControl::SwitchMap(int id) {
@@ -243,7 +282,7 @@ void GameControl::SwitchMap(int id) {
     openScreen(UIName::battlemainui);
     unloadMap(currentLevel);
     currentLevel = level;
-    currentLevel->id = id;
+    currentLevel->setId(id);
     currentLevel->Init();
     AnalyticsLog::LogEvent(AnalyticsEvent::currentMapId, AnalyticsParameter::mapId, id);
     CameraPreset::battle().apply();
@@ -259,7 +298,7 @@ bool GameControl::hasMap(int id) {
 }
 
 void GameControl::RestartGame() {
-    const int id = currentLevel ? currentLevel->id : 0;
+    const int id = currentLevel ? currentLevel->id() : 0;
     library::UIManager::closeUI(UIName::battlemainui);
     openScreen(UIName::battlemainui);
     SwitchMap(id);
@@ -316,6 +355,8 @@ std::shared_ptr<Level> GameControl::loadMap(const std::string& name) {
 
 void GameControl::unloadMap(const std::shared_ptr<Level>& level) {
     if (level && level->alive()) {
+        LevelScriptsFactory::stopScripts(level->id());
+        level->Dispose();
         engine::GameObject::destroy(level->gameObjectPtr());
     }
 }
@@ -441,9 +482,27 @@ void GameControl::towerNumChange(const std::string& /*eventName*/, std::any& /*p
     // exists; until then a tower count change needs nothing of the controller.
 }
 
+void GameControl::battleEndFun(const std::string& /*eventName*/, std::any& payload) {
+    const auto* result = std::any_cast<BattleResult>(&payload);
+    if (result == nullptr) {
+        spdlog::error("GameControl::battleEndFun: the payload is not a battle result");
+        return;
+    }
+    const auto screen = openScreen(UIName::gameoverui);
+    if (const auto view = screen ? screen->getComponent<IBattleResultView>() : nullptr) {
+        view->setData(result->win, result->stars);
+    }
+}
+
+void GameControl::waveChangeFun(const std::string& /*eventName*/, std::any& /*payload*/) {
+    if (currentLevel && currentLevel->alive()) {
+        AnalyticsLog::LogEvent(AnalyticsEvent::currentWave, AnalyticsParameter::wave,
+                               currentLevel->waves().currentWaveNum());
+    }
+}
+
 void GameControl::reset() {
-    library::EventCenter::removeListener(GameLogicEventConst::googleAdsRewardEvent, adsHandler());
-    library::EventCenter::removeListener(GameLogicEventConst::towerNum_change, towerNumHandler());
+    listen(false);
     CurrentGameChannel = data::GameChannel::ChannelAndroid;
     isLoseFocus = false;
     iap = true;
@@ -460,6 +519,8 @@ void GameControl::reset() {
     _serverTime = 0;
     _startTime = 0;
     stepCount = 0;
+    stepServerTime.reset();
+    battleSeed.reset();
     isStarted = false;
     data::GameGlobalData::setServerTime(nullptr);
     library::EffectPool::setTemplateSource({});

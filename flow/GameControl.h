@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -86,9 +87,15 @@ public:
     // Once per rendered frame: as many logic steps as whole 1/30 s have accumulated.
     static void OnFrameUpdate();
 
-    // UTC seconds: the value last set plus the whole real seconds since.
+    // UTC seconds: the value last set plus the whole real seconds since. Inside a logic step,
+    // the reading taken when the step began: the wall clock enters a step once.
     static std::int64_t ServerTime();
     static void ServerTime(std::int64_t value);
+
+    // The seed every battle's random stream starts from (--seed); without one, each battle
+    // draws a seed from the clock. The level logs the seed it starts from.
+    static void setBattleSeed(std::optional<std::uint32_t> seed) { battleSeed = seed; }
+    static std::uint32_t nextBattleSeed();
 
     // Switches screens only once the level is made: a map the collection lacks or a level that
     // cannot be made is logged and the menu stays.
@@ -99,6 +106,8 @@ public:
     static void mapEditorBackToMainScene();
     // Null (logged) when the level template cannot be made.
     static std::shared_ptr<Level> loadMap(const std::string& name);
+    // Stops the map's script and disposes of the level at once (its object goes at the end of
+    // the frame), so nothing of it is left to act beside the next battle.
     static void unloadMap(const std::shared_ptr<Level>& level);
 
     // An instance of the template at `path` named `name`, at the top of the scene and keeping
@@ -138,6 +147,10 @@ public:
     // Handler of "googleAdsRewardEvent"; the payload is the advert's key string.
     static void adsFun(const std::string& eventName, std::any& payload);
     static void towerNumChange(const std::string& eventName, std::any& payload);
+    // Handler of "battleEnd": opens "gameoverui" with the result.
+    static void battleEndFun(const std::string& eventName, std::any& payload);
+    // Handler of "waveChange": the analytics event "current_wave" of the running battle.
+    static void waveChangeFun(const std::string& eventName, std::any& payload);
     static int getOpenGameRewardGold() { return kOpenGameRewardGold; }
 
     // True between Start and the next reset.
@@ -168,6 +181,8 @@ private:
     static inline std::int64_t _serverTime = 0;
     static inline double _startTime = 0;
     static inline std::int64_t stepCount = 0;
+    static inline std::optional<std::int64_t> stepServerTime;
+    static inline std::optional<std::uint32_t> battleSeed;
     static inline bool isStarted = false;
 };
 

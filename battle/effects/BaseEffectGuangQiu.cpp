@@ -27,7 +27,8 @@ void BaseEffectGuangQiu::arrive(const std::shared_ptr<GameEntity>& target) {
     if (back) {
         back = false;
         if (isLive(target)) {
-            KnockBack::start(target, distance.normalized() * kKnockBackDistance, kKnockBackSeconds);
+            KnockBack::start(target, distance.normalized() * kKnockBackDistance, kKnockBackSteps,
+                             target->battle());
         }
     }
 }

@@ -10,9 +10,9 @@ namespace battle {
 // speed, delay and knock-back flag.
 class BaseEffectGuangQiu : public HomingShot {
 public:
-    // Knock-back: this far along the flight, over this many rendered seconds.
+    // Knock-back: this far along the flight, over one second of logic steps.
     static constexpr float kKnockBackDistance = 2.0f;
-    static constexpr float kKnockBackSeconds = 1.0f;
+    static constexpr int kKnockBackSteps = 30;
 
     // Waits out `delay`, then flies one step.
     void OnFrameUpdate() override;

@@ -1,6 +1,6 @@
 #include "battle/effects/EffectLauncher.h"
 
-#include "battle/effects/EffectManager.h"
+#include "battle/BattleContext.h"
 #include "battle/effects/IEffect.h"
 #include "library/pools/EffectPool.h"
 
@@ -29,12 +29,12 @@ void EffectLauncher::logMissing(const std::string& path, const char* kind) {
     spdlog::error("effect \"{}\" has no component {}", path, kind);
 }
 
-void EffectLauncher::launch(const std::shared_ptr<IEffect>& effect) {
+void EffectLauncher::launch(const std::shared_ptr<IEffect>& effect, BattleContext& battle) {
     if (!effect) {
         return;
     }
     effect->Play();
-    EffectManager::addEffect(effect);
+    battle.effects().addEffect(effect);
 }
 
 void EffectLauncher::giveBack(const std::string& path, const std::shared_ptr<engine::GameObject>& object) {

@@ -9,6 +9,7 @@
 
 namespace battle {
 
+class BattleContext;
 class IEffect;
 
 // The firing sequence of effects and the one place battle code takes effect objects from the
@@ -22,8 +23,9 @@ public:
     // object has no T; such an object goes back to the pool.
     template <class T>
     static std::shared_ptr<T> take(const std::string& path, engine::Vector3 position);
-    // Steps 6 and 7, after the creator filled the effect: Play, then registration.
-    static void launch(const std::shared_ptr<IEffect>& effect);
+    // Steps 6 and 7, after the creator filled the effect: Play, then registration with the
+    // effects of `battle`, the creator's.
+    static void launch(const std::shared_ptr<IEffect>& effect, BattleContext& battle);
     // Deactivates `object` and pools it under `path`.
     static void giveBack(const std::string& path, const std::shared_ptr<engine::GameObject>& object);
     // The common end of an effect's release: pools the object unless the engine destroyed it

@@ -8,19 +8,8 @@
 
 namespace battle {
 
-std::vector<std::shared_ptr<IEffect>>& EffectManager::effectList() {
-    static std::vector<std::shared_ptr<IEffect>> list;
-    return list;
-}
-
-std::vector<std::shared_ptr<IEffect>>& EffectManager::clearList() {
-    static std::vector<std::shared_ptr<IEffect>> list;
-    return list;
-}
-
-bool EffectManager::contains(const std::shared_ptr<IEffect>& effect) {
-    const auto& list = effectList();
-    return std::find(list.begin(), list.end(), effect) != list.end();
+bool EffectManager::contains(const std::shared_ptr<IEffect>& effect) const {
+    return std::find(effectList.begin(), effectList.end(), effect) != effectList.end();
 }
 
 void EffectManager::addEffect(const std::shared_ptr<IEffect>& effect) {
@@ -31,24 +20,23 @@ void EffectManager::addEffect(const std::shared_ptr<IEffect>& effect) {
         spdlog::warn("EffectManager.addEffect: the effect is registered already");
         return;
     }
-    effectList().push_back(effect);
+    effectList.push_back(effect);
 }
 
 void EffectManager::removeEffect(const std::shared_ptr<IEffect>& effect) {
     if (!effect) {
         return;
     }
-    auto& list = effectList();
-    if (const auto it = std::find(list.begin(), list.end(), effect); it != list.end()) {
-        list.erase(it);
+    if (const auto it = std::find(effectList.begin(), effectList.end(), effect); it != effectList.end()) {
+        effectList.erase(it);
     }
     effect->Release();
 }
 
 void EffectManager::removeAll() {
-    // A copy: a release may register or remove effects.
-    const auto running = std::move(effectList());
-    effectList().clear();
+    // Moved out first: a release may register or remove effects.
+    const auto running = std::move(effectList);
+    effectList.clear();
     for (const auto& effect : running) {
         if (effect) {
             effect->Release();
@@ -57,32 +45,25 @@ void EffectManager::removeAll() {
 }
 
 void EffectManager::OnFrameUpdate() {
-    auto& list = effectList();
-    auto& over = clearList();
     // The length is read again before every entry, so an effect registered during the pass (by
     // a callback of one that finishes) is ticked in this same pass.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::shared_ptr<IEffect> effect = list[i];
+    for (std::size_t i = 0; i < effectList.size(); ++i) {
+        const std::shared_ptr<IEffect> effect = effectList[i];
         try {
             effect->OnFrameUpdate();
             if (effect->GetIsOver()) {
-                over.push_back(effect);
+                clearList.push_back(effect);
             }
         } catch (const std::exception& e) {
             spdlog::error("EffectManager: an effect failed its step and is released: {}", e.what());
-            over.push_back(effect);
+            clearList.push_back(effect);
         }
     }
-    for (std::size_t i = 0; i < over.size(); ++i) {
-        const std::shared_ptr<IEffect> effect = over[i];
+    for (std::size_t i = 0; i < clearList.size(); ++i) {
+        const std::shared_ptr<IEffect> effect = clearList[i];
         removeEffect(effect);
     }
-    over.clear();
-}
-
-void EffectManager::reset() {
-    effectList().clear();
-    clearList().clear();
+    clearList.clear();
 }
 
 } // namespace battle

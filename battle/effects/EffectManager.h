@@ -8,32 +8,32 @@ namespace battle {
 
 class IEffect;
 
-// The registry of running effects: ticks each once per logic step (after the level's units),
-// in the order they were registered, and releases the finished ones at the end of the step.
-// Static; the game controller's logic step calls OnFrameUpdate.
+// The running effects of one battle: ticks each once per logic step (after the level's units),
+// in the order they were registered, and releases the finished ones at the end of the step. The
+// battle context owns it, so leaving a battle releases that battle's effects and no other's.
 class EffectManager final {
 public:
-    EffectManager() = delete;
+    EffectManager() = default;
+    EffectManager(const EffectManager&) = delete;
+    EffectManager& operator=(const EffectManager&) = delete;
 
     // Registers a started effect. One already registered is ignored (logged): two entries would
     // tick it twice and drive it after it went back to the pool.
-    static void addEffect(const std::shared_ptr<IEffect>& effect);
+    void addEffect(const std::shared_ptr<IEffect>& effect);
     // Takes the effect out (when registered) and releases it in every case.
-    static void removeEffect(const std::shared_ptr<IEffect>& effect);
+    void removeEffect(const std::shared_ptr<IEffect>& effect);
     // Releases every registered effect and empties the registry.
-    static void removeAll();
+    void removeAll();
     // Ticks every effect, those registered during the pass included, then releases the ones
     // found over. An effect whose tick throws is logged and released.
-    static void OnFrameUpdate();
+    void OnFrameUpdate();
 
-    static std::size_t count() { return effectList().size(); }
-    static bool contains(const std::shared_ptr<IEffect>& effect);
-    // Forgets every effect without releasing it, for tests.
-    static void reset();
+    std::size_t count() const { return effectList.size(); }
+    bool contains(const std::shared_ptr<IEffect>& effect) const;
 
 private:
-    static std::vector<std::shared_ptr<IEffect>>& effectList();
-    static std::vector<std::shared_ptr<IEffect>>& clearList();
+    std::vector<std::shared_ptr<IEffect>> effectList;
+    std::vector<std::shared_ptr<IEffect>> clearList;
 };
 
 } // namespace battle

@@ -1,5 +1,6 @@
 #include "battle/monsters/Enemy.h"
 
+#include "battle/BattleContext.h"
 #include "battle/effects/EffectGoldCoin.h"
 #include "battle/effects/EffectLauncher.h"
 #include "battle/effects/EffectLifeOver.h"
@@ -91,6 +92,9 @@ void Enemy::setWaypointPath(std::shared_ptr<const ConfigProtobuf::WaypointGraph>
     agent->threeRoadIndex = mgcY;
     agent->target = gameObjectPtr();
     agent->speed = speed();
+    if (const auto lvl = level()) {
+        agent->random = lvl->sharedRandom();
+    }
 }
 
 void Enemy::onDestroy() {
@@ -220,7 +224,7 @@ void Enemy::createDodgedEffect() {
     }
     mark->path = kDodgePath;
     mark->TotalFrame(kDodgeMarkFrames);
-    EffectLauncher::launch(mark);
+    EffectLauncher::launch(mark, battle());
 }
 
 void Enemy::SetDead() {
@@ -245,7 +249,7 @@ void Enemy::PlayDeadSound() {
     coin->path = kCoinPath;
     coin->startPos = here;
     coin->endPos = GameGlobalData::goldCoinPos;
-    EffectLauncher::launch(coin);
+    EffectLauncher::launch(coin, battle());
 }
 
 bool Enemy::DeadHandler() {

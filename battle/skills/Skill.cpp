@@ -1,5 +1,6 @@
 #include "battle/skills/Skill.h"
 
+#include "battle/BattleContext.h"
 #include "battle/heroes/Hero.h"
 #include "battle/monsters/Enemy.h"
 #include "battle/soldiers/Soldier.h"
@@ -70,7 +71,12 @@ float Skill::getAttackRange() {
 }
 
 double Skill::getAttack() {
-    return data::GameGlobalData::getSkillAttack(info, level);
+    return data::GameGlobalData::getSkillAttack(info, level, battle().random());
+}
+
+BattleContext& Skill::battle() const {
+    const auto owner = release.get();
+    return owner ? owner->battle() : BattleContext::detached();
 }
 
 double Skill::getUpgraderCostGold() {
@@ -123,24 +129,24 @@ void Skill::addCandidates(std::vector<UnitRef<GameEntity>>& list, bool oneOnly) 
                 list.emplace_back(owner);
             }
         } else {
-            appendAll(list, current->Towers);
+            appendAll(list, current->GetTowers());
         }
         break;
     case 2:
         if (oneOnly) {
-            if (const auto nearest = findOneMinDistanceTarget(current->Enemies)) {
+            if (const auto nearest = findOneMinDistanceTarget(current->GetEnemies())) {
                 list.emplace_back(nearest);
             }
         } else {
-            appendAll(list, current->Enemies);
+            appendAll(list, current->GetEnemies());
         }
         break;
     case 3:
-        appendAll(list, current->Soldiers);
+        appendAll(list, current->GetSoldiers());
         break;
     case 4:
-        if (current->Hero_) {
-            list.emplace_back(current->Hero_);
+        if (const auto& hero = current->getBattleHero()) {
+            list.emplace_back(hero);
         }
         break;
     default:

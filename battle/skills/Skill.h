@@ -10,6 +10,7 @@
 
 namespace battle {
 
+class BattleContext;
 class GameEntity;
 
 // A timed ability of a unit (tower, soldier, hero): it counts down its cool-down and, while
@@ -53,6 +54,8 @@ public:
     int getCD() const;
     // Fills areaTargets with the units within AttackArea of `position`.
     void findAttackAreaTarget(engine::Vector3 position);
+    // The battle of the owning unit, whose stream the damage rolls draw from. For one call.
+    BattleContext& battle() const;
 
     // A callback for an effect into `method` of this skill; skipped once the skill finished or
     // was dropped.

@@ -1,5 +1,6 @@
 #include "battle/towers/Tower.h"
 
+#include "battle/BattleContext.h"
 #include "battle/effects/BaseEffectGuangQiu.h"
 #include "battle/effects/EffectLauncher.h"
 #include "battle/effects/EffectLifeOver.h"
@@ -13,7 +14,6 @@
 #include "data/GameGlobalData.h"
 #include "data/GameLogicEventConst.h"
 #include "data/PBData.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "flow/GameControl.h"
 #include "flow/Level.h"
@@ -153,7 +153,7 @@ std::shared_ptr<GameEntity> Tower::FindTarget() {
     const float rb = ra * 0.5f;
     std::shared_ptr<GameEntity> choice;
     float best = std::numeric_limits<float>::max();
-    for (const auto& enemy : lvl->Enemies) {
+    for (const auto& enemy : lvl->GetEnemies()) {
         if (!isLive(enemy) || (enemy->isFlying && !findFly) || enemy->invisibility) {
             continue;
         }
@@ -192,7 +192,7 @@ double Tower::GetAttack() {
     const double base = GameEntity::GetAttack();
     double total = base;
     if (const float c = GameGlobalData::GetStatus(BuffType::CritDamage);
-        c > 0 && engine::Random::value() <= 0.3f) {
+        c > 0 && battle().random().value() <= 0.3f) {
         total += base * c;
         createBaoJi(target.get(), base * c);
     }
@@ -229,7 +229,7 @@ void Tower::createAttackEffect(double damage, int damageType, const std::shared_
     shot->self = self;
     shot->damage = damage;
     shot->damageType = damageType;
-    EffectLauncher::launch(shot);
+    EffectLauncher::launch(shot, self->battle());
 }
 
 void Tower::createBaoJi(const std::shared_ptr<GameEntity>& opponent, double /*criteDamageNum*/) {
@@ -243,7 +243,7 @@ void Tower::createBaoJi(const std::shared_ptr<GameEntity>& opponent, double /*cr
     }
     mark->path = kCritPath;
     mark->TotalFrame(kMarkFrames);
-    EffectLauncher::launch(mark);
+    EffectLauncher::launch(mark, battle());
 }
 
 void Tower::damageEnemy(const std::shared_ptr<GameEntity>& ge, bool dodged) {
@@ -281,7 +281,7 @@ engine::Vector2 Tower::findPath(engine::Vector3 pos) const {
         return best;
     }
     float bestDistance = 100000000.0f;
-    for (const auto& node : lvl->wpGraph.nodes()) {
+    for (const auto& node : lvl->map().graph().nodes()) {
         // <: of equal distances the earlier node stays.
         if (const float d = distance(node.point(), pos).magnitude(); d < bestDistance) {
             bestDistance = d;

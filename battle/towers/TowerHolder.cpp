@@ -17,14 +17,14 @@ void TowerHolder::OnPointerClick(engine::PointerEventData& /*data*/) {
         spdlog::error("towerHolder: tapped outside a running level");
         return;
     }
-    level->selectTowerHolder = std::static_pointer_cast<TowerHolder>(shared_from_this());
+    level->map().selectTowerHolderNow(std::static_pointer_cast<TowerHolder>(shared_from_this()));
     library::EventCenter::dispatchEvent(data::GameLogicEventConst::showTowerMenu, true);
 }
 
 void TowerHolder::dispose() {
     if (const auto level = currentLevel.lock()) {
-        level->selectTowerHolder.reset();
-        std::erase_if(level->TowerHolders, [this](const auto& holder) { return holder.get() == this; });
+        level->map().selectTowerHolderNow(nullptr);
+        level->map().removeTowerHolder(*this);
     }
     engine::GameObject::destroy(gameObjectPtr());
 }

@@ -34,7 +34,7 @@ std::shared_ptr<Tower> TowerTrade::buy(const std::shared_ptr<flow::Level>& level
         spdlog::error("TowerTrade::buy({}): no running level", row.id());
         return nullptr;
     }
-    const auto holder = level->selectTowerHolder.lock();
+    const auto holder = level->map().selectedTowerHolder();
     if (replaced ? !isLive(replaced) : !holder || !holder->alive()) {
         spdlog::error("TowerTrade::buy({}): {} is gone; nothing is built", row.id(),
                       replaced ? "the tower to upgrade" : "the selected site");
@@ -95,13 +95,10 @@ bool TowerTrade::sell(const std::shared_ptr<Tower>& tower) {
         spdlog::error("TowerTrade::sell({}): no site can be put back; the tower is kept", tower->id);
         return false;
     }
-    // Straight into the gold, not through AddGold: the double-gold boost doubles earnings, and
-    // a doubled refund would let a build-and-sell loop make gold.
-    level->gold += refund(*tower);
-    library::EventCenter::dispatchEvent(GameLogicEventConst::gold_change);
+    level->economy().refund(refund(*tower));
     holder->transform().setPosition(tower->transform().position());
     holder->currentLevel = level;
-    level->TowerHolders.push_back(holder);
+    level->map().addTowerHolder(holder);
     tower->SetDead();
     library::EventCenter::dispatchEvent(GameLogicEventConst::showTowerUpgrader);
     library::EventCenter::dispatchEvent(GameLogicEventConst::showTowerSkill);

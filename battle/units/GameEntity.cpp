@@ -1,13 +1,14 @@
 #include "battle/units/GameEntity.h"
 
+#include "battle/BattleContext.h"
 #include "battle/buffs/BuffSlot.h"
 #include "battle/skills/SkillSlot.h"
 #include "battle/units/TemplateAnchor.h"
 #include "battle/units/UnitAnimation.h"
 #include "data/GameConst.h"
-#include "engine/core/Random.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
+#include "flow/Level.h"
 
 #include <spdlog/spdlog.h>
 
@@ -49,6 +50,13 @@ void GameEntity::start() {
     if (!isDestory) {
         checkAttackTiming();
     }
+}
+
+BattleContext& GameEntity::battle() const {
+    if (const auto lvl = currentLevel.lock()) {
+        return lvl->battle();
+    }
+    return BattleContext::detached();
 }
 
 void GameEntity::onDestroy() {
@@ -416,7 +424,7 @@ double GameEntity::GetDamage(double damage, int damageType, int minusDefense) {
 }
 
 double GameEntity::GetAttack() {
-    const float r = engine::Random::value();
+    const float r = battle().random().value();
     return minAttack + (maxAttack - minAttack) * r;
 }
 
@@ -425,7 +433,7 @@ bool GameEntity::DodgeHit() {
         return false;
     }
     // n <= dodge, not <: a dodge of d succeeds d + 1 times in 100.
-    return engine::Random::range(0, 100) <= dodge;
+    return battle().random().range(0, 100) <= dodge;
 }
 
 int GameEntity::GetWuXingRelation(int a, int b) {

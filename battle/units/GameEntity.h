@@ -20,6 +20,7 @@ class Level;
 
 namespace battle {
 
+class BattleContext;
 class BuffSlot;
 class SkillSlot;
 class UnitAnimation;
@@ -135,6 +136,9 @@ public:
     }
 
     std::shared_ptr<flow::Level> level() const { return currentLevel.lock(); }
+    // The battle the unit fights in: its level's, or the detached context for a unit that stands
+    // in none. What the unit's steps draw comes from its random stream. For one call.
+    BattleContext& battle() const;
 
     // Template data: the names of the anchors below the unit's object.
     std::string attackStartPosPath;

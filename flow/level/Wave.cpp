@@ -4,7 +4,6 @@
 #include "data/DataManager.h"
 #include "data/GameLogicEventConst.h"
 #include "data/PBData.h"
-#include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "flow/GameControl.h"
 #include "flow/Level.h"
@@ -103,7 +102,7 @@ void Wave::GenerateMonster(int group) {
         spdlog::error("Wave: monster {} has no row in the monster table; none sent", g.monsterid());
         return;
     }
-    const ConfigProtobuf::WaypointGraph& graph = level->wpGraph;
+    const ConfigProtobuf::WaypointGraph& graph = level->map().graph();
     const int root = getRootIndex(group, graph.roots_size());
     if (root < 0) {
         spdlog::error("Wave: the level's graph has no root; monster {} not sent", g.monsterid());
@@ -117,7 +116,7 @@ void Wave::GenerateMonster(int group) {
     e->currentLevel = level;
     e->mgcX = root;
     // The draw may return 1.0 itself: lane 3 walks the centre line like lane 1.
-    e->mgcY = g.y() == -1 ? static_cast<int>(3.0f * engine::Random::value()) : g.y();
+    e->mgcY = g.y() == -1 ? static_cast<int>(3.0f * level->battle().random().value()) : g.y();
     const ConfigProtobuf::Point& p = graph.roots(root).point();
     e->transform().setPosition({p.x(), 0, p.y()});
     e->setWaypointPath(level->sharedGraph());
@@ -141,7 +140,9 @@ int Wave::getRootIndex(int group, int rootCount) {
         int& drawn = drawnRoots[static_cast<std::size_t>(group)];
         if (drawn < 0) {
             // The draw may return 1.0 itself, which names no root: it falls back below.
-            drawn = static_cast<int>(engine::Random::value() * static_cast<float>(rootCount));
+            const auto level = _currentLevel.lock();
+            battle::BattleContext& battle = level ? level->battle() : battle::BattleContext::detached();
+            drawn = static_cast<int>(battle.random().value() * static_cast<float>(rootCount));
         }
         root = drawn;
     }

@@ -176,7 +176,9 @@ int WayFindPathAgent::randomChild(const WaypointNode& n) const {
     if (n.childnodes_size() == 0) {
         return -1;
     }
-    const int child = n.childnodes(engine::Random::range(0, n.childnodes_size()));
+    const int pick =
+        random ? random->range(0, n.childnodes_size()) : engine::Random::range(0, n.childnodes_size());
+    const int child = n.childnodes(pick);
     if (!graph || child < 0 || child >= graph->nodes_size()) {
         spdlog::warn("WayFindPathAgent: child index {} is not a node of the graph; taken as an exit", child);
         return -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Protobuf/ConfigProtobuf.pb.h"
+#include "engine/core/Random.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "flow/level/GroundWalker.h"
@@ -25,6 +26,8 @@ public:
     int threeRoadIndex = 0;
     // The level's graph; the agent never changes it.
     std::shared_ptr<const WaypointGraph> graph;
+    // The battle's stream, for the choices where the graph branches; the engine's when unset.
+    std::shared_ptr<engine::RandomStream> random;
 
     // With reset: the entry root, finish cleared. Without: the node findNode gives for where the
     // target stands, finish left as it was. Finishes at once when there is nowhere to walk.

@@ -89,7 +89,7 @@ void BattleMainUI::showTowerMenuFun(const std::string& eventName, std::any& data
     engine::GameObject& menu = towerMenu->gameObject();
     menu.setActive(*show);
     const auto level = runningLevel();
-    const auto holder = level ? level->selectTowerHolder.lock() : nullptr;
+    const auto holder = level ? level->map().selectedTowerHolder() : nullptr;
     if (*show && holder && holder->alive()) {
         placeAt(menu, holder->transform());
     }

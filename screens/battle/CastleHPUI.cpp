@@ -19,7 +19,7 @@ void CastleHPUI::hpChangeFun(const std::string& /*eventName*/, std::any& /*data*
 void CastleHPUI::updateText() {
     const auto level = runningLevel();
     if (hpText && level) {
-        hpText->text = std::to_string(level->life);
+        hpText->text = std::to_string(level->economy().life());
     }
 }
 

@@ -56,16 +56,16 @@ void GameOverUI::onDestroy() {
 void GameOverUI::setData(bool _win, int starNum) {
     const auto level = runningLevel();
     if (!_win && level) {
-        flow::AnalyticsLog::LogEvent(AnalyticsEvent::battleFail, AnalyticsParameter::mapId, level->id);
+        flow::AnalyticsLog::LogEvent(AnalyticsEvent::battleFail, AnalyticsParameter::mapId, level->id());
         flow::AnalyticsLog::LogEvent(AnalyticsEvent::battleFail, AnalyticsParameter::wave,
-                                     level->currentWaveNum);
+                                     level->waves().currentWaveNum());
     }
     isWin = _win;
     this->starNum = starNum;
     if (_win) {
         // Kept at once: the best count stays, so recording here and never again is safe.
         if (level) {
-            data::GameGlobalData::addLevelStar(level->id, starNum);
+            data::GameGlobalData::addLevelStar(level->id(), starNum);
         } else {
             spdlog::error("GameOverUI::setData: a won battle without a level; no stars recorded");
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flow/level/BattleResult.h"
 #include "library/screens/UIView.h"
 #include "screens/ScreenBindings.h"
 #include "screens/TemplateLinks.h"
@@ -21,13 +22,13 @@ class BannerViewController;
 
 namespace screens {
 
-// The result screen ("gameoverui") the level opens when a battle is decided: victory or defeat,
-// the stars won, and the ways on (play again, back to the world map). A won battle's stars
-// are recorded as soon as the screen is given the result, so no way off it loses them.
-class GameOverUI final : public library::UIView {
+// The result screen ("gameoverui") the controller opens when a battle is decided: victory or
+// defeat, the stars won, and the ways on (play again, back to the world map). A won battle's
+// stars are recorded as soon as the screen is given the result, so no way off it loses them.
+class GameOverUI final : public library::UIView, public flow::IBattleResultView {
 public:
-    // Called by the level right after it opens the screen; `starNum` 0 to 3.
-    void setData(bool _win, int starNum);
+    // Called by the controller right after it opens the screen; `starNum` 0 to 3.
+    void setData(bool _win, int starNum) override;
     void restartFun();
     void menuFun();
     void langChangeFun(const std::string& eventName, std::any& data) override;

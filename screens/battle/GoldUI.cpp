@@ -42,7 +42,7 @@ void GoldUI::cameraChangeFun(const std::string& /*eventName*/, std::any& /*data*
 void GoldUI::updateText() {
     const auto level = runningLevel();
     if (goldText && level) {
-        goldText->text = std::to_string(level->gold);
+        goldText->text = std::to_string(level->economy().gold());
     }
 }
 

@@ -53,7 +53,7 @@ void LevelUI::updateText() {
         return;
     }
     const std::string label = _pd->getLanguage("level");
-    const std::string id = std::to_string(level->id);
+    const std::string id = std::to_string(level->id());
     const std::size_t at = label.find("{0}");
     if (!leftText || !rightText) {
         setLabel(LevelText,

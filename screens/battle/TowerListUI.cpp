@@ -34,8 +34,9 @@ bool TowerListUI::fill() {
         const int id = kFirstTowerId + kLineStep * static_cast<int>(i);
         try {
             const ConfigProtobuf::TowerConfig& row = pb->GetTowerConfig(id);
-            towers[i]->setText(row, nullptr,
-                               battle::TowerTrade::locked(row, level->limitTowerLv, level->limitTowerIDs));
+            towers[i]->setText(
+                row, nullptr,
+                battle::TowerTrade::locked(row, level->map().limitTowerLv(), level->map().limitTowerIDs()));
         } catch (const std::exception& e) {
             // Without a row the button has nothing to sell.
             spdlog::error("TowerListUI: tower {} has no row ({}); its button is hidden", id, e.what());

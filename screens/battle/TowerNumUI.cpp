@@ -22,7 +22,7 @@ void TowerNumUI::numFun(const std::string& /*eventName*/, std::any& /*data*/) {
 void TowerNumUI::updateText() {
     const auto level = runningLevel();
     if (numText && level) {
-        numText->text = fmt::format("{}/{}", level->currentWaveNum, level->totalWaveNum);
+        numText->text = fmt::format("{}/{}", level->waves().currentWaveNum(), level->waves().totalWaveNum());
     }
 }
 

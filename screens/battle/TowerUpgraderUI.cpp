@@ -105,8 +105,9 @@ void TowerUpgraderUI::fillChoices(const std::shared_ptr<battle::Tower>& t, const
         const int id = ids[k++];
         try {
             const ConfigProtobuf::TowerConfig& row = pb->GetTowerConfig(id);
-            items[slot]->setText(row, t,
-                                 battle::TowerTrade::locked(row, level->limitTowerLv, level->limitTowerIDs));
+            items[slot]->setText(
+                row, t,
+                battle::TowerTrade::locked(row, level->map().limitTowerLv(), level->map().limitTowerIDs()));
         } catch (const std::exception& e) {
             spdlog::error("TowerUpgraderUI: tower {} has no row ({}); its slot is hidden", id, e.what());
             childs[slot]->setActive(false);

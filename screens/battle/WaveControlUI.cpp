@@ -33,7 +33,8 @@ void WaveControlUI::waveFun(const std::string& /*eventName*/, std::any& /*data*/
     if (!level) {
         return;
     }
-    const int roots = level->wpGraph.roots_size();
+    const ConfigProtobuf::WaypointGraph& graph = level->map().graph();
+    const int roots = graph.roots_size();
     for (const auto& wave : level->getCurrentWave()) {
         if (!wave) {
             continue;
@@ -42,7 +43,7 @@ void WaveControlUI::waveFun(const std::string& /*eventName*/, std::any& /*data*/
         for (int group = 0; group < monsters.size(); ++group) {
             // The root the group's monsters will take, so its button stands where they enter.
             const int root = wave->getRootIndex(group, roots);
-            if (WaveStartBtn::entryNode(level->wpGraph, root) != nullptr) {
+            if (WaveStartBtn::entryNode(graph, root) != nullptr) {
                 dic.try_emplace(root, monsters.Get(group));
             }
         }
@@ -53,6 +54,11 @@ void WaveControlUI::waveFun(const std::string& /*eventName*/, std::any& /*data*/
     }
     for (const auto& [root, wm] : dic) {
         makeButton(wm, root);
+    }
+    // The battle's first wave waits for a tap; the buttons of the others start their wave by
+    // themselves, counted in logic steps so a battle replays whatever the frame rate.
+    if (level->waves().currentWaveNum() != 1) {
+        level->waves().startCountdown();
     }
 }
 

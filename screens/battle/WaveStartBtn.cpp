@@ -1,7 +1,6 @@
 #include "screens/battle/WaveStartBtn.h"
 
 #include "data/GameLogicEventConst.h"
-#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -62,12 +61,12 @@ void WaveStartBtn::setData(const ConfigProtobuf::WaveMonster& wm, int root) {
         bar->setFillAmount(1);
     }
     const auto level = runningLevel();
-    const ConfigProtobuf::WaypointNode* entry = level ? entryNode(level->wpGraph, root) : nullptr;
+    const ConfigProtobuf::WaypointNode* entry = level ? entryNode(level->map().graph(), root) : nullptr;
     if (entry == nullptr) {
         spdlog::error("WaveStartBtn::setData: root {} has no entry to stand on", root);
         return;
     }
-    const ConfigProtobuf::Point& r = level->wpGraph.roots(root).point();
+    const ConfigProtobuf::Point& r = level->map().graph().roots(root).point();
     const ConfigProtobuf::Point& c = entry->point();
     if (arrow) {
         // From the entry back towards the root; the art points the other way, along the road.
@@ -84,20 +83,19 @@ void WaveStartBtn::setData(const ConfigProtobuf::WaveMonster& wm, int root) {
 
 void WaveStartBtn::update() {
     const auto level = runningLevel();
-    if (!level || level->currentWaveNum == 1) {
+    if (!level || level->waves().currentWaveNum() == 1) {
         return;
     }
-    if (level->startNextWave) {
+    const flow::WaveDirector& waves = level->waves();
+    if (waves.startNextWave()) {
         destroySelf();
         return;
     }
-    _delay += engine::Time::deltaTime();
-    if (_delay > kCountdownSeconds) {
-        _delay = kCountdownSeconds;
-        destroySelf();
-        level->startNextWave = true;
-    } else if (bar) {
-        bar->setFillAmount(std::min(_delay / kCountdownSeconds, 1.0f));
+    // The director counts the wave's steps; the bar only shows how far.
+    const float fill = waves.countdownFill();
+    _delay = fill * kCountdownSeconds;
+    if (bar) {
+        bar->setFillAmount(fill);
     }
 }
 
@@ -118,7 +116,7 @@ void WaveStartBtn::clickFun() {
 }
 
 void WaveStartBtn::startWave(flow::Level& level) {
-    level.startNextWave = true;
+    level.waves().setStartNextWave();
     library::EventCenter::dispatchEvent(GameLogicEventConst::waveBtn_Destroy);
 }
 

@@ -26,9 +26,9 @@ class TextureAtals;
 namespace screens {
 
 // One early-wave button at a road's entry: the coming monster's picture, an arrow along the
-// road and a bar that fills over 15 s of rendered time. A tap starts the wave and pays more gold
-// the emptier the bar; a full bar starts it by itself, except on the battle's first wave,
-// which waits for the tap and pays nothing.
+// road and a bar that fills over 15 s of battle time (the level's wave director counts the
+// steps). A tap starts the wave and pays more gold the emptier the bar; a full bar starts it by
+// itself, except on the battle's first wave, which waits for the tap and pays nothing.
 class WaveStartBtn final : public engine::Component {
 public:
     static constexpr float kCountdownSeconds = 15.0f;
@@ -55,7 +55,7 @@ public:
     std::shared_ptr<engine::Image> bar;
     std::shared_ptr<engine::Image> icon;
     std::shared_ptr<library::TextureAtals> _ta;
-    // Seconds of rendered time since the button appeared, at most 15.
+    // Seconds of battle time since the button appeared, at most 15.
     float _delay = 0;
     TemplateLinks links;
 

@@ -151,20 +151,20 @@ TEST_F(ScreenshotTest, WorldMapBattleScreenAndResults) {
     tapWorld(buttons.front()->transform().position());
     const auto level = flow::GameControl::currentLevel;
     ASSERT_TRUE(level && level->alive());
-    EXPECT_EQ(level->id, buttons.front()->id);
+    EXPECT_EQ(level->id(), buttons.front()->id);
     EXPECT_FALSE(worldMap->gameObject().activeSelf());
     EXPECT_EQ(seaPlaying(), 0) << "and is quiet in battle";
 
     // The first wave comes after its delay; its button starts it, and its monsters walk in.
-    for (int i = 0; i < 300 && level->currentWaveNum == 0; ++i) {
+    for (int i = 0; i < 300 && level->waves().currentWaveNum() == 0; ++i) {
         frames(1);
     }
-    ASSERT_EQ(level->currentWaveNum, 1);
+    ASSERT_EQ(level->waves().currentWaveNum(), 1);
     frames(2);
     shoot("battle-wave-button.png");
     screens::WaveStartBtn::startWave(*level);
     frames(240);
-    EXPECT_FALSE(level->Enemies.empty()) << "monsters on the road";
+    EXPECT_FALSE(level->GetEnemies().empty()) << "monsters on the road";
     shoot("battle.png");
 
     flow::GameControl::openScreen("setmenuui");
@@ -199,8 +199,8 @@ TEST_F(ScreenshotTest, EveryShippedLevelIsBuiltFromItsMap) {
         const auto level = flow::GameControl::currentLevel;
         ASSERT_TRUE(level && level->alive());
         frames(3);
-        EXPECT_EQ(level->TowerHolders.size(), static_cast<std::size_t>(map.towerpos_size()));
-        EXPECT_EQ(level->Waves.size(), static_cast<std::size_t>(map.waves().data_size()));
+        EXPECT_EQ(level->map().towerHolders().size(), static_cast<std::size_t>(map.towerpos_size()));
+        EXPECT_EQ(level->waves().waves().size(), static_cast<std::size_t>(map.waves().data_size()));
         EXPECT_NE(level->transform().find(std::to_string(map.mapimageid())), nullptr) << "its scenery";
         for (int road = 0; road < map.road_size(); ++road) {
             EXPECT_NE(level->transform().find("road" + std::to_string(road)), nullptr);

@@ -584,13 +584,13 @@ TEST_F(GameGlobalDataTest, SkillCoolDownLosesATenthPerLevel) {
 
 TEST_F(GameGlobalDataTest, SkillAttackScalesASinglePrecisionRoll) {
     // 1 + 0.1 * 3 in single precision lies just below 1.3.
-    EXPECT_DOUBLE_EQ(GameGlobalData::getSkillAttack(skillRow(0, 0, 40, 40), 3), 51.99999809265137);
-    EXPECT_DOUBLE_EQ(GameGlobalData::getSkillAttack(skillRow(0, 0, 40, 40), 0), 40.0);
+    engine::RandomStream random(7);
+    EXPECT_DOUBLE_EQ(GameGlobalData::getSkillAttack(skillRow(0, 0, 40, 40), 3, random), 51.99999809265137);
+    EXPECT_DOUBLE_EQ(GameGlobalData::getSkillAttack(skillRow(0, 0, 40, 40), 0, random), 40.0);
 
-    engine::Random::seed(7);
     std::vector<double> rolls;
     for (int i = 0; i < 200; ++i) {
-        rolls.push_back(GameGlobalData::getSkillAttack(skillRow(0, 0, 10, 20), 0));
+        rolls.push_back(GameGlobalData::getSkillAttack(skillRow(0, 0, 10, 20), 0, random));
     }
     const auto [low, high] = std::minmax_element(rolls.begin(), rolls.end());
     EXPECT_GE(*low, 10.0);

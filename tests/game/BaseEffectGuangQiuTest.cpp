@@ -1,7 +1,6 @@
 #include "battle/effects/BaseEffectGuangQiu.h"
 
 #include "battle/effects/EffectLauncher.h"
-#include "engine/tween/TweenManager.h"
 #include "tests/game/TowerFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -41,16 +40,10 @@ protected:
                        path)
                 ->instantiate(nullptr);
         });
-        engine::TweenManager::reset();
         startBattle();
         shooter = unit<FakeTower>("shooter");
         target = monster({2, 0, 0});
     }
-    void TearDown() override {
-        engine::TweenManager::reset();
-        TowerFixture::TearDown();
-    }
-
     // A shot of `damage` from `from` at the target, filled; monsters at z = 0 stand at height 0.5
     // once ticked, so shots start there too and fly level.
     std::shared_ptr<BaseEffectGuangQiu> fire(engine::Vector3 from = {0, 0.5f, 0}, double damage = 10) {
@@ -64,7 +57,7 @@ protected:
         return shot;
     }
     std::shared_ptr<BaseEffectGuangQiu> launch(std::shared_ptr<BaseEffectGuangQiu> shot) {
-        EffectLauncher::launch(shot);
+        EffectLauncher::launch(shot, level->battle());
         return shot;
     }
 
@@ -95,7 +88,7 @@ TEST_F(BaseEffectGuangQiuTest, ATargetNearerThanTheSpeedIsHitInTheFirstStep) {
     launch(fire());
     step();
     EXPECT_DOUBLE_EQ(target->hp(), 990);
-    EXPECT_EQ(EffectManager::count(), 0u) << "released at the end of the step";
+    EXPECT_EQ(effects().count(), 0u) << "released at the end of the step";
     EXPECT_EQ(library::EffectPool::pooledCount(kPath), 1u);
 }
 
@@ -135,7 +128,7 @@ TEST_F(BaseEffectGuangQiuTest, AShotWhoseTargetDiedOrWentEndsWithoutDamage) {
         const int damages = target->damages;
         step();
         EXPECT_EQ(target->damages, damages);
-        EXPECT_EQ(EffectManager::count(), 0u);
+        EXPECT_EQ(effects().count(), 0u);
         EXPECT_FALSE(shot->enemy.get()) << "a pooled shot holds no unit";
     }
 }
@@ -164,7 +157,7 @@ TEST_F(BaseEffectGuangQiuTest, ANonPositiveSpeedGivesNoFlightTimeAndALog) {
         step(50);
         EXPECT_TRUE(shot->isRun) << "it never arrives by time";
         EXPECT_DOUBLE_EQ(target->hp(), 1000);
-        EffectManager::removeEffect(shot);
+        effects().removeEffect(shot);
     }
     EXPECT_EQ(log.count("gives no flight time"), 2u);
 }
@@ -185,24 +178,29 @@ TEST_F(BaseEffectGuangQiuTest, APooledShotStartsFromItsTemplateNotFromItsLastUse
     EXPECT_FLOAT_EQ(again->speed, 0.5f);
 }
 
-TEST_F(BaseEffectGuangQiuTest, AKnockBackPushesTheTargetTwoUnitsAlongTheFlightOverOneSecond) {
+TEST_F(BaseEffectGuangQiuTest, AKnockBackPushesTheTargetTwoUnitsAlongTheFlightOverThirtySteps) {
     target->transform().setPosition({0.3f, 0, 0});
     step(); // the monster takes its height, so the flight is level
+    const float x = target->transform().position().x;
     auto shot = fire();
     shot->back = true;
     launch(shot);
-    step();
+    step(); // the arrival, and the push's first step
     EXPECT_FALSE(shot->back);
-    const float x = target->transform().position().x;
-    engine::TweenManager::advance(0);
-    engine::TweenManager::advance(0.5);
     EXPECT_GT(target->transform().position().x, x);
+    // Rendered time alone moves nothing: a paused battle holds the push.
+    const engine::Vector3 held = target->transform().position();
+    frame();
+    EXPECT_EQ(target->transform().position(), held);
     // Beside the unit's own movement: a step of its own is kept.
     target->transform().setPosition(target->transform().position() + engine::Vector3{0, 0, 1});
-    engine::TweenManager::advance(0.6);
+    step(28);
+    EXPECT_LT(target->transform().position().x, x + 2);
+    EXPECT_EQ(effects().count(), 1u);
+    step();
     EXPECT_NEAR(target->transform().position().x, x + 2, 1e-4);
     EXPECT_NEAR(target->transform().position().z, 1, 1e-4);
-    EXPECT_EQ(engine::TweenManager::activeCount(), 0u);
+    EXPECT_EQ(effects().count(), 0u) << "released in its last step";
 }
 
 TEST_F(BaseEffectGuangQiuTest, TheKnockBackStopsWhenTheTargetDiesOrIsDestroyed) {
@@ -212,14 +210,12 @@ TEST_F(BaseEffectGuangQiuTest, TheKnockBackStopsWhenTheTargetDiesOrIsDestroyed) 
         auto shot = fire();
         shot->back = true;
         launch(shot);
-        step();
-        engine::TweenManager::advance(0);
-        engine::TweenManager::advance(0.3);
+        step(10);
         const engine::Vector3 stopped = target->transform().position();
         c.end(*target);
-        engine::TweenManager::advance(0.3);
+        step();
         EXPECT_EQ(target->transform().position(), stopped);
-        EXPECT_EQ(engine::TweenManager::activeCount(), 0u);
+        EXPECT_EQ(effects().count(), 0u);
     }
 }
 
@@ -230,8 +226,7 @@ TEST_F(BaseEffectGuangQiuTest, ABlowThatKillsKnocksNothingBack) {
     launch(shot);
     step();
     EXPECT_TRUE(target->isDead);
-    engine::TweenManager::advance(0);
-    EXPECT_EQ(engine::TweenManager::activeCount(), 0u);
+    EXPECT_EQ(effects().count(), 0u);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/BattleContext.h"
 #include "battle/BattleTypes.h"
 #include "battle/buffs/Buff.h"
 #include "battle/buffs/BuffSlot.h"
@@ -202,7 +203,7 @@ inline tests::BundleFolder::Entries barTemplates() {
 }
 
 // A fresh battle: a configuration store with skill rows, a running level that is the
-// controller's current one, an empty effect registry and pool, and the seeded random source.
+// controller's current one, an empty effect pool, and the battle seeded.
 // Logic steps run in the controller's order (level, effects, global progress).
 class BattleFixture : public data::ProgressFixture {
 protected:
@@ -212,9 +213,9 @@ protected:
         ProgressFixture::SetUp();
         engine::Time::reset();
         flow::GameControl::reset();
-        EffectManager::reset();
         library::EffectPool::clear();
         engine::Random::seed(7);
+        flow::GameControl::setBattleSeed(7);
         screens::ScreenTypes::registerAll();
         registerBattleTypes();
         addSkill(kSkill, 30, 3.0f, 10, 10);
@@ -222,7 +223,6 @@ protected:
     }
     void TearDown() override {
         scene.clear();
-        EffectManager::reset();
         library::EffectPool::clear();
         library::EffectPool::setTemplateSource(nullptr);
         flow::GameControl::reset();
@@ -240,7 +240,7 @@ protected:
     }
     // Builds `battle` from kBattleMap.
     static void build(flow::Level& battle) {
-        battle.id = kBattleMap;
+        battle.setId(kBattleMap);
         battle.Init();
     }
 
@@ -288,13 +288,18 @@ protected:
         return made;
     }
 
+    // The running effects of the fixture's battle.
+    EffectManager& effects() {
+        return level ? level->battle().effects() : BattleContext::detached().effects();
+    }
+
     // One rendered frame: start hooks of new units, no logic step.
     void frame() { loop.frame(kFrame); }
     // Logic steps in the controller's order.
     void logicStep(int count = 1) {
         for (int i = 0; i < count; ++i) {
             level->OnFrameUpdate();
-            EffectManager::OnFrameUpdate();
+            effects().OnFrameUpdate();
             data::GameGlobalData::OnFrameUpdate();
         }
     }

@@ -19,6 +19,7 @@
 #include "screens/battle/TowerNumUI.h"
 #include "screens/battle/TowerUpgraderUI.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/LevelAccess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MathAssertions.h"
 
@@ -39,10 +40,9 @@ protected:
         GameControl::SwitchMap(2);
         level = GameControl::currentLevel;
         ASSERT_TRUE(level);
-        level->gold = 120;
-        level->life = 18;
-        level->currentWaveNum = 0;
-        level->totalWaveNum = 12;
+        tests::setGold(*level, 120);
+        tests::setLife(*level, 18);
+        tests::directWaves(*level, std::vector<int>(12, 1));
         step();
     }
     static std::shared_ptr<engine::GameObject> screen() { return library::UIManager::getUI("battlemainui"); }
@@ -65,11 +65,10 @@ TEST_F(BattleMainUITest, CountersShowTheLevelAndFollowItsEvents) {
 
     level->AddGold(5);
     EXPECT_EQ(label("Top/Gold/Label"), "125");
-    level->life = 3;
+    tests::setLife(*level, 3);
     EventCenter::dispatchEvent(GameLogicEventConst::life_change);
     EXPECT_EQ(label("Top/Life/Label"), "3");
-    level->currentWaveNum = 3;
-    EventCenter::dispatchEvent(GameLogicEventConst::waveChange);
+    tests::releaseWaves(*level, 3);
     EXPECT_EQ(label("Top/Wave/Label"), "3/12");
     library::UIManager::LangKeyHolder = std::make_shared<data::DataLangKeyHolder>();
     library::UIManager::changeLangauge("en");
@@ -102,10 +101,9 @@ TEST_F(BattleMainUITest, ARestartLeavesOneScreenListeningAndTheOldOneHearsNothin
 
     GameControl::RestartGame();
     level = GameControl::currentLevel;
-    level->currentWaveNum = 1;
-    level->totalWaveNum = 5;
+    tests::directWaves(*level, std::vector<int>(5, 1));
     // In the frame of the restart the old screen is destroyed but not yet torn down.
-    EventCenter::dispatchEvent(GameLogicEventConst::waveChange);
+    tests::releaseWaves(*level, 1);
     const auto newWaves = screen()->getComponentInChildren<TowerNumUI>();
     ASSERT_TRUE(newWaves);
     ASSERT_NE(newWaves, oldWaves);
@@ -118,7 +116,9 @@ TEST_F(BattleMainUITest, ARestartLeavesOneScreenListeningAndTheOldOneHearsNothin
     library::UIManager::closeUI("battlemainui");
     step();
     for (const auto& [name, count] : listeners) {
-        EXPECT_EQ(EventCenter::listenerCount(name), 0u) << name;
+        // Only the controller's own handler is left: it logs each wave for the analytics.
+        const std::size_t controller = name == GameLogicEventConst::waveChange ? 1u : 0u;
+        EXPECT_EQ(EventCenter::listenerCount(name), controller) << name;
     }
 }
 

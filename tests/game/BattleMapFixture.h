@@ -9,6 +9,7 @@
 #include "library/pools/EffectPool.h"
 #include "screens/ScreenTypes.h"
 #include "tests/game/BattleFixture.h"
+#include "tests/game/LevelAccess.h"
 #include "tests/game/ShippedContent.h"
 #include "tests/support/BundleFolder.h"
 
@@ -134,7 +135,7 @@ protected:
             return nullptr;
         }
         flow::GameControl::currentLevel = made;
-        made->id = kTestMap;
+        made->setId(kTestMap);
         made->Init();
         level = made;
         return made;

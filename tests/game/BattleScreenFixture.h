@@ -18,6 +18,7 @@
 #include "screens/battle/SelectEntityInfo.h"
 #include "screens/battle/TowerListUI.h"
 #include "screens/battle/TowerUpgraderUI.h"
+#include "tests/game/LevelAccess.h"
 #include "tests/game/ShippedContent.h"
 #include "tests/game/TowerFixture.h"
 
@@ -86,7 +87,7 @@ protected:
     void openBattle() {
         startBattle();
         // Every tower level is allowed unless a test limits it.
-        level->limitTowerLv = 3;
+        tests::setTowerLimits(*level, 3, level->map().limitTowerIDs());
         view = flow::GameControl::openScreen("battlemainui")->getComponent<BattleMainUI>();
         frame();
     }
@@ -97,7 +98,7 @@ protected:
         object->transform().setPosition(position);
         auto site = object->addComponent<battle::TowerHolder>();
         site->currentLevel = level;
-        level->TowerHolders.push_back(site);
+        level->map().addTowerHolder(site);
         engine::PointerEventData tap;
         site->OnPointerClick(tap);
         return site;
@@ -105,10 +106,10 @@ protected:
     // A tower of row `id` built by the trade on a new site at `position`, its set-up run.
     std::shared_ptr<battle::Tower> builtTower(int id, engine::Vector3 position = {}) {
         tapSite(position);
-        const int gold = level->gold;
-        level->gold = 10000;
+        const int gold = level->economy().gold();
+        tests::setGold(*level, 10000);
         auto made = battle::TowerTrade::buy(level, row(id));
-        level->gold = gold;
+        tests::setGold(*level, gold);
         frame();
         return made;
     }

@@ -117,7 +117,7 @@ protected:
         effect->damage = damage;
         effect->name = name;
         effect->journal = &journal;
-        EffectLauncher::launch(effect);
+        EffectLauncher::launch(effect, level->battle());
         return effect;
     }
 
@@ -142,7 +142,7 @@ TEST_F(EffectManagerTest, AShotFiredInAStepGetsItsFirstTickInThatStep) {
     EXPECT_EQ(shot->transform().position(), engine::Vector3(1, 2, 3));
     logicStep(2);
     EXPECT_DOUBLE_EQ(monster->hp(), 990);
-    EXPECT_EQ(EffectManager::count(), 0u) << "released at the end of the step it ended in";
+    EXPECT_EQ(effects().count(), 0u) << "released at the end of the step it ended in";
     EXPECT_FALSE(shot->gameObject().activeSelf());
     EXPECT_EQ(library::EffectPool::pooledCount(kStrike), 1u);
 }
@@ -155,10 +155,10 @@ TEST_F(EffectManagerTest, AnEffectRegisteredDuringThePassIsTickedAndReleasedInIt
         second = fire(20, "second");
         second->totalFrame = 1;
     };
-    EffectManager::OnFrameUpdate();
+    effects().OnFrameUpdate();
     EXPECT_EQ(journal, (std::vector<std::string>{"first", "second"}));
     EXPECT_DOUBLE_EQ(monster->hp(), 970);
-    EXPECT_EQ(EffectManager::count(), 0u);
+    EXPECT_EQ(effects().count(), 0u);
     EXPECT_EQ(library::EffectPool::pooledCount(kStrike), 2u);
 }
 
@@ -166,9 +166,9 @@ TEST_F(EffectManagerTest, AShotWhoseTargetDiedBeforeItsFirstTickDealsNothing) {
     auto shot = fire(10);
     monster->SetDamage(5000, data::GameConst::Holy_DAMAGE, 0);
     const int damagesBefore = monster->damages;
-    EffectManager::OnFrameUpdate();
+    effects().OnFrameUpdate();
     EXPECT_EQ(monster->damages, damagesBefore);
-    EXPECT_EQ(EffectManager::count(), 0u);
+    EXPECT_EQ(effects().count(), 0u);
     EXPECT_FALSE(shot->isRun);
     EXPECT_EQ(shot->target.get(), nullptr) << "a released effect holds no unit";
     EXPECT_EQ(shot->self.get(), nullptr);
@@ -177,10 +177,10 @@ TEST_F(EffectManagerTest, AShotWhoseTargetDiedBeforeItsFirstTickDealsNothing) {
 TEST_F(EffectManagerTest, AnEffectRegisteredTwiceIsTickedOnce) {
     tests::LogCapture logs;
     auto shot = fire();
-    EffectManager::addEffect(shot);
-    EXPECT_EQ(EffectManager::count(), 1u);
+    effects().addEffect(shot);
+    EXPECT_EQ(effects().count(), 1u);
     EXPECT_TRUE(logs.contains("registered already"));
-    EffectManager::OnFrameUpdate();
+    effects().OnFrameUpdate();
     EXPECT_EQ(journal.size(), 1u);
 }
 
@@ -188,9 +188,9 @@ TEST_F(EffectManagerTest, RemoveAllReleasesEffectsThatNeverEnd) {
     auto endless = fire();
     endless->totalFrame = 1 << 30;
     auto other = fire();
-    EffectManager::OnFrameUpdate();
-    EffectManager::removeAll();
-    EXPECT_EQ(EffectManager::count(), 0u);
+    effects().OnFrameUpdate();
+    effects().removeAll();
+    EXPECT_EQ(effects().count(), 0u);
     EXPECT_FALSE(endless->isRun);
     EXPECT_FALSE(endless->gameObject().activeSelf());
     EXPECT_EQ(library::EffectPool::pooledCount(kStrike), 2u);
@@ -200,11 +200,11 @@ TEST_F(EffectManagerTest, RemovingAnUnregisteredEffectStillReleasesIt) {
     auto shot = EffectLauncher::take<StrikeEffect>(kStrike, {});
     shot->path = kStrike;
     shot->Play();
-    EffectManager::removeEffect(shot);
+    effects().removeEffect(shot);
     EXPECT_FALSE(shot->isRun);
     EXPECT_FALSE(shot->gameObject().activeSelf());
     EXPECT_EQ(library::EffectPool::pooledCount(kStrike), 1u);
-    EffectManager::removeEffect(shot);
+    effects().removeEffect(shot);
     EXPECT_EQ(library::EffectPool::pooledCount(kStrike), 1u) << "the pool keeps one copy";
 }
 
@@ -214,9 +214,9 @@ TEST_F(EffectManagerTest, APooledObjectStartsFromItsTemplatesValues) {
     shot->totalFrame = 9;
     shot->attackCallBack = [](const std::shared_ptr<GameEntity>&) {
     };
-    EffectManager::OnFrameUpdate();
+    effects().OnFrameUpdate();
     EXPECT_EQ(shot->delayFrame, 3);
-    EffectManager::removeEffect(shot); // ended early, its delay not used up
+    effects().removeEffect(shot); // ended early, its delay not used up
     auto again = EffectLauncher::take<StrikeEffect>(kStrike, {});
     ASSERT_EQ(again, shot) << "the same object, back from the pool";
     EXPECT_EQ(again->delayFrame, 0);
@@ -230,8 +230,8 @@ TEST_F(EffectManagerTest, ReleasingAnObjectTheEngineDestroyedOnlyLogs) {
     engine::GameObject::destroy(shot->gameObjectPtr());
     frame();
     EXPECT_TRUE(shot->isDispose);
-    EffectManager::OnFrameUpdate(); // its target lives: it runs on
-    EffectManager::removeEffect(shot);
+    effects().OnFrameUpdate(); // its target lives: it runs on
+    effects().removeEffect(shot);
     EXPECT_TRUE(logs.contains("dispose:" + kStrike));
     EXPECT_EQ(library::EffectPool::pooledCount(kStrike), 0u);
 }
@@ -241,11 +241,11 @@ TEST_F(EffectManagerTest, AnEffectWhoseStepThrowsIsReleasedAndTheOthersRunOn) {
     auto broken = fire(10, "broken");
     broken->throws = true;
     auto good = fire(10, "good");
-    EffectManager::OnFrameUpdate();
+    effects().OnFrameUpdate();
     EXPECT_EQ(journal, (std::vector<std::string>{"broken", "good"}));
     EXPECT_TRUE(logs.contains("broken effect"));
-    EXPECT_EQ(EffectManager::count(), 1u);
-    EXPECT_TRUE(EffectManager::contains(good));
+    EXPECT_EQ(effects().count(), 1u);
+    EXPECT_TRUE(effects().contains(good));
 }
 
 TEST_F(EffectManagerTest, TakingAnEffectWithoutItsComponentGivesNothingAndPoolsTheObject) {
@@ -268,16 +268,16 @@ TEST_F(EffectManagerTest, ABeelineMovementLivesTheStepsItsDistanceTakes) {
     move->callBack = [&] {
         ++calls;
     };
-    EffectLauncher::launch(move);
+    EffectLauncher::launch(move, level->battle());
     EXPECT_EQ(move->lifeFrameTime, 4);
     const float expected[] = {0.33f, 0.66f, 0.99f, 0.99f};
     for (int step = 0; step < 4; ++step) {
         EXPECT_EQ(calls, 0);
-        EffectManager::OnFrameUpdate();
+        effects().OnFrameUpdate();
         EXPECT_NEAR(move->transform().position().x, expected[step], 1e-5f) << "step " << step + 1;
     }
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(EffectManager::count(), 0u);
+    EXPECT_EQ(effects().count(), 0u);
     EXPECT_EQ(move->lifeFrameTime, 0) << "a new use measures its own distance";
 
     tests::LogCapture logs;
@@ -298,6 +298,8 @@ TEST_F(EffectManagerTest, TheLogicStepTicksEffectsAfterTheLevelAndBeforeTheGloba
     auto recording = engine::GameObject::create("journal level")->addComponent<JournalLevel>();
     recording->journal = &journal;
     flow::GameControl::currentLevel = recording;
+    // The effect joins the running battle's own effects.
+    level = recording;
     data::ActiveSkillMakers::setPlain(
         [this](int, int) { return std::make_shared<JournalActiveSkill>(journal); });
     ASSERT_NE(data::GameGlobalData::getActiveSkill(10000), nullptr);

@@ -37,7 +37,7 @@ protected:
         flask->damage = damage;
         flask->damageType = data::GameConst::M_DAMAGE;
         flask->CorrosionDamage = corrosion;
-        EffectLauncher::launch(flask);
+        EffectLauncher::launch(flask, level->battle());
         step();
     }
     std::shared_ptr<CorrosionDebuff> corrosion() const {

@@ -1,6 +1,7 @@
 #include "battle/monsters/Enemy.h"
 
 #include "battle/effects/EffectManager.h"
+#include "battle/units/EntityInfoData.h"
 #include "battle/units/HpMpBar.h"
 #include "data/BuffType.h"
 #include "data/GameConst.h"
@@ -8,8 +9,8 @@
 #include "data/GameLogicEventConst.h"
 #include "engine/anim/ClipPlayer.h"
 #include "flow/level/WayFindPathAgent.h"
-#include "battle/units/EntityInfoData.h"
 #include "tests/game/BattleMapFixture.h"
+#include "tests/game/LevelAccess.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -127,48 +128,48 @@ TEST_F(EnemyTest, DeadGoldIsRaisedByTheLantern) {
 TEST_F(EnemyTest, AKilledMonsterPaysOnceLeavesItsBodyFor45StepsAndSendsACoin) {
     buildMap();
     const auto e = monster();
-    level->gold = 0;
+    tests::setGold(*level, 0);
     e->SetDamage(1000, data::GameConst::Holy_DAMAGE, 0);
     EXPECT_TRUE(e->isDead);
     EXPECT_FALSE(e->isDestory) << "the body stays";
     EXPECT_EQ(clip(*e), "die");
     EXPECT_FALSE(e->_bar->gameObject().activeSelf());
-    EXPECT_EQ(EffectManager::count(), 1u) << "the coin flies to the gold counter";
+    EXPECT_EQ(effects().count(), 1u) << "the coin flies to the gold counter";
     e->SetDamage(1000, data::GameConst::Holy_DAMAGE, 0);
     EXPECT_EQ(e->hp(), 0) << "hits on the body are ignored";
     logicStep();
-    EXPECT_EQ(level->gold, 6);
-    EXPECT_TRUE(level->Enemies.empty());
+    EXPECT_EQ(level->economy().gold(), 6);
+    EXPECT_TRUE(level->GetEnemies().empty());
     // The level's first pass over its dead counts one; 44 more make 45.
     logicStep(43);
     EXPECT_FALSE(e->isDestory);
     logicStep();
     EXPECT_TRUE(e->isDestory);
-    EXPECT_TRUE(level->_deadGameEntities.empty());
-    EXPECT_EQ(level->gold, 6) << "paid once";
+    EXPECT_TRUE(level->units().dying().empty());
+    EXPECT_EQ(level->economy().gold(), 6) << "paid once";
 }
 
 TEST_F(EnemyTest, AtTheCastleItCostsLifeAtOnceAndIsPaidLikeAKillNextStep) {
     auto& row = addMonster(2002, 50, 30.0f); // a unit a step: the road takes four
     row.set_costlife(2);
     buildMap();
-    level->life = 3;
-    level->gold = 0;
+    tests::setLife(*level, 3);
+    tests::setGold(*level, 0);
     const auto e = monster(2002);
     int steps = 0;
     while (!e->isDead && steps < 20) {
         logicStep();
         ++steps;
     }
-    EXPECT_EQ(level->life, 1);
+    EXPECT_EQ(level->economy().life(), 1);
     EXPECT_TRUE(e->isDestory) << "gone at once";
-    EXPECT_EQ(level->gold, 0) << "not yet paid";
-    EXPECT_EQ(EffectManager::count(), 0u) << "no coin";
+    EXPECT_EQ(level->economy().gold(), 0) << "not yet paid";
+    EXPECT_EQ(effects().count(), 0u) << "no coin";
     logicStep();
-    EXPECT_EQ(level->gold, 6);
-    EXPECT_TRUE(level->Enemies.empty());
+    EXPECT_EQ(level->economy().gold(), 6);
+    EXPECT_TRUE(level->GetEnemies().empty());
     level->MinusLife(2);
-    EXPECT_EQ(level->life, 0) << "not below 0";
+    EXPECT_EQ(level->economy().life(), 0) << "not below 0";
 }
 
 TEST_F(EnemyTest, ABlockingSoldierIsWalkedToFacedAndAttacked) {
@@ -222,11 +223,11 @@ TEST_F(EnemyTest, ADodgedBlowShowsTheDodgeMark) {
     buildMap();
     const auto e = monster();
     e->SetDamage(0, data::GameConst::P_DAMAGE, 0);
-    EXPECT_EQ(EffectManager::count(), 1u);
+    EXPECT_EQ(effects().count(), 1u);
     logicStep(Enemy::kDodgeMarkFrames - 1);
-    EXPECT_EQ(EffectManager::count(), 1u) << "the mark stands for thirty steps";
+    EXPECT_EQ(effects().count(), 1u) << "the mark stands for thirty steps";
     logicStep(1);
-    EXPECT_EQ(EffectManager::count(), 0u) << "and then goes back to the pool";
+    EXPECT_EQ(effects().count(), 0u) << "and then goes back to the pool";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "library/pools/EffectPool.h"
 #include "library/screens/UIManager.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/LevelAccess.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -228,7 +229,7 @@ TEST_F(GameControlTest, HasDiamondNeedsStrictlyMore) {
 TEST_F(GameControlTest, AdvertRewardKeys) {
     startGame();
     const auto level = battle(1);
-    level->gold = 0;
+    tests::setGold(*level, 0);
     struct Case {
         const char* key;
         int diamonds;
@@ -238,17 +239,17 @@ TEST_F(GameControlTest, AdvertRewardKeys) {
                           Case{"adsRewardGold", 0, 0}}) {
         SCOPED_TRACE(c.key);
         GameControl::diamond = 0;
-        level->gold = 0;
+        tests::setGold(*level, 0);
         library::EventCenter::dispatchEvent(data::GameLogicEventConst::googleAdsRewardEvent,
                                             std::string(c.key));
         EXPECT_EQ(GameControl::diamond, c.diamonds);
-        EXPECT_EQ(level->gold, c.gold);
+        EXPECT_EQ(level->economy().gold(), c.gold);
     }
     // Without a level the gold reward has nowhere to go.
     GameControl::BackMainScenen();
     library::EventCenter::dispatchEvent(data::GameLogicEventConst::googleAdsRewardEvent,
                                         std::string("OpenGame"));
-    EXPECT_EQ(level->gold, 0);
+    EXPECT_EQ(level->economy().gold(), 0);
 }
 
 TEST_F(GameControlTest, ResetRegistersTheListenersOnce) {
@@ -270,7 +271,7 @@ TEST_F(GameControlTest, RestartMakesANewLevelWithTheSameIdAndTellsAnalytics) {
     GameControl::RestartGame();
     EXPECT_FALSE(first->alive());
     ASSERT_TRUE(GameControl::currentLevel->alive());
-    EXPECT_EQ(GameControl::currentLevel->id, 7);
+    EXPECT_EQ(GameControl::currentLevel->id(), 7);
     std::ifstream in(AnalyticsLog::filePath());
     std::string line;
     int sevens = 0;

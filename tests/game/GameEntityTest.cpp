@@ -405,12 +405,12 @@ TEST_F(GameEntityTest, DodgeSucceedsWhenTheDrawIsAtMostTheDodge) {
     for (const int dodge : {1, 50, 98, 99, 150, -5}) {
         SCOPED_TRACE(dodge);
         monster->dodge = dodge;
-        engine::Random::seed(11);
+        engine::RandomStream mirror(11);
         std::vector<bool> expected;
         for (int i = 0; i < 500; ++i) {
-            expected.push_back(engine::Random::range(0, 100) <= dodge);
+            expected.push_back(mirror.range(0, 100) <= dodge);
         }
-        engine::Random::seed(11);
+        level->battle().begin(11);
         std::vector<bool> rolled;
         for (int i = 0; i < 500; ++i) {
             rolled.push_back(monster->DodgeHit());
@@ -426,20 +426,18 @@ TEST_F(GameEntityTest, DodgeSucceedsWhenTheDrawIsAtMostTheDodge) {
     }
     // A dodge of 0 never dodges and draws nothing.
     monster->dodge = 0;
-    engine::Random::seed(11);
-    const float next = engine::Random::value();
-    engine::Random::seed(11);
+    const float next = engine::RandomStream(11).value();
+    level->battle().begin(11);
     EXPECT_FALSE(monster->DodgeHit());
-    EXPECT_EQ(engine::Random::value(), next);
+    EXPECT_EQ(level->battle().random().value(), next);
 }
 
 TEST_F(GameEntityTest, AttackRollSpansTheBandInSinglePrecision) {
     auto monster = fighter<FakeEnemy>("monster");
     monster->minAttack = 10;
     monster->maxAttack = 20;
-    engine::Random::seed(3);
-    const float r = engine::Random::value();
-    engine::Random::seed(3);
+    const float r = engine::RandomStream(3).value();
+    level->battle().begin(3);
     EXPECT_DOUBLE_EQ(monster->GetAttack(), 10 + 10 * static_cast<double>(r));
 }
 

@@ -5,11 +5,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "flow/GameControl.h"
 #include "flow/platform/AnalyticsLog.h"
 #include "flow/platform/BannerViewController.h"
-#include "flow/GameControl.h"
 #include "library/screens/UIManager.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/LevelAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,8 @@ TEST_F(GameOverUITest, ShowsTheResultAndItsStars) {
 }
 
 TEST_F(GameOverUITest, ALossIsReportedTwiceAndRecordsNothing) {
-    GameControl::currentLevel->currentWaveNum = 4;
+    tests::directWaves(*GameControl::currentLevel, std::vector<int>(4, 1));
+    tests::releaseWaves(*GameControl::currentLevel, 4);
     decide(false, 0);
     EXPECT_EQ(battleFails(R"("map_id":2)"), 1);
     EXPECT_EQ(battleFails(R"("wave":4)"), 1);
@@ -117,7 +119,7 @@ TEST_F(GameOverUITest, AgainRecordsNothingMoreAndPlaysTheLevelAgain) {
     EXPECT_EQ(data::GameGlobalData::getLevelStar(2), 2);
     EXPECT_FALSE(before->alive());
     EXPECT_TRUE(GameControl::currentLevel->alive());
-    EXPECT_EQ(GameControl::currentLevel->id, 2);
+    EXPECT_EQ(GameControl::currentLevel->id(), 2);
     EXPECT_FALSE(library::UIManager::getUI("gameoverui"));
     EXPECT_TRUE(library::UIManager::getUI("battlemainui"));
 }

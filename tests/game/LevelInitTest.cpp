@@ -10,6 +10,7 @@
 #include "flow/level/CurveMeshBuilder.h"
 #include "flow/level/Wave.h"
 #include "tests/game/BattleMapFixture.h"
+#include "tests/game/LevelAccess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MathAssertions.h"
 
@@ -55,31 +56,31 @@ TEST_F(LevelInitTest, LimitsGoldLifeAndTheTowersTheMapAllows) {
         addTower(id, towerLevel);
     }
     buildMap();
-    EXPECT_EQ(level->gold, 230);
-    EXPECT_EQ(level->life, 15);
-    EXPECT_EQ(level->limitTowerLv, 2);
-    EXPECT_EQ(level->limitTowerIDs, std::vector<int>{10021});
-    EXPECT_EQ(level->limitActiveSkillIDs, std::vector<int>{10002});
+    EXPECT_EQ(level->economy().gold(), 230);
+    EXPECT_EQ(level->economy().life(), 15);
+    EXPECT_EQ(level->map().limitTowerLv(), 2);
+    EXPECT_EQ(level->map().limitTowerIDs(), std::vector<int>{10021});
+    EXPECT_EQ(level->map().limitActiveSkillIDs(), std::vector<int>{10002});
     for (const auto& [id, unlocked] :
          {std::pair{10011, true}, {10012, true}, {10021, false}, {10013, false}}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(data::GameGlobalData::checkTowerUnlock(id), unlocked);
     }
-    EXPECT_EQ(level->_currentWaveIndex, 0) << "built";
+    EXPECT_TRUE(level->waves().built());
 }
 
 TEST_F(LevelInitTest, AMapTheCollectionLacksLeavesTheLevelUnbuilt) {
     start();
     level = flow::GameControl::loadMap("map1");
     ASSERT_TRUE(level);
-    level->id = 404;
+    level->setId(404);
     tests::LogCapture log;
     level->Init();
     EXPECT_TRUE(log.contains("Level::Init(404)"));
-    EXPECT_EQ(level->_currentWaveIndex, -1);
-    level->life = 0;
+    EXPECT_FALSE(level->waves().built());
+    tests::setLife(*level, 0);
     level->OnFrameUpdate();
-    EXPECT_FALSE(level->isFinish) << "an unbuilt level does not step";
+    EXPECT_FALSE(level->isFinish()) << "an unbuilt level does not step";
 }
 
 TEST_F(LevelInitTest, BackgroundOnlyForImageIdsAbove1000) {
@@ -109,10 +110,10 @@ TEST_F(LevelInitTest, TowerHoldersStandOnTheMapsPlacesAndKnowTheirLevel) {
         p->set_y(y);
     }
     buildMap();
-    ASSERT_EQ(level->TowerHolders.size(), 2u);
-    EXPECT_TRUE(VectorNear(level->TowerHolders[0]->transform().position(), {-3, 0, 1.5f}));
-    EXPECT_TRUE(VectorNear(level->TowerHolders[1]->transform().position(), {4, 0, -2}));
-    for (const auto& holder : level->TowerHolders) {
+    ASSERT_EQ(level->map().towerHolders().size(), 2u);
+    EXPECT_TRUE(VectorNear(level->map().towerHolders()[0]->transform().position(), {-3, 0, 1.5f}));
+    EXPECT_TRUE(VectorNear(level->map().towerHolders()[1]->transform().position(), {4, 0, -2}));
+    for (const auto& holder : level->map().towerHolders()) {
         EXPECT_EQ(holder->gameObject().name(), "towerHolder");
         EXPECT_EQ(holder->currentLevel.lock(), level);
         EXPECT_EQ(holder->transform().parent(), nullptr) << "at the top of the scene";
@@ -120,7 +121,7 @@ TEST_F(LevelInitTest, TowerHoldersStandOnTheMapsPlacesAndKnowTheirLevel) {
     engine::GameObject::destroy(level->gameObjectPtr());
     frame();
     frame();
-    for (const auto& holder : level->TowerHolders) {
+    for (const auto& holder : level->map().towerHolders()) {
         EXPECT_FALSE(holder->alive()) << "the level's end takes its tower sites";
     }
 }
@@ -165,10 +166,10 @@ TEST_F(LevelInitTest, PartsArePlacedTurnedAndScaledAndTheTwoTowerPartsAreTowers)
     }
     EXPECT_EQ(child("no such part"), nullptr);
     EXPECT_FALSE(log.contains("no such part")) << "a key without a row is skipped without a message";
-    ASSERT_EQ(level->Towers.size(), 2u) << "towers before any wave starts";
-    EXPECT_EQ(level->Towers[0]->gameObject().name(), "mofazhu");
-    EXPECT_EQ(level->Towers[1]->gameObject().name(), "fuzhuta");
-    for (const auto& tower : level->Towers) {
+    ASSERT_EQ(level->GetTowers().size(), 2u) << "towers before any wave starts";
+    EXPECT_EQ(level->GetTowers().at(0)->gameObject().name(), "mofazhu");
+    EXPECT_EQ(level->GetTowers().at(1)->gameObject().name(), "fuzhuta");
+    for (const auto& tower : level->GetTowers()) {
         EXPECT_EQ(tower->currentLevel.lock(), level);
     }
     EXPECT_EQ(raised, (std::vector<std::string>(2, GameLogicEventConst::towerNum_change)));
@@ -183,10 +184,10 @@ TEST_F(LevelInitTest, RoadsGiveLanesAMeshUnderTheGroundsParentAndTheMapsColours)
     map.mutable_mapbgcolor()->set_g(0.25f);
     map.mutable_mapbgcolor()->set_a(1);
     buildMap();
-    ASSERT_EQ(level->Ways.size(), 2u);
-    ASSERT_EQ(level->Ways[0].wayPoints.size(), 3u);
-    EXPECT_EQ(level->Ways[0].wayPoints[0].points.front(), engine::Vector2(-6, 0.3f));
-    const auto plane = level->mapPlane.lock();
+    ASSERT_EQ(level->map().ways().size(), 2u);
+    ASSERT_EQ(level->map().ways()[0].wayPoints.size(), 3u);
+    EXPECT_EQ(level->map().ways()[0].wayPoints[0].points.front(), engine::Vector2(-6, 0.3f));
+    const auto plane = level->map().mapPlane();
     ASSERT_TRUE(plane);
     for (const char* name : {"road0", "road1"}) {
         SCOPED_TRACE(name);
@@ -206,11 +207,10 @@ TEST_F(LevelInitTest, RoadsGiveLanesAMeshUnderTheGroundsParentAndTheMapsColours)
 TEST_F(LevelInitTest, TheGraphIsTheLevelsOwnCopy) {
     straightRoad(testMap(), 0, 3);
     buildMap();
-    ASSERT_EQ(level->wpGraph.nodes_size(), 4);
-    level->wpGraph.mutable_nodes(0)->mutable_point()->set_x(99);
+    ASSERT_EQ(level->map().graph().nodes_size(), 4);
     const auto store =
         std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
-    EXPECT_EQ(store->getMapData(kTestMap).graph().nodes(0).point().x(), 0) << "the stored map is untouched";
+    EXPECT_NE(&store->getMapData(kTestMap).graph(), &level->map().graph()) << "the stored map is not walked";
 }
 
 TEST_F(LevelInitTest, WavesInOrderAndTheCountOfThoseWithADelay) {
@@ -218,10 +218,10 @@ TEST_F(LevelInitTest, WavesInOrderAndTheCountOfThoseWithADelay) {
         testMap().mutable_waves()->add_data()->set_delay(delay);
     }
     buildMap();
-    ASSERT_EQ(level->Waves.size(), 5u);
-    EXPECT_EQ(level->Waves[2]->getWC().delay(), 300);
-    EXPECT_EQ(level->totalWaveNum, 2);
-    EXPECT_EQ(level->currentWaveNum, 0);
+    ASSERT_EQ(level->waves().waves().size(), 5u);
+    EXPECT_EQ(level->waves().waves()[2]->getWC().delay(), 300);
+    EXPECT_EQ(level->waves().totalWaveNum(), 2);
+    EXPECT_EQ(level->waves().currentWaveNum(), 0);
 }
 
 TEST_F(LevelInitTest, TheHeroTakenIntoBattleStandsThreePointsFromTheLanesEnd) {

@@ -146,7 +146,7 @@ TEST_F(LevelMapTest, StartFindsTheWorldMapAndATapObeysTheUnlockRule) {
 
     button(1)->OnPointerClick(tap());
     ASSERT_TRUE(GameControl::currentLevel);
-    EXPECT_EQ(GameControl::currentLevel->id, 1);
+    EXPECT_EQ(GameControl::currentLevel->id(), 1);
     EXPECT_FALSE(map->gameObject().activeSelf()) << "hidden during the battle";
     EXPECT_EQ(library::EventCenter::listenerCount(data::GameLogicEventConst::star_change), 0u)
         << "hidden buttons do not listen";
@@ -158,7 +158,7 @@ TEST_F(LevelMapTest, StartFindsTheWorldMapAndATapObeysTheUnlockRule) {
     EXPECT_TRUE(bright(*button(2)));
     button(1)->OnPointerClick(tap());
     ASSERT_TRUE(GameControl::currentLevel->alive()) << "a won map is played again";
-    EXPECT_EQ(GameControl::currentLevel->id, 1);
+    EXPECT_EQ(GameControl::currentLevel->id(), 1);
 }
 
 TEST_F(LevelMapTest, ShownButtonsFollowStarChanges) {

@@ -12,6 +12,7 @@
 #include "flow/level/Wave.h"
 #include "library/events/EventCenter.h"
 #include "tests/game/BattleFixture.h"
+#include "tests/game/LevelAccess.h"
 #include "tests/support/BundleFolder.h"
 #include "tests/support/LogCapture.h"
 
@@ -61,7 +62,7 @@ template <class Kind, auto Opponents>
 class Fighter final : public Kind {
 public:
     std::shared_ptr<GameEntity> FindTarget() override {
-        return nearestLive((*this->level()).*Opponents, *this);
+        return nearestLive(((*this->level()).*Opponents)(), *this);
     }
     void Init() override {
         bar = HpMpBar::create(this->transform());
@@ -74,8 +75,8 @@ public:
     }
     std::shared_ptr<HpMpBar> bar;
 };
-using FightSoldier = Fighter<Soldier, &flow::Level::Enemies>;
-using FightMonster = Fighter<Enemy, &flow::Level::Soldiers>;
+using FightSoldier = Fighter<Soldier, &flow::Level::GetEnemies>;
+using FightMonster = Fighter<Enemy, &flow::Level::GetSoldiers>;
 
 // Pumps the game controller once a rendered frame, as the start-up object does.
 class ControllerPump final : public engine::Component {
@@ -159,15 +160,17 @@ TEST_F(LevelTest, AStepTicksTowersSoldiersTheHeroThenMonstersEachFromTheLast) {
     level->AddTower(named(unit<FakeTower>("t2"), "tower 2"));
     level->AddSolider(named(unit<FakeSoldier>("s1"), "soldier 1"));
     level->AddSolider(named(unit<FakeSoldier>("s2"), "soldier 2"));
-    level->Hero_ = named(unit<FakeHero>("h"), "hero");
+    level->units().setHero(named(unit<FakeHero>("h"), "hero"));
     level->AddEnemy(named(unit<FakeEnemy>("m1"), "monster 1"));
     level->AddEnemy(named(unit<FakeEnemy>("m2"), "monster 2"));
     frame();
     logicStep();
     EXPECT_EQ(journal, (std::vector<std::string>{"tower 2", "tower 1", "soldier 2", "soldier 1", "hero",
                                                  "monster 2", "monster 1"}));
+    tests::setLife(*level, 0);
+    logicStep();
+    ASSERT_TRUE(level->isFinish());
     journal.clear();
-    level->isFinish = true;
     logicStep();
     EXPECT_TRUE(journal.empty()) << "a finished battle does not step";
 }
@@ -193,18 +196,18 @@ TEST_F(LevelTest, DeadUnitsLeaveTheirListsAndMonstersPayOnce) {
     soldier->isDead = true;
     monster->isDead = true;
     logicStep();
-    EXPECT_TRUE(level->Towers.empty());
+    EXPECT_TRUE(level->GetTowers().empty());
     EXPECT_EQ(towerChanges, 2);
-    EXPECT_TRUE(level->Soldiers.empty());
-    EXPECT_TRUE(level->Enemies.empty());
-    EXPECT_EQ(level->gold, 5);
+    EXPECT_TRUE(level->GetSoldiers().empty());
+    EXPECT_TRUE(level->GetEnemies().empty());
+    EXPECT_EQ(level->economy().gold(), 5);
     EXPECT_EQ(goldChanges, 1);
     // The soldier's base death handling is done at once; the monster's takes three steps.
-    EXPECT_EQ(level->_deadGameEntities, (std::vector<std::shared_ptr<GameEntity>>{monster}));
+    EXPECT_EQ(tests::listed(level->units().dying()), (std::vector<std::shared_ptr<GameEntity>>{monster}));
     logicStep(2);
-    EXPECT_TRUE(level->_deadGameEntities.empty());
+    EXPECT_TRUE(level->units().dying().empty());
     EXPECT_EQ(monster->deadSteps, 3);
-    EXPECT_EQ(level->gold, 5);
+    EXPECT_EQ(level->economy().gold(), 5);
 }
 
 TEST_F(LevelTest, UnitsAddedDuringTheWalkAreTickedByTheListsStillToCome) {
@@ -241,7 +244,7 @@ TEST_F(LevelTest, UnitsAddedDuringTheWalkAreTickedByTheListsStillToCome) {
     EXPECT_FALSE(ticked(*spawned)) << "the monster list is walked from its end";
 }
 
-TEST_F(LevelTest, AUnitMadeDuringALogicStepStartsAfterTheFramesLastStep) {
+TEST_F(LevelTest, AUnitMadeDuringALogicStepIsSetUpWhenItJoinsWhateverTheStepsOfTheFrame) {
     engine::GameObject::create("pump")->addComponent<ControllerPump>();
     auto tower = unit<FakeTower>("tower");
     level->AddTower(tower);
@@ -260,11 +263,12 @@ TEST_F(LevelTest, AUnitMadeDuringALogicStepStartsAfterTheFramesLastStep) {
     };
     loop.frame(2.5f * kFrame); // two logic steps in one rendered frame
     ASSERT_NE(spawned, nullptr);
-    EXPECT_EQ(statesSeen, std::vector<int>{-1}) << "ticked in the second step without its start hook";
-    EXPECT_EQ(spawned->inits, 0);
+    EXPECT_EQ(spawned->inits, 1);
+    EXPECT_EQ(statesSeen, std::vector<int>{GameConst::EntityState_Walk})
+        << "set up as it joined, it was walked in the step that made it";
     EXPECT_FLOAT_EQ(spawned->transform().position().y, 0.0f) << "its depth was set";
     loop.frame(kFrame);
-    EXPECT_EQ(spawned->inits, 1);
+    EXPECT_EQ(spawned->inits, 1) << "the frame's own start pass does not set it up again";
 }
 
 TEST_F(LevelTest, DisposeDestroysEveryUnitAndReleasesEveryEffect) {
@@ -272,7 +276,7 @@ TEST_F(LevelTest, DisposeDestroysEveryUnitAndReleasesEveryEffect) {
     level->AddTower(tower);
     auto soldier = unit<FakeSoldier>("soldier");
     level->AddSolider(soldier);
-    level->Hero_ = unit<FakeHero>("hero");
+    level->units().setHero(unit<FakeHero>("hero"));
     auto monster = unit<SlowDyingEnemy>("monster");
     level->AddEnemy(monster);
     auto dying = unit<SlowDyingEnemy>("dying");
@@ -285,17 +289,17 @@ TEST_F(LevelTest, DisposeDestroysEveryUnitAndReleasesEveryEffect) {
             ->instantiate(nullptr);
     });
     auto mark = EffectLauncher::take<BaseEffect>("assets/gamelogic/res/prefab/effect/mark.prefab", {});
-    EffectLauncher::launch(mark);
+    EffectLauncher::launch(mark, level->battle());
     engine::GameObject::destroy(level->gameObjectPtr());
     frame();
-    EXPECT_TRUE(level->Towers.empty() && level->Soldiers.empty() && level->Enemies.empty());
-    EXPECT_TRUE(level->_deadGameEntities.empty());
+    EXPECT_TRUE(level->GetTowers().empty() && level->GetSoldiers().empty() && level->GetEnemies().empty());
+    EXPECT_TRUE(level->units().dying().empty());
     for (const auto& u : std::vector<std::shared_ptr<GameEntity>>{tower, soldier, monster, dying}) {
         EXPECT_TRUE(u->isDestory) << u->gameObject().name();
     }
     EXPECT_EQ(monster->destroys, 1);
     EXPECT_EQ(dying->destroys, 1) << "the pending dead are destroyed too";
-    EXPECT_EQ(EffectManager::count(), 0u);
+    EXPECT_EQ(effects().count(), 0u);
     EXPECT_FALSE(mark->isRun);
 }
 
@@ -304,10 +308,10 @@ TEST_F(LevelTest, LifeFloorsAtZeroAndEachLossIsAnnounced) {
     library::EventCenter::addListener(
         data::GameLogicEventConst::life_change,
         library::EventHandler::keyed(this, "life", [&](const std::string&, std::any&) { ++announced; }));
-    level->life = 3;
+    tests::setLife(*level, 3);
     level->MinusLife(2);
     level->MinusLife(2);
-    EXPECT_EQ(level->life, 0);
+    EXPECT_EQ(level->economy().life(), 0);
     EXPECT_EQ(announced, 2);
 }
 
@@ -340,19 +344,19 @@ protected:
         }
         start();
         level = engine::GameObject::create("level")->addComponent<flow::Level>();
-        level->id = kMap;
+        level->setId(kMap);
         level->Init();
         flow::GameControl::currentLevel = level;
     }
     // Steps until a release (at most `limit`); the release's step number, 0 for none. Counts the
     // steps that began with no active wave, and lets released waves run as the wave button does.
     int stepToRelease(int limit = 1000) {
-        const int before = level->currentWaveNum;
+        const int before = level->waves().currentWaveNum();
         for (int step = 1; step <= limit; ++step) {
             emptyStarts += level->getCurrentWave().empty() ? 1 : 0;
             logicStep();
-            if (level->currentWaveNum != before) {
-                level->startNextWave = true;
+            if (level->waves().currentWaveNum() != before) {
+                level->waves().setStartNextWave();
                 return step;
             }
         }
@@ -374,7 +378,7 @@ TEST_F(LevelStepTest, AWaveGoesOutOnTheStepAfterItsDelay) {
         SCOPED_TRACE(c.name);
         build({c.delay});
         EXPECT_EQ(stepToRelease(), c.step);
-        EXPECT_EQ(level->currentWaveNum, 1);
+        EXPECT_EQ(level->waves().currentWaveNum(), 1);
         EXPECT_EQ(level->getCurrentWave().size(), 1u);
         EXPECT_TRUE(level->getCurrentWave().front()->isRunning);
         engine::GameObject::destroy(level->gameObjectPtr());
@@ -386,15 +390,15 @@ TEST_F(LevelStepTest, AWaveGoesOutOnTheStepAfterItsDelay) {
 
 TEST_F(LevelStepTest, WavesOfDelayZeroGoWithTheOneBeforeAndTheNextCountsFromAnEmptyField) {
     build({60, 0, 0, 120});
-    EXPECT_EQ(level->totalWaveNum, 2);
+    EXPECT_EQ(level->waves().totalWaveNum(), 2);
     EXPECT_EQ(stepToRelease(), 61);
     EXPECT_EQ(level->getCurrentWave().size(), 3u);
-    EXPECT_EQ(level->currentWaveNum, 1);
+    EXPECT_EQ(level->waves().currentWaveNum(), 1);
     EXPECT_EQ(waveChanges, 1) << "one release of three waves";
     emptyStarts = 0;
     EXPECT_GT(stepToRelease(), 0);
     EXPECT_EQ(emptyStarts, 121) << "released in the 121st step that began with no active wave";
-    EXPECT_EQ(level->currentWaveNum, 2);
+    EXPECT_EQ(level->waves().currentWaveNum(), 2);
     EXPECT_EQ(waveChanges, 2);
 }
 
@@ -403,11 +407,11 @@ TEST_F(LevelStepTest, ReleasedWavesWaitForTheStartSignal) {
     logicStep();
     ASSERT_EQ(level->getCurrentWave().size(), 1u);
     const auto wave = level->getCurrentWave().front();
-    EXPECT_FALSE(level->startNextWave);
+    EXPECT_FALSE(level->waves().startNextWave());
     logicStep(30);
     EXPECT_EQ(wave->_currentIndex, 0) << "no group started while the wave may not run";
     tests::LogCapture log;
-    level->startNextWave = true;
+    level->waves().setStartNextWave();
     logicStep();
     EXPECT_EQ(wave->_currentIndex, 1);
     EXPECT_EQ(log.count("monster 404 has no row"), 1u) << "the missing monster is skipped";
@@ -423,13 +427,13 @@ TEST_F(LevelStepTest, TheBattleIsWonOnceEveryWaveIsOutAndNoMonsterIsLeft) {
     tests::LogCapture log;
     stepToRelease();
     logicStep(10);
-    EXPECT_FALSE(level->isFinish) << "a monster is still on the field";
+    EXPECT_FALSE(level->isFinish()) << "a monster is still on the field";
     monster->isDead = true;
     logicStep();
-    EXPECT_TRUE(level->Enemies.empty());
-    EXPECT_FALSE(level->isFinish) << "the step that takes it out began with it";
+    EXPECT_TRUE(level->GetEnemies().empty());
+    EXPECT_FALSE(level->isFinish()) << "the step that takes it out began with it";
     logicStep();
-    EXPECT_TRUE(level->isFinish);
+    EXPECT_TRUE(level->isFinish());
     EXPECT_EQ(log.count("you win!!!!!!!!!!!!!!"), 1u);
     logicStep(5);
     EXPECT_EQ(log.count("you win!!!!!!!!!!!!!!"), 1u) << "a finished battle does not step";
@@ -443,7 +447,7 @@ TEST_F(LevelStepTest, ALossEndsTheBattleOnceAndTheStepRunsOnOnce) {
     frame();
     tests::LogCapture log;
     logicStep();
-    EXPECT_TRUE(level->isFinish);
+    EXPECT_TRUE(level->isFinish());
     EXPECT_EQ(log.count("you lose!!!!!!!!!!!!"), 1u);
     EXPECT_FALSE(log.contains("you win")) << "no waves and no monsters: still only the loss";
     EXPECT_EQ(journal.size(), 1u) << "the units ticked once in the losing step";
@@ -456,7 +460,7 @@ TEST_F(LevelStepTest, StarsForTheLifeLeft) {
     build({90});
     for (const auto& [life, stars] : {std::pair{20, 3}, {18, 3}, {17, 2}, {5, 2}, {4, 1}, {1, 1}, {0, 0}}) {
         SCOPED_TRACE(life);
-        level->life = life;
+        tests::setLife(*level, life);
         EXPECT_EQ(level->getStarNum(), stars);
     }
 }
@@ -471,19 +475,19 @@ TEST_F(LevelStepTest, GoldIsDoubledWhileTheBoostRunsAndNeverFallsBelowZero) {
     for (const Case c : {Case{4999, 14}, Case{5000, 7}}) {
         SCOPED_TRACE(c.now);
         flow::GameControl::ServerTime(c.now);
-        level->gold = 0;
+        tests::setGold(*level, 0);
         level->AddGold(7);
-        EXPECT_EQ(level->gold, c.added);
+        EXPECT_EQ(level->economy().gold(), c.added);
     }
     int goldChanges = 0;
     library::EventCenter::addListener(
         data::GameLogicEventConst::gold_change,
         library::EventHandler::keyed(this, "gold", [&](const std::string&, std::any&) { ++goldChanges; }));
-    level->gold = 30;
+    tests::setGold(*level, 30);
     EXPECT_TRUE(level->hasGold(30));
     EXPECT_FALSE(level->hasGold(31));
     level->MinusGold(50);
-    EXPECT_EQ(level->gold, 0);
+    EXPECT_EQ(level->economy().gold(), 0);
     EXPECT_EQ(goldChanges, 1);
 }
 
@@ -507,8 +511,8 @@ protected:
 
     // The hit points of both after every logic step, until one is dead (at most 60 s).
     Trace fight(std::uint32_t seed) {
-        engine::Random::seed(seed);
         flow::GameControl::reset();
+        flow::GameControl::setBattleSeed(seed);
         flow::GameControl::UnPause();
         auto battleLevel = engine::GameObject::create("level")->addComponent<TracedLevel>();
         build(*battleLevel);

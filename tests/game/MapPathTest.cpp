@@ -4,6 +4,7 @@
 #include "data/GameGlobalData.h"
 #include "data/GameLogicEventConst.h"
 #include "tests/game/BattleFixture.h"
+#include "tests/game/LevelAccess.h"
 #include "tests/support/MathAssertions.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ protected:
         startBattle();
         road = engine::GameObject::create("road0")->addComponent<flow::MapPath>();
         hero = unit<SentHero>("hero");
-        level->Hero_ = hero;
+        level->units().setHero(hero);
         frame();
         for (const std::string* name :
              {&GameLogicEventConst::showTowerMenu, &GameLogicEventConst::selectedHero}) {

@@ -6,6 +6,7 @@
 #include "flow/CameraPreset.h"
 #include "flow/level/LevelTypes.h"
 #include "tests/game/BattleMapFixture.h"
+#include "tests/game/LevelAccess.h"
 #include "tests/support/MathAssertions.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ protected:
         camera = engine::Camera::main();
         camera->gameObject().addComponent<flow::CameraControl>();
         flow::CameraPreset::battle().apply();
-        view = level->mapPlane.lock()->getComponent<flow::MapView>();
+        view = level->map().mapPlane()->getComponent<flow::MapView>();
         ASSERT_TRUE(view);
         frame();
         library::EventCenter::addListener(

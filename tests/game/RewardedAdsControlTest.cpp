@@ -4,6 +4,7 @@
 #include "flow/platform/AdvertPanel.h"
 #include "library/framework/Loom.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/LevelAccess.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ TEST_F(RewardedAdsControlTest, EveryOutcomeEndsThePauseAndPaysOnlyAWatchedAdvert
             ASSERT_TRUE(ads.rewardAdIsLoaded());
         }
         GameControl::diamond = 0;
-        GameControl::currentLevel->gold = 0;
+        tests::setGold(*GameControl::currentLevel, 0);
         GameControl::Pause(PauseReason::Advert);
         ads.openAd(c.key);
         if (c.outcome == Outcome::Skipped) {
@@ -70,7 +71,7 @@ TEST_F(RewardedAdsControlTest, EveryOutcomeEndsThePauseAndPaysOnlyAWatchedAdvert
         EXPECT_FALSE(GameControl::IsPause());
         EXPECT_FALSE(panel());
         EXPECT_EQ(GameControl::diamond, c.diamonds);
-        EXPECT_EQ(GameControl::currentLevel->gold, c.gold);
+        EXPECT_EQ(GameControl::currentLevel->economy().gold(), c.gold);
         EXPECT_EQ(log.contains("广告没有加载完成!"), c.outcome == Outcome::NotLoaded);
         EXPECT_TRUE(ads.rewardAdIsLoaded()) << "the next advert loads after each one";
     }

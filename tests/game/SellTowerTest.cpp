@@ -6,6 +6,7 @@
 #include "screens/battle/TowerListUI.h"
 #include "screens/battle/TowerUpgraderUI.h"
 #include "tests/game/BattleScreenFixture.h"
+#include "tests/game/LevelAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -41,50 +42,50 @@ TEST_F(SellTowerTest, TheButtonShowsAndPaysTheRefundUndoubledAndASitesStandsInTh
         ASSERT_EQ(t->paidGold, c.cost);
         tapTower(*t);
         EXPECT_EQ(sell()->sellText->text, c.refund);
-        level->gold = 0;
+        tests::setGold(*level, 0);
         press(sell()->btn);
-        EXPECT_EQ(level->gold, c.paid) << "not doubled by the boost";
+        EXPECT_EQ(level->economy().gold(), c.paid) << "not doubled by the boost";
         EXPECT_TRUE(t->isDead);
-        ASSERT_EQ(level->TowerHolders.size(), 1u);
-        EXPECT_EQ(level->TowerHolders[0]->transform().position(), (engine::Vector3{3, 0, -2}));
+        ASSERT_EQ(level->map().towerHolders().size(), 1u);
+        EXPECT_EQ(level->map().towerHolders()[0]->transform().position(), (engine::Vector3{3, 0, -2}));
         EXPECT_FALSE(shown(*view->towerUpgrader));
         step();
-        level->TowerHolders.clear();
+        tests::clearTowerHolders(*level);
     }
 }
 
 TEST_F(SellTowerTest, BuildingAndSellingUnderTheDoubleGoldBoostLosesGold) {
     doubleGold();
-    level->gold = 500;
+    tests::setGold(*level, 500);
     tapSite({1, 0, 1});
-    int before = level->gold;
+    int before = level->economy().gold();
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
-        level->selectTowerHolder = level->TowerHolders.back();
+        level->map().selectTowerHolderNow(level->map().towerHolders().back());
         library::EventCenter::dispatchEvent(data::GameLogicEventConst::showTowerMenu, true);
         press(view->towerMenu->towers[0]->btn);
-        ASSERT_EQ(level->Towers.size(), 1u);
+        ASSERT_EQ(level->GetTowers().size(), 1u);
         frame();
-        tapTower(*level->Towers[0]);
+        tapTower(*level->GetTowers().at(0));
         press(sell()->btn);
         step();
-        EXPECT_LT(level->gold, before);
-        before = level->gold;
+        EXPECT_LT(level->economy().gold(), before);
+        before = level->economy().gold();
     }
-    EXPECT_EQ(level->gold, 500 - 5 * (100 - 61));
+    EXPECT_EQ(level->economy().gold(), 500 - 5 * (100 - 61));
 }
 
 TEST_F(SellTowerTest, AButtonWhoseTowerIsGoneDoesNothing) {
     const auto t = builtTower(kMetal);
     tapTower(*t);
     press(sell()->btn);
-    const int gold = level->gold;
+    const int gold = level->economy().gold();
     sell()->sellFun();
-    EXPECT_EQ(level->gold, gold);
-    EXPECT_EQ(level->TowerHolders.size(), 1u);
+    EXPECT_EQ(level->economy().gold(), gold);
+    EXPECT_EQ(level->map().towerHolders().size(), 1u);
     step();
     sell()->sellFun();
-    EXPECT_EQ(level->gold, gold);
+    EXPECT_EQ(level->economy().gold(), gold);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "battle/skills/SkillSlot.h"
 #include "tests/game/BattleFixture.h"
+#include "tests/game/LevelAccess.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -130,7 +131,7 @@ TEST_F(SkillTest, SearchByTypeTakesTheLevelsListsAndTheFlyingTest) {
     monster("walker", {1, 0, 0});
     monster("flyer", {1.5f, 0, 0})->isFlying = true;
     level->AddSolider(unit<FakeSoldier>("soldier", {1, 0, 1}));
-    level->Hero_ = unit<FakeHero>("hero", {0, 0, 3});
+    level->units().setHero(unit<FakeHero>("hero", {0, 0, 3}));
     struct Case {
         const char* name;
         int type;

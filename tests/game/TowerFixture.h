@@ -8,10 +8,12 @@
 #include "tests/game/BattleFixture.h"
 
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace battle {
@@ -99,16 +101,20 @@ protected:
         return *row;
     }
 
-    // A tower of row `id` filed with the level; its set-up runs at the next frame.
+    // A tower of row `id`, given what `before` sets, filed with the level, which sets it up.
     template <class T = ProbeTower>
-    std::shared_ptr<T> tower(int id, engine::Vector3 position = {}) {
+    std::shared_ptr<T> tower(int id, engine::Vector3 position = {},
+                             const std::type_identity_t<std::function<void(T&)>>& before = nullptr) {
         auto made = unit<T>("tower " + std::to_string(id), position);
         made->id = id;
         made->WuXingID = id / 10 % 10;
-        level->AddTower(made);
         if constexpr (std::is_same_v<T, ProbeTower>) {
             made->steps = &steps;
         }
+        if (before) {
+            before(*made);
+        }
+        level->AddTower(made);
         return made;
     }
     // A monster standing at `position` that never fights back.

@@ -1,6 +1,7 @@
 #include "battle/towers/TowerHolder.h"
 
 #include "data/GameLogicEventConst.h"
+#include "tests/game/LevelAccess.h"
 #include "tests/game/TowerFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -22,7 +23,7 @@ protected:
         object->transform().setPosition(position);
         auto made = object->addComponent<TowerHolder>();
         made->currentLevel = level;
-        level->TowerHolders.push_back(made);
+        level->map().addTowerHolder(made);
         return made;
     }
 };
@@ -34,7 +35,7 @@ TEST_F(TowerHolderTest, TheLastHolderTappedIsSelectedAndEachTapAsksForTheBuildMe
     engine::PointerEventData data;
     first->OnPointerClick(data);
     second->OnPointerClick(data);
-    EXPECT_EQ(level->selectTowerHolder.lock(), second);
+    EXPECT_EQ(level->map().selectedTowerHolder(), second);
     const auto shown = payloads(data::GameLogicEventConst::showTowerMenu);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(std::any_cast<bool>(shown[1]));
@@ -47,8 +48,8 @@ TEST_F(TowerHolderTest, DisposeClearsTheSelectionLeavesTheListAndDestroysTheHold
     engine::PointerEventData data;
     built->OnPointerClick(data);
     built->dispose();
-    EXPECT_TRUE(level->selectTowerHolder.expired());
-    EXPECT_EQ(level->TowerHolders, (std::vector<std::shared_ptr<TowerHolder>>{kept}));
+    EXPECT_TRUE(!level->map().selectedTowerHolder());
+    EXPECT_EQ(level->map().towerHolders(), (std::vector<std::shared_ptr<TowerHolder>>{kept}));
     EXPECT_FALSE(built->alive());
 }
 

@@ -4,6 +4,7 @@
 #include "data/GameLogicEventConst.h"
 #include "screens/battle/TowerListItem.h"
 #include "tests/game/BattleScreenFixture.h"
+#include "tests/game/LevelAccess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MathAssertions.h"
 
@@ -25,8 +26,8 @@ protected:
 TEST_F(TowerListUITest, OffersTheFirstTowerOfEachLineWithItsPriceOrItsLock) {
     addTowerRow(kMetal, 2, 10, 20, 1.0f, 3.0f, 100, 1);
     openBattle();
-    level->limitTowerLv = 1;
-    level->limitTowerIDs = {kFire};
+    tests::setTowerLimits(*level, 1, level->map().limitTowerIDs());
+    tests::setTowerLimits(*level, level->map().limitTowerLv(), {kFire});
     ASSERT_TRUE(menu());
     EXPECT_FALSE(shown(*menu())) << "hidden when the battle opens";
     tapSite({0, 0, 0});
@@ -58,11 +59,11 @@ TEST_F(TowerListUITest, OffersTheFirstTowerOfEachLineWithItsPriceOrItsLock) {
         ASSERT_TRUE(item.icon->sprite) << "the tower's picture from the atlas";
         EXPECT_EQ(item.icon->sprite->name(), std::to_string(c.id));
     }
-    level->gold = 1000;
+    tests::setGold(*level, 1000);
     press(offer(0)->btn);
     offer(3)->clickFun();
-    EXPECT_TRUE(level->Towers.empty()) << "a locked offer ignores taps";
-    EXPECT_EQ(level->gold, 1000);
+    EXPECT_TRUE(level->GetTowers().empty()) << "a locked offer ignores taps";
+    EXPECT_EQ(level->economy().gold(), 1000);
 }
 
 TEST_F(TowerListUITest, ABuildWithGoldEqualToThePriceAndOneBelow) {
@@ -76,24 +77,25 @@ TEST_F(TowerListUITest, ABuildWithGoldEqualToThePriceAndOneBelow) {
         SCOPED_TRACE(c.name);
         tests::LogCapture log;
         const auto site = tapSite({1, 0, 1});
-        level->gold = c.gold;
-        const std::size_t towers = level->Towers.size();
-        const int waves = level->currentWaveNum;
+        tests::setGold(*level, c.gold);
+        const std::size_t towers = level->GetTowers().size();
+        const int waves = level->waves().currentWaveNum();
         press(offer(0)->btn);
-        EXPECT_EQ(level->Towers.size(), towers + (c.built ? 1 : 0));
-        EXPECT_EQ(level->gold, c.built ? 0 : c.gold);
-        EXPECT_EQ(level->currentWaveNum, waves);
+        EXPECT_EQ(level->GetTowers().size(), towers + (c.built ? 1 : 0));
+        EXPECT_EQ(level->economy().gold(), c.built ? 0 : c.gold);
+        EXPECT_EQ(level->waves().currentWaveNum(), waves);
         if (c.built) {
             EXPECT_FALSE(site->alive());
-            EXPECT_TRUE(level->TowerHolders.empty());
-            EXPECT_TRUE(level->selectTowerHolder.expired());
+            EXPECT_TRUE(level->map().towerHolders().empty());
+            EXPECT_TRUE(!level->map().selectedTowerHolder());
             EXPECT_FALSE(shown(*menu()));
             EXPECT_FALSE(shown(*view->towerUpgrader));
             EXPECT_TRUE(toasts().empty());
-            EXPECT_EQ(level->Towers.back()->transform().position(), (engine::Vector3{1, 0, 1}));
+            EXPECT_EQ(tests::listed(level->GetTowers()).back()->transform().position(),
+                      (engine::Vector3{1, 0, 1}));
         } else {
             EXPECT_TRUE(site->alive());
-            EXPECT_EQ(level->selectTowerHolder.lock(), site);
+            EXPECT_EQ(level->map().selectedTowerHolder(), site);
             EXPECT_TRUE(shown(*menu())) << "the menu stays for another choice";
             EXPECT_EQ(toasts(), (std::vector<std::string>{flow::GameControl::getLang("map_lable1")}));
             EXPECT_TRUE(log.contains("金币不足无法建造！"));
@@ -118,10 +120,10 @@ TEST_F(TowerListUITest, TheBuildBoostLowersThePriceShownAndChargedAndOnlyItsTech
     EXPECT_EQ(price(*offer(1)), "135") << "but no other";
     EventCenter::dispatchEvent(GameLogicEventConst::technology_change, 1003);
     EXPECT_EQ(price(*offer(1)), "142") << "150 less 5% rounds down";
-    level->gold = 142;
+    tests::setGold(*level, 142);
     press(offer(1)->btn);
-    ASSERT_EQ(level->Towers.size(), 1u);
-    EXPECT_EQ(level->gold, 0) << "the price shown is the price charged";
+    ASSERT_EQ(level->GetTowers().size(), 1u);
+    EXPECT_EQ(level->economy().gold(), 0) << "the price shown is the price charged";
 }
 
 TEST_F(TowerListUITest, TheMenuOpensAtTheSelectedSiteInsideTheScreenAndClosesWhereItIs) {
@@ -171,7 +173,7 @@ TEST_F(TowerListUITest, AnOfferKeepsTheLocksOfItsFirstShowingUntilTheBattleScree
     tapSite({0, 0, 0});
     EXPECT_FALSE(offer(0)->_showLock);
     EventCenter::dispatchEvent(GameLogicEventConst::showTowerMenu, false);
-    level->limitTowerLv = 0;
+    tests::setTowerLimits(*level, 0, level->map().limitTowerIDs());
     tapSite({0, 0, 0});
     EXPECT_FALSE(offer(0)->_showLock) << "filled once per battle screen";
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsRaycaster.h"
 #include "engine/platform/PlatformEvent.h"
 #include "engine/render/Camera.h"
+#include "tests/game/LevelAccess.h"
 #include "tests/game/ShippedContent.h"
 #include "tests/game/TowerFixture.h"
 #include "tests/support/LogCapture.h"
@@ -32,9 +33,9 @@ protected:
     // A seed whose second draw does (or does not) fall at or below the crit chance of 0.3.
     static std::uint32_t seedWithCrit(bool crit) {
         for (std::uint32_t seed = 1;; ++seed) {
-            engine::Random::seed(seed);
-            engine::Random::value();
-            if ((engine::Random::value() <= 0.3f) == crit) {
+            engine::RandomStream draws(seed);
+            draws.value();
+            if ((draws.value() <= 0.3f) == crit) {
                 return seed;
             }
         }
@@ -79,11 +80,11 @@ TEST_F(TowerTest, UpdateAttrAppliesTheFiveElementBonusesTheSeamsGrant) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto t = tower(c.id);
-        t->same = c.same;
-        t->atob = c.atob;
-        t->wuxing = c.wuxing;
-        frame();
+        auto t = tower(c.id, {}, [&c](ProbeTower& made) {
+            made.same = c.same;
+            made.atob = c.atob;
+            made.wuxing = c.wuxing;
+        });
         EXPECT_DOUBLE_EQ(t->minAttack, c.minAttack);
         EXPECT_DOUBLE_EQ(t->maxAttack, c.maxAttack);
         EXPECT_EQ(t->attackInterval, c.interval);
@@ -141,7 +142,7 @@ TEST_F(TowerTest, ABuffEndingAfterOtherTowersCameAndWentLeavesTheTowerAtItsRow) 
     EXPECT_EQ(buff->undos, 1);
     EXPECT_EQ(buffed->attackInterval, 30);
     EXPECT_FLOAT_EQ(buffed->attackRange, 3.0f);
-    EXPECT_EQ(level->Towers.size(), 1u);
+    EXPECT_EQ(level->GetTowers().size(), 1u);
 }
 
 TEST_F(TowerTest, OnlyTheBuildCostStatusMakesTheTowerRecompute) {
@@ -175,7 +176,7 @@ TEST_F(TowerTest, ATowerWithoutARowIsLoggedAndRemoved) {
     EXPECT_EQ(t->getTowerConfig(), nullptr);
     step();
     frame();
-    EXPECT_TRUE(level->Towers.empty());
+    EXPECT_TRUE(level->GetTowers().empty());
     EXPECT_FALSE(t->alive());
 }
 
@@ -199,7 +200,7 @@ TEST_F(TowerTest, TheSearchEllipseIsHalfAsDeepAsItIsWideAndItsRimCounts) {
         SCOPED_TRACE(c.name);
         auto m = monster(c.at);
         EXPECT_EQ(t->FindTarget(), c.found ? m : nullptr);
-        level->Enemies.clear();
+        m->DestroySelf();
     }
 }
 
@@ -227,7 +228,7 @@ TEST_F(TowerTest, TheSearchSkipsTheDeadTheInvisibleAndFliersWhenToldTo) {
         auto m = monster({1, 0, 0});
         c.make(*m);
         EXPECT_EQ(t->FindTarget(), c.found ? m : nullptr);
-        level->Enemies.clear();
+        m->DestroySelf();
     }
 }
 
@@ -322,7 +323,7 @@ TEST_F(TowerTest, GetAttackAddsCritDoubleDamageAndTheElementToOneBase) {
             m->WuXingID = c.targetElement;
             t->target = m;
         }
-        engine::Random::seed(seedWithCrit(c.critRolls));
+        level->battle().begin(seedWithCrit(c.critRolls));
         EXPECT_DOUBLE_EQ(t->GetAttack(), c.expected);
     }
 }
@@ -332,9 +333,8 @@ TEST_F(TowerTest, TheRollIsTheFirstDrawAcrossTheBandAndAnEndedBoostAddsNothing) 
     frame();
     flow::GameControl::ServerTime(1000);
     GameGlobalData::SetStatusTime(BuffType::DoubleDamageDuration, 1000);
-    engine::Random::seed(11);
-    const float r = engine::Random::value();
-    engine::Random::seed(11);
+    const float r = engine::RandomStream(11).value();
+    level->battle().begin(11);
     EXPECT_DOUBLE_EQ(t->GetAttack(), 10 + 10.0 * r);
 }
 
@@ -344,13 +344,13 @@ TEST_F(TowerTest, ACritShowsItsMarkAtTheTargetsHitPointOnThirtySteps) {
     auto m = monster({1, 0, 2});
     t->target = m;
     GameGlobalData::SetStatus(BuffType::CritDamage, 0.5f);
-    engine::Random::seed(seedWithCrit(true));
+    level->battle().begin(seedWithCrit(true));
     t->GetAttack();
-    ASSERT_EQ(EffectManager::count(), 1u);
+    ASSERT_EQ(effects().count(), 1u);
     step(29);
-    EXPECT_EQ(EffectManager::count(), 1u);
+    EXPECT_EQ(effects().count(), 1u);
     step();
-    EXPECT_EQ(EffectManager::count(), 0u);
+    EXPECT_EQ(effects().count(), 0u);
     ASSERT_EQ(library::EffectPool::pooledCount(Tower::kCritPath), 1u);
     const auto mark = library::EffectPool::getEffect(Tower::kCritPath);
     EXPECT_TRUE(engine::Vector3::Distance(mark->transform().position(), {1, 0, 2.5f}) < 1e-5f)
@@ -420,15 +420,15 @@ TEST_F(TowerTest, TheRallyPointIsTheNearestGraphNodeOrTheTowersGroundWithoutOne)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        level->wpGraph.Clear();
-        for (const auto& [x, y] : c.nodes) {
-            auto* point = level->wpGraph.add_nodes()->mutable_point();
-            point->set_x(x);
-            point->set_y(y);
-        }
-        auto t = tower(kMetal, {2, 0, 3});
-        t->presetRallyPoint = c.preset;
-        frame();
+        tests::editGraph(*level, [&c](ConfigProtobuf::WaypointGraph& graph) {
+            graph.Clear();
+            for (const auto& [x, y] : c.nodes) {
+                auto* point = graph.add_nodes()->mutable_point();
+                point->set_x(x);
+                point->set_y(y);
+            }
+        });
+        auto t = tower(kMetal, {2, 0, 3}, [&c](ProbeTower& made) { made.presetRallyPoint = c.preset; });
         EXPECT_FLOAT_EQ(t->rallyPoint.x, c.expected.x);
         EXPECT_FLOAT_EQ(t->rallyPoint.y, 0);
         EXPECT_FLOAT_EQ(t->rallyPoint.z, c.expected.z);
@@ -527,7 +527,7 @@ TEST_F(TowerTest, AShippedTowerShootsAMonsterInRangeToDeathTheSameWayForOneSeed)
     bundles.install();
     library::EffectPool::setTemplateSource(&flow::GameControl::instantiate);
     const auto fight = [&] {
-        engine::Random::seed(2024);
+        flow::GameControl::setBattleSeed(2024);
         library::EffectPool::clear();
         level = engine::GameObject::create("level")->addComponent<flow::Level>();
         build(*level);

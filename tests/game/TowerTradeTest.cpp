@@ -2,6 +2,7 @@
 
 #include "data/BuffType.h"
 #include "data/GameLogicEventConst.h"
+#include "tests/game/LevelAccess.h"
 #include "tests/game/ShippedContent.h"
 #include "tests/game/TowerFixture.h"
 #include "tests/support/LogCapture.h"
@@ -39,8 +40,8 @@ protected:
         object->transform().setPosition(position);
         auto site = object->addComponent<TowerHolder>();
         site->currentLevel = level;
-        level->TowerHolders.push_back(site);
-        level->selectTowerHolder = site;
+        level->map().addTowerHolder(site);
+        level->map().selectTowerHolderNow(site);
         return site;
     }
     static const ConfigProtobuf::TowerConfig& row(int id) {
@@ -49,7 +50,7 @@ protected:
     static void doubleGold() { GameGlobalData::SetStatusTime(BuffType::DoubleGoldDuration, 5000); }
     // Builds on the last site and sells the tower again.
     void buildAndSell(int id) {
-        level->selectTowerHolder = level->TowerHolders.back();
+        level->map().selectTowerHolderNow(level->map().towerHolders().back());
         const auto built = TowerTrade::buy(level, row(id));
         ASSERT_NE(built, nullptr);
         frame();
@@ -97,19 +98,19 @@ TEST_F(TowerTradeTest, ThePriceIsTheCostLessTheBuildBoostRoundedDown) {
 
 TEST_F(TowerTradeTest, ABuildWithExactlyThePricePutsTheTowerOnTheSelectedSite) {
     auto site = selectedSite({2, 0, 1});
-    level->gold = 100;
+    tests::setGold(*level, 100);
     const auto built = TowerTrade::buy(level, row(kMetal));
     ASSERT_NE(built, nullptr);
-    EXPECT_EQ(level->gold, 0);
+    EXPECT_EQ(level->economy().gold(), 0);
     EXPECT_EQ(built->id, kMetal);
     EXPECT_EQ(built->WuXingID, 1);
     EXPECT_EQ(built->paidGold, 100);
     EXPECT_EQ(built->level(), level);
     EXPECT_EQ(built->transform().position(), (engine::Vector3{2, 0, 1}));
-    EXPECT_EQ(level->Towers, (std::vector<std::shared_ptr<Tower>>{built}));
-    EXPECT_EQ(level->tTree().getTowers(1, 1), level->Towers);
-    EXPECT_TRUE(level->TowerHolders.empty());
-    EXPECT_TRUE(level->selectTowerHolder.expired());
+    EXPECT_EQ(tests::listed(level->GetTowers()), (std::vector<std::shared_ptr<Tower>>{built}));
+    EXPECT_EQ(level->tTree().getTowers(1, 1), tests::listed(level->GetTowers()));
+    EXPECT_TRUE(level->map().towerHolders().empty());
+    EXPECT_TRUE(!level->map().selectedTowerHolder());
     EXPECT_FALSE(site->alive());
     const auto menu = payloads(GameLogicEventConst::showTowerMenu);
     ASSERT_EQ(menu.size(), 1u);
@@ -130,8 +131,8 @@ TEST_F(TowerTradeTest, APurchaseThatCannotHappenCostsNothing) {
     };
     const Case cases[] = {
         {"one gold short", kMetal, 99, [](TowerHolder&) {}, "金币不足无法建造！"},
-        {"no site selected", kMetal, 500, [this](TowerHolder&) { level->selectTowerHolder.reset(); },
-         "the selected site is gone"},
+        {"no site selected", kMetal, 500,
+         [this](TowerHolder&) { level->map().selectTowerHolderNow(nullptr); }, "the selected site is gone"},
         {"the site is gone", kMetal, 500,
          [](TowerHolder& h) { engine::Component::destroy(h.shared_from_this()); },
          "the selected site is gone"},
@@ -142,36 +143,38 @@ TEST_F(TowerTradeTest, APurchaseThatCannotHappenCostsNothing) {
         tests::LogCapture log;
         auto site = selectedSite();
         c.site(*site);
-        level->gold = c.gold;
+        tests::setGold(*level, c.gold);
         EXPECT_EQ(TowerTrade::buy(level, row(c.id)), nullptr);
-        EXPECT_EQ(level->gold, c.gold);
-        EXPECT_TRUE(level->Towers.empty());
+        EXPECT_EQ(level->economy().gold(), c.gold);
+        EXPECT_TRUE(level->GetTowers().empty());
         EXPECT_TRUE(log.contains(c.logged));
         EXPECT_TRUE(payloads(GameLogicEventConst::showTowerMenu).empty()) << "the menus stay";
-        level->TowerHolders.clear();
+        tests::clearTowerHolders(*level);
     }
 }
 
 TEST_F(TowerTradeTest, AnUpgradeTakesTheOldTowersPlaceAndRallyPointAndTheOldOneLeavesAtTheNextStep) {
     auto site = selectedSite({-1, 0, 2});
-    level->gold = 1000;
-    auto* node = level->wpGraph.add_nodes()->mutable_point();
-    node->set_x(-1);
-    node->set_y(4);
+    tests::setGold(*level, 1000);
+    tests::editGraph(*level, [](ConfigProtobuf::WaypointGraph& graph) {
+        auto* node = graph.add_nodes()->mutable_point();
+        node->set_x(-1);
+        node->set_y(4);
+    });
     const auto old = TowerTrade::buy(level, row(kMetal));
     frame();
     ASSERT_NE(old, nullptr);
     old->rallyPoint = {5, 0, 5};
     const auto upgraded = TowerTrade::buy(level, row(kMetal2), old);
     ASSERT_NE(upgraded, nullptr);
-    EXPECT_EQ(level->gold, 1000 - 100 - 150) << "the full price of the new row";
+    EXPECT_EQ(level->economy().gold(), 1000 - 100 - 150) << "the full price of the new row";
     EXPECT_EQ(upgraded->transform().position(), old->transform().position());
     EXPECT_EQ(upgraded->presetRallyPoint, (engine::Vector3{5, 0, 5}));
     EXPECT_TRUE(old->isDead);
     EXPECT_EQ(level->tTree().getTowers(1, 1).size(), 1u);
     step();
     frame();
-    EXPECT_EQ(level->Towers, (std::vector<std::shared_ptr<Tower>>{upgraded}));
+    EXPECT_EQ(tests::listed(level->GetTowers()), (std::vector<std::shared_ptr<Tower>>{upgraded}));
     EXPECT_TRUE(level->tTree().getTowers(1, 1).empty());
     EXPECT_EQ(level->tTree().getTowers(1, 2).size(), 1u);
     EXPECT_EQ(upgraded->rallyPoint, (engine::Vector3{5, 0, 5}));
@@ -200,49 +203,49 @@ TEST_F(TowerTradeTest, TheRefundIsSixTenthsInSinglePrecisionAndNeverMoreThanWasP
 
 TEST_F(TowerTradeTest, ASalePaysTheRefundUndoubledAndPutsASiteWhereTheTowerStood) {
     selectedSite({3, 0, -2});
-    level->gold = 100;
+    tests::setGold(*level, 100);
     const auto built = TowerTrade::buy(level, row(kMetal));
     frame();
     doubleGold();
     events.clear();
     ASSERT_TRUE(TowerTrade::sell(built));
-    EXPECT_EQ(level->gold, 61) << "61, not 122";
+    EXPECT_EQ(level->economy().gold(), 61) << "61, not 122";
     EXPECT_EQ(payloads(GameLogicEventConst::gold_change).size(), 1u);
     EXPECT_TRUE(built->isDead);
-    ASSERT_EQ(level->TowerHolders.size(), 1u);
-    const auto site = level->TowerHolders[0];
+    ASSERT_EQ(level->map().towerHolders().size(), 1u);
+    const auto site = level->map().towerHolders()[0];
     EXPECT_EQ(site->currentLevel.lock(), level);
     EXPECT_FLOAT_EQ(site->transform().position().x, 3);
     EXPECT_FLOAT_EQ(site->transform().position().z, -2);
     EXPECT_EQ(payloads(GameLogicEventConst::showTowerUpgrader).size(), 1u);
     EXPECT_EQ(payloads(GameLogicEventConst::showTowerSkill).size(), 1u);
     EXPECT_FALSE(TowerTrade::sell(built)) << "a sold tower is not sold twice";
-    EXPECT_EQ(level->gold, 61);
+    EXPECT_EQ(level->economy().gold(), 61);
 }
 
 TEST_F(TowerTradeTest, BuildingAndSellingUnderTheDoubleGoldBoostNeverMakesGold) {
     doubleGold();
-    level->gold = 500;
+    tests::setGold(*level, 500);
     selectedSite();
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        const int before = level->gold;
+        const int before = level->economy().gold();
         buildAndSell(kMetal);
-        EXPECT_EQ(level->gold, before - 100 + 61);
+        EXPECT_EQ(level->economy().gold(), before - 100 + 61);
     }
     // At half price the single-precision refund (61) would top the 50 paid.
     GameGlobalData::SetStatus(BuffType::TowerBuildCostGoldDecrease, 0.5f);
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        const int before = level->gold;
+        const int before = level->economy().gold();
         buildAndSell(kMetal);
-        EXPECT_EQ(level->gold, before);
+        EXPECT_EQ(level->economy().gold(), before);
     }
 }
 
 TEST_F(TowerTradeTest, ASaleThatCannotPutASiteBackKeepsTheTower) {
     selectedSite();
-    level->gold = 100;
+    tests::setGold(*level, 100);
     const auto built = TowerTrade::buy(level, row(kMetal));
     frame();
     tests::BundleFolder empty;
@@ -250,7 +253,7 @@ TEST_F(TowerTradeTest, ASaleThatCannotPutASiteBackKeepsTheTower) {
     tests::LogCapture log;
     EXPECT_FALSE(TowerTrade::sell(built));
     EXPECT_FALSE(built->isDead);
-    EXPECT_EQ(level->gold, 0);
+    EXPECT_EQ(level->economy().gold(), 0);
     EXPECT_TRUE(log.contains("no site can be put back"));
 }
 

@@ -104,7 +104,7 @@ TEST_F(TowerTreeTest, TheLevelFilesItsTowersAndASoldTowerLeavesAtTheNextStep) {
     EXPECT_EQ(level->tTree().getTowers(1, 2).size(), 1u) << "not at the moment of the sale";
     step();
     EXPECT_TRUE(level->tTree().getTowers(1, 2).empty());
-    EXPECT_TRUE(level->Towers.empty());
+    EXPECT_TRUE(level->GetTowers().empty());
 }
 
 } // namespace

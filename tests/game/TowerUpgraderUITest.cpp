@@ -4,6 +4,7 @@
 #include "screens/battle/SellTower.h"
 #include "screens/battle/TowerListItem.h"
 #include "tests/game/BattleScreenFixture.h"
+#include "tests/game/LevelAccess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MathAssertions.h"
 
@@ -70,18 +71,20 @@ TEST_F(TowerUpgraderUITest, TheUpgradeTableGivesTheModeTheSlotsAndTheFlag) {
 }
 
 TEST_F(TowerUpgraderUITest, AChoiceReplacesTheTowerInPlaceForTheFullPriceOfTheNewRow) {
-    auto* node = level->wpGraph.add_nodes()->mutable_point();
-    node->set_x(4);
-    node->set_y(4);
+    tests::editGraph(*level, [](ConfigProtobuf::WaypointGraph& graph) {
+        auto* node = graph.add_nodes()->mutable_point();
+        node->set_x(4);
+        node->set_y(4);
+    });
     const auto old = builtTower(kMetal, {2, 0, 1});
     old->rallyPoint = {5, 0, 5};
-    level->gold = 160;
+    tests::setGold(*level, 160);
     tapTower(*old);
     EXPECT_EQ(slot(1)->priceText->text, "150");
     press(slot(1)->btn);
-    EXPECT_EQ(level->gold, 10);
-    ASSERT_EQ(level->Towers.size(), 2u);
-    const auto made = level->Towers.back();
+    EXPECT_EQ(level->economy().gold(), 10);
+    ASSERT_EQ(level->GetTowers().size(), 2u);
+    const auto made = tests::listed(level->GetTowers()).back();
     EXPECT_EQ(made->id, kMetal2);
     EXPECT_EQ(made->transform().position(), old->transform().position());
     EXPECT_EQ(made->presetRallyPoint, (engine::Vector3{5, 0, 5}));
@@ -89,7 +92,8 @@ TEST_F(TowerUpgraderUITest, AChoiceReplacesTheTowerInPlaceForTheFullPriceOfTheNe
     EXPECT_FALSE(shown(*menu()));
     EXPECT_FALSE(shown(*view->towerMenu));
     step();
-    EXPECT_EQ(level->Towers, (std::vector<std::shared_ptr<battle::Tower>>{made})) << "gone at the next step";
+    EXPECT_EQ(tests::listed(level->GetTowers()), (std::vector<std::shared_ptr<battle::Tower>>{made}))
+        << "gone at the next step";
 }
 
 TEST_F(TowerUpgraderUITest, TheEndOfALineHandsTheTowerToTheSkillMenu) {
@@ -104,8 +108,8 @@ TEST_F(TowerUpgraderUITest, TheEndOfALineHandsTheTowerToTheSkillMenu) {
 }
 
 TEST_F(TowerUpgraderUITest, LockedChoicesShowTheLockAndIgnoreTaps) {
-    level->limitTowerLv = 2;
-    level->limitTowerIDs = {kWater2};
+    tests::setTowerLimits(*level, 2, level->map().limitTowerIDs());
+    tests::setTowerLimits(*level, level->map().limitTowerLv(), {kWater2});
     struct Case {
         int id;
         std::size_t slot;
@@ -118,11 +122,11 @@ TEST_F(TowerUpgraderUITest, LockedChoicesShowTheLockAndIgnoreTaps) {
         EXPECT_TRUE(item._showLock);
         EXPECT_TRUE(shown(*item.lockImage));
         EXPECT_FALSE(shown(*item.priceText));
-        level->gold = 1000;
-        const std::size_t towers = level->Towers.size();
+        tests::setGold(*level, 1000);
+        const std::size_t towers = level->GetTowers().size();
         press(item.btn);
-        EXPECT_EQ(level->Towers.size(), towers);
-        EXPECT_EQ(level->gold, 1000);
+        EXPECT_EQ(level->GetTowers().size(), towers);
+        EXPECT_EQ(level->economy().gold(), 1000);
     }
 }
 
@@ -133,10 +137,10 @@ TEST_F(TowerUpgraderUITest, AChoiceForATowerThatIsGoneBuildsNothingOnTheSelected
     press(menu()->sellTower->btn);
     ASSERT_TRUE(t->isDead);
     const auto site = tapSite({-3, 0, 0});
-    level->gold = 1000;
+    tests::setGold(*level, 1000);
     tests::LogCapture log;
     stale->clickFun();
-    EXPECT_EQ(level->gold, 1000);
+    EXPECT_EQ(level->economy().gold(), 1000);
     EXPECT_TRUE(site->alive()) << "the site the player picked since is left alone";
     EXPECT_TRUE(log.contains("the tower to upgrade is gone"));
 }

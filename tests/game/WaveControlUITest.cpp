@@ -12,6 +12,7 @@
 #include "library/screens/UIManager.h"
 #include "screens/battle/WaveStartBtn.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/LevelAccess.h"
 #include "tests/support/MathAssertions.h"
 
 #include <gtest/gtest.h>
@@ -58,28 +59,42 @@ protected:
         step();
         level = GameControl::currentLevel;
         ASSERT_TRUE(level);
-        level->gold = 0;
+        tests::setGold(*level, 0);
     }
 
-    // The waves released by one "waveChange", each given as the roots of its groups, with the
-    // monster ids 1001, 1002... in group order.
+    // The waves released by the battle's `waveNum`-th "waveChange", each given as the roots of its
+    // groups, with the monster ids 1001, 1002... in group order; empty waves go out before them.
     void release(const std::vector<std::vector<int>>& waves, int waveNum,
                  const ConfigProtobuf::WaypointGraph& graph = twoRoads()) {
-        level->wpGraph = graph;
-        level->_currentActiveWaves.clear();
+        tests::editGraph(*level, [&graph](ConfigProtobuf::WaypointGraph& g) { g = graph; });
+        std::vector<ConfigProtobuf::WaveConfig> configs;
+        for (int i = 1; i < waveNum; ++i) {
+            configs.emplace_back().set_delay(1);
+        }
         int monster = 1001;
-        for (const auto& roots : waves) {
+        for (std::size_t i = 0; i < waves.size(); ++i) {
             ConfigProtobuf::WaveConfig config;
-            for (const int x : roots) {
+            // Together with the first of them.
+            config.set_delay(i == 0 ? 1 : 0);
+            for (const int x : waves[i]) {
                 auto* group = config.add_monsters();
                 group->set_monsterid(monster++);
                 group->set_x(x);
             }
-            level->_currentActiveWaves.push_back(std::make_shared<flow::Wave>(config, level));
+            configs.push_back(config);
         }
-        level->currentWaveNum = waveNum;
-        level->startNextWave = false;
-        library::EventCenter::dispatchEvent(data::GameLogicEventConst::waveChange);
+        tests::directWaves(*level, configs);
+        tests::releaseWaves(*level, waveNum);
+        if (waves.empty()) {
+            // A "waveChange" with no wave out.
+            library::EventCenter::dispatchEvent(data::GameLogicEventConst::waveChange);
+        }
+    }
+    // Logic steps of the waves alone: the level of this fixture only counts its own.
+    void battleSteps(int n) {
+        for (int i = 0; i < n; ++i) {
+            level->waves().step(false);
+        }
     }
     std::vector<std::shared_ptr<WaveStartBtn>> buttons() const {
         const auto screen = library::UIManager::getUI("battlemainui");
@@ -89,41 +104,41 @@ protected:
     static engine::Vector2 placed(const WaveStartBtn& button) {
         return button.getComponent<engine::RectTransform>()->anchoredPosition();
     }
-    // Frames of a quarter second, exact in binary, so 60 of them make 15 s to the bit.
-    void quarters(int n) {
-        for (int i = 0; i < n; ++i) {
-            loop.frame(0.25f);
-        }
-    }
-
     std::shared_ptr<flow::Level> level;
 };
 
 TEST_F(WaveControlUITest, TheFirstWaveWaitsForATapAndPaysNothing) {
     release({{0}}, 1);
-    quarters(120);
+    battleSteps(900);
+    step();
     const auto shown = buttons();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_FALSE(level->startNextWave) << "30 s later the first wave still waits";
+    EXPECT_FALSE(level->waves().startNextWave()) << "30 s later the first wave still waits";
     EXPECT_FLOAT_EQ(shown.front()->bar->fillAmount(), 1.0f);
     shown.front()->btn->onClick.invoke();
-    EXPECT_TRUE(level->startNextWave);
-    EXPECT_EQ(level->gold, 0);
+    EXPECT_TRUE(level->waves().startNextWave());
+    EXPECT_EQ(level->economy().gold(), 0);
     step();
     EXPECT_TRUE(buttons().empty());
 }
 
-TEST_F(WaveControlUITest, ALaterWaveStartsItselfOnceFifteenSecondsHavePassedAlsoWhilePaused) {
-    GameControl::Pause(flow::PauseReason::PauseMenu);
+TEST_F(WaveControlUITest, ALaterWaveStartsItselfOnceFifteenSecondsOfBattleHavePassed) {
     release({{0}}, 2);
-    quarters(60);
+    battleSteps(225);
+    step();
     ASSERT_EQ(buttons().size(), 1u);
-    EXPECT_FALSE(level->startNextWave) << "exactly 15 s is not past 15 s";
+    EXPECT_FLOAT_EQ(buttons().front()->bar->fillAmount(), 0.5f);
+    // Rendered time alone moves nothing: a paused battle holds its countdown.
+    step(60);
+    EXPECT_FLOAT_EQ(buttons().front()->bar->fillAmount(), 0.5f);
+    battleSteps(225);
+    step();
+    EXPECT_FALSE(level->waves().startNextWave()) << "exactly 15 s is not past 15 s";
     EXPECT_FLOAT_EQ(buttons().front()->bar->fillAmount(), 1.0f);
-    quarters(1);
-    EXPECT_TRUE(level->startNextWave);
+    battleSteps(1);
+    EXPECT_TRUE(level->waves().startNextWave());
     EXPECT_TRUE(buttons().empty());
-    EXPECT_EQ(level->gold, 0) << "a button that runs out pays nothing";
+    EXPECT_EQ(level->economy().gold(), 0) << "a button that runs out pays nothing";
 }
 
 TEST_F(WaveControlUITest, TwoRootsGiveTwoButtonsAndOneTapRemovesBothAndPaysOnce) {
@@ -134,12 +149,12 @@ TEST_F(WaveControlUITest, TwoRootsGiveTwoButtonsAndOneTapRemovesBothAndPaysOnce)
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(tests::VectorNear(placed(*shown[0]), {-5 * kUnit, 2 * kUnit}, 0.01f)) << "at root 0's entry";
     EXPECT_TRUE(tests::VectorNear(placed(*shown[1]), {-5 * kUnit, -2 * kUnit}, 0.01f)) << "at root 1's entry";
-    EXPECT_EQ(GameControl::currentLevel->wpGraph.roots_size(), 2);
+    EXPECT_EQ(GameControl::currentLevel->map().graph().roots_size(), 2);
     shown[1]->btn->onClick.invoke();
-    EXPECT_EQ(level->gold, 50) << "a tap in the first frame pays nearly the whole bonus";
+    EXPECT_EQ(level->economy().gold(), 50) << "a tap in the first frame pays nearly the whole bonus";
     step();
     EXPECT_TRUE(buttons().empty());
-    EXPECT_EQ(level->gold, 50);
+    EXPECT_EQ(level->economy().gold(), 50);
 }
 
 TEST_F(WaveControlUITest, TheTapBonusShrinksAsTheBarFills) {
@@ -159,12 +174,13 @@ TEST_F(WaveControlUITest, ALateTapPaysOneGoldAndTwoWhileGoldIsDoubled) {
         SCOPED_TRACE(doubled ? "doubled" : "plain");
         data::GameGlobalData::SetStatusTime(data::BuffType::DoubleGoldDuration,
                                             doubled ? GameControl::ServerTime() + 100 : 0);
-        level->gold = 0;
+        tests::setGold(*level, 0);
         release({{0}}, 3);
-        quarters(59);
+        battleSteps(443);
+        step();
         ASSERT_EQ(buttons().size(), 1u);
         buttons().front()->clickFun();
-        EXPECT_EQ(level->gold, doubled ? 2 : 1) << "14.75 s into the countdown";
+        EXPECT_EQ(level->economy().gold(), doubled ? 2 : 1) << "14.77 s into the countdown";
         step();
     }
 }
@@ -224,9 +240,9 @@ TEST_F(WaveControlUITest, AWaveWithoutAButtonToTapStartsAtOnce) {
         SCOPED_TRACE(c.name);
         for (const int waveNum : {1, 4}) {
             release(c.waves, waveNum, c.graph);
-            EXPECT_TRUE(level->startNextWave);
+            EXPECT_TRUE(level->waves().startNextWave());
             EXPECT_TRUE(buttons().empty());
-            EXPECT_EQ(level->gold, 0);
+            EXPECT_EQ(level->economy().gold(), 0);
         }
     }
 }
@@ -234,7 +250,7 @@ TEST_F(WaveControlUITest, AWaveWithoutAButtonToTapStartsAtOnce) {
 TEST_F(WaveControlUITest, ButtonsGoWhenTheWaveStartsOtherwise) {
     release({{0, 1}}, 2);
     step();
-    level->startNextWave = true;
+    level->waves().setStartNextWave();
     step();
     EXPECT_TRUE(buttons().empty());
 }
@@ -243,8 +259,9 @@ TEST_F(WaveControlUITest, AClosedBattleScreenMakesNoButtons) {
     library::UIManager::closeUI("battlemainui");
     step();
     release({{0}}, 2);
-    EXPECT_EQ(library::EventCenter::listenerCount(data::GameLogicEventConst::waveChange), 0u);
-    EXPECT_FALSE(level->startNextWave);
+    // The controller's handler alone hears it, for the analytics.
+    EXPECT_EQ(library::EventCenter::listenerCount(data::GameLogicEventConst::waveChange), 1u);
+    EXPECT_FALSE(level->waves().startNextWave());
 }
 
 } // namespace

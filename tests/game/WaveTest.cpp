@@ -1,10 +1,12 @@
 #include "flow/level/Wave.h"
 
+#include "battle/BattleContext.h"
 #include "battle/monsters/Enemy.h"
 #include "data/GameLogicEventConst.h"
 #include "engine/core/Random.h"
 #include "flow/level/WayFindPathAgent.h"
 #include "tests/game/BattleMapFixture.h"
+#include "tests/game/LevelAccess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MathAssertions.h"
 
@@ -60,7 +62,7 @@ TEST(WaveTest, ANegativeRootIsDrawnOnceAndKept) {
 
 TEST(WaveTest, DrawsAreSeeded) {
     const auto draws = [] {
-        engine::Random::seed(99);
+        battle::BattleContext::detached().begin(99);
         std::vector<int> roots;
         for (int i = 0; i < 10; ++i) {
             roots.push_back(Wave(groupsAt({-1}), {}).getRootIndex(0, 4));
@@ -127,9 +129,9 @@ protected:
         int finished = 0;
         w.Start();
         for (int step = 1; step <= steps; ++step) {
-            const std::size_t before = level->Enemies.size();
+            const std::size_t before = level->GetEnemies().size();
             w.OnFrameUpdate();
-            for (std::size_t i = before; i < level->Enemies.size(); ++i) {
+            for (std::size_t i = before; i < level->GetEnemies().size(); ++i) {
                 sent.push_back(step);
             }
             if (w.isFinish && finished == 0) {
@@ -169,8 +171,8 @@ TEST_F(WaveSpawnTest, MonstersTakeTheirRowRootLaneAndBossMark) {
     record({&data::GameLogicEventConst::monster_create});
     Wave w(wave({{0, 2, 1, 1, 2, true}}), level);
     run(w, 3);
-    ASSERT_EQ(level->Enemies.size(), 2u);
-    for (const auto& e : level->Enemies) {
+    ASSERT_EQ(level->GetEnemies().size(), 2u);
+    for (const auto& e : level->GetEnemies()) {
         EXPECT_EQ(e->gameObject().name(), "monster");
         EXPECT_EQ(e->id, kMonsterRow);
         EXPECT_EQ(e->mgcX, 1);
@@ -179,28 +181,28 @@ TEST_F(WaveSpawnTest, MonstersTakeTheirRowRootLaneAndBossMark) {
         EXPECT_EQ(e->currentLevel.lock(), level);
         EXPECT_TRUE(tests::VectorNear(e->transform().position(), {-6, 0, 2})) << "on root 1";
         ASSERT_TRUE(e->agent);
-        EXPECT_EQ(e->agent->graph.get(), &level->wpGraph) << "walking the level's copy";
+        EXPECT_EQ(e->agent->graph.get(), &level->map().graph()) << "walking the level's copy";
     }
     EXPECT_EQ(raised.size(), 2u);
 }
 
 TEST_F(WaveSpawnTest, RootsAndLanesOutsideTheirRange) {
-    engine::Random::seed(5);
+    level->battle().begin(5);
     Wave far(wave({{0, 1, 1, 5}}), level);
     run(far, 2);
-    ASSERT_EQ(level->Enemies.size(), 1u);
-    EXPECT_EQ(level->Enemies[0]->mgcX, 0) << "an entry past the roots takes the first";
+    ASSERT_EQ(level->GetEnemies().size(), 1u);
+    EXPECT_EQ(level->GetEnemies().at(0)->mgcX, 0) << "an entry past the roots takes the first";
 
     // A random lane per monster; a random root once per group, the one its button shows.
     Wave random(wave({{0, 40, 1, -1, -1}}), level);
     const int shown = random.getRootIndex(0, 2);
     run(random, 45);
     std::set<int> lanes;
-    for (std::size_t i = 1; i < level->Enemies.size(); ++i) {
-        lanes.insert(level->Enemies[i]->mgcY);
-        EXPECT_EQ(level->Enemies[i]->mgcX, shown);
+    for (std::size_t i = 1; i < level->GetEnemies().size(); ++i) {
+        lanes.insert(level->GetEnemies().at(i)->mgcY);
+        EXPECT_EQ(level->GetEnemies().at(i)->mgcX, shown);
     }
-    EXPECT_EQ(level->Enemies.size(), 41u);
+    EXPECT_EQ(level->GetEnemies().size(), 41u);
     EXPECT_EQ(lanes, (std::set<int>{0, 1, 2}));
 }
 
@@ -215,7 +217,7 @@ TEST_F(WaveSpawnTest, NothingIsMadeWithoutARowOrARootButTheCountGoesOn) {
                           Case{"a graph without roots", kMonsterRow, true, "has no root"}}) {
         SCOPED_TRACE(c.name);
         if (c.clearRoots) {
-            level->wpGraph.clear_roots();
+            tests::editGraph(*level, [](ConfigProtobuf::WaypointGraph& graph) { graph.clear_roots(); });
         }
         record({&data::GameLogicEventConst::monster_create});
         raised.clear();

@@ -1,6 +1,5 @@
 #include "tests/support/GameReset.h"
 
-#include "battle/effects/EffectManager.h"
 #include "data/DataManager.h"
 #include "data/GameGlobalData.h"
 #include "engine/core/Clock.h"
@@ -8,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "flow/GameControl.h"
+#include "flow/level/LevelScriptsFactory.h"
 #include "library/assets/AssetBundleLoader.h"
 #include "library/assets/AssetBundleUpdate.h"
 #include "library/events/EventCenter.h"
@@ -18,7 +18,7 @@
 namespace tests {
 
 void resetGame() {
-    battle::EffectManager::reset();
+    flow::LevelScriptsFactory::removeAll();
     library::EffectPool::clear();
     library::UIManager::reset();
     library::GameFramework::reset();

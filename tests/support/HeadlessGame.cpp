@@ -1,7 +1,6 @@
 #include "tests/support/HeadlessGame.h"
 
 #include "app/FirstScene.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
 #include "flow/GameControl.h"
@@ -42,10 +41,10 @@ bool HeadlessGame::started() const {
     return flow::GameControl::started();
 }
 
-void HeadlessGame::frame() {
-    loop.frame(engine::MainLoop::kHeadlessDelta);
+void HeadlessGame::frame(float seconds) {
+    loop.frame(seconds);
     if (clock) {
-        clock->realtime += engine::MainLoop::kHeadlessDelta;
+        clock->realtime += seconds;
     }
 }
 
@@ -58,10 +57,10 @@ std::shared_ptr<flow::Level> HeadlessGame::enterMap(int id, std::uint32_t seed) 
         clock->realtime = system.realtimeSinceStartup();
         engine::Clock::install(clock);
     }
-    engine::Random::seed(seed);
+    flow::GameControl::setBattleSeed(seed);
     flow::GameControl::SwitchMap(id);
     const auto level = flow::GameControl::currentLevel;
-    if (!level || !level->alive() || level->id != id) {
+    if (!level || !level->alive() || level->id() != id) {
         return nullptr;
     }
     // The level's and the sites' start hooks run in the next frame, as after a tap.

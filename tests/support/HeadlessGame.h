@@ -31,15 +31,14 @@ public:
 
     // Whether the controller came up; nothing else works without it.
     bool started() const;
-    // One rendered frame of 1/30 s, which runs one logic step once the game has started; the
-    // battle clock moves on with it.
-    void frame();
-    // Seeds the random source with `seed` and opens the battle of map `id`, as a tap on its
-    // medallion does; the running level, null when it could not be made. Its start hooks have
-    // run when this returns. From here on the wall clock is the battle clock: it stands where
-    // the system clock stood and moves 1/30 s a frame, because some sounds are refused by real
-    // time and a refused sound draws no random clip variant, so a seed replays a battle exactly
-    // only on a clock that keeps pace with the frames.
+    // One rendered frame of `seconds` (1/30 s runs one logic step once the game has started);
+    // the battle clock moves on with it.
+    void frame(float seconds = engine::MainLoop::kHeadlessDelta);
+    // Opens the battle of map `id` under the battle seed `seed`, as a tap on its medallion does; the running
+    // level, null when it could not be made. Its start hooks have run when this returns. From here on the
+    // wall clock is the battle clock: it stands where the system clock stood and moves 1/30 s a frame,
+    // because some sounds are refused by real time and a refused sound draws no random clip variant, so a
+    // seed replays a battle exactly only on a clock that keeps pace with the frames.
     std::shared_ptr<flow::Level> enterMap(int id, std::uint32_t seed);
 
 private:

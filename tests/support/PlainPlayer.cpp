@@ -6,7 +6,9 @@
 #include "data/GameGlobalData.h"
 #include "data/PBData.h"
 #include "engine/input/PointerEventData.h"
+#include "flow/GameControl.h"
 #include "flow/Level.h"
+#include "flow/level/LevelScriptsFactory.h"
 #include "screens/battle/WaveStartBtn.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -31,8 +33,10 @@ const ConfigProtobuf::TowerConfig* row(int id) {
 // An offer of the menus the level lets the player buy.
 const ConfigProtobuf::TowerConfig* offer(const flow::Level& level, int id) {
     const ConfigProtobuf::TowerConfig* r = row(id);
-    return r != nullptr && !battle::TowerTrade::locked(*r, level.limitTowerLv, level.limitTowerIDs) ? r
-                                                                                                    : nullptr;
+    return r != nullptr &&
+                   !battle::TowerTrade::locked(*r, level.map().limitTowerLv(), level.map().limitTowerIDs())
+               ? r
+               : nullptr;
 }
 
 // What the upgrade menu offers for tower `id`: 100x1 becomes 100x2, 100x2 one of 100x3..100x5;
@@ -69,24 +73,46 @@ bool sameGround(engine::Vector3 a, engine::Vector3 b) {
     return a.x == b.x && a.z == b.z;
 }
 
+// The player as the script of the map it plays.
+class PlayerScript final : public flow::ILevelScripts {
+public:
+    explicit PlayerScript(PlainPlayer& player) : player(player) {}
+    void onStart() override {}
+    void onStop() override {}
+    void OnFrameUpdate() override {
+        const auto level = flow::GameControl::currentLevel;
+        player.turn(level);
+        if (player.onStep && level) {
+            player.onStep(*level);
+        }
+    }
+
+private:
+    PlainPlayer& player;
+};
+
 } // namespace
 
-PlainPlayer::Outcome PlainPlayer::play(HeadlessGame& game, int mapId, std::uint32_t seed) {
+PlainPlayer::Outcome PlainPlayer::play(HeadlessGame& game, int mapId, std::uint32_t seed,
+                                       float frameSeconds) {
     Outcome outcome;
+    flow::LevelScriptsFactory::add(mapId, std::make_shared<PlayerScript>(*this));
     const std::shared_ptr<flow::Level> level = game.enterMap(mapId, seed);
     if (!level) {
+        flow::LevelScriptsFactory::removeAll();
         return outcome;
     }
-    while (!level->isFinish && outcome.steps < kMaxSteps) {
-        turn(level);
-        game.frame();
-        ++outcome.steps;
+    while (!level->isFinish() && level->battle().step() < kMaxSteps) {
+        game.frame(frameSeconds);
     }
-    outcome.finished = level->isFinish;
+    // The script refers to this player: it goes before the player does.
+    flow::LevelScriptsFactory::removeAll();
+    outcome.steps = static_cast<int>(level->battle().step());
+    outcome.finished = level->isFinish();
     // A battle ends lost at no life and won with some left.
-    outcome.won = level->isFinish && level->life > 0;
+    outcome.won = level->isFinish() && level->economy().life() > 0;
     outcome.stars = outcome.won ? level->getStarNum() : 0;
-    outcome.life = level->life;
+    outcome.life = level->economy().life();
     for (const Purchase& p : bought) {
         outcome.goldSpent += p.price;
         ++(p.upgrade ? outcome.upgrades : outcome.towersBuilt);
@@ -95,12 +121,12 @@ PlainPlayer::Outcome PlainPlayer::play(HeadlessGame& game, int mapId, std::uint3
 }
 
 void PlainPlayer::turn(const std::shared_ptr<flow::Level>& level) {
-    if (!level || !level->alive() || level->isFinish) {
+    if (!level || !level->alive() || level->isFinish()) {
         return;
     }
     ++steps;
-    if (level->currentWaveNum > wavesStarted) {
-        wavesStarted = level->currentWaveNum;
+    if (level->waves().currentWaveNum() > wavesStarted) {
+        wavesStarted = level->waves().currentWaveNum();
         screens::WaveStartBtn::startWave(*level);
     }
     if (plan == Plan::Plain && turns++ % kEvery == 0) {
@@ -123,7 +149,7 @@ const ConfigProtobuf::TowerConfig* PlainPlayer::cheapestBaseTower(const flow::Le
 
 float PlainPlayer::roadDistance(const flow::Level& level, engine::Vector3 site) {
     float best = kNoRoad;
-    const auto& nodes = level.wpGraph.nodes();
+    const auto& nodes = level.map().graph().nodes();
     for (const auto& node : nodes) {
         for (const int child : node.childnodes()) {
             if (child >= 0 && child < nodes.size()) {
@@ -137,7 +163,7 @@ float PlainPlayer::roadDistance(const flow::Level& level, engine::Vector3 site) 
 std::vector<std::shared_ptr<battle::TowerHolder>> PlainPlayer::sitesInReach(const flow::Level& level,
                                                                             float range) {
     std::vector<std::pair<float, std::shared_ptr<battle::TowerHolder>>> found;
-    for (const auto& holder : level.TowerHolders) {
+    for (const auto& holder : level.map().towerHolders()) {
         if (!holder || !holder->alive()) {
             continue;
         }
@@ -175,9 +201,9 @@ bool PlainPlayer::build(const std::shared_ptr<flow::Level>& level) {
         // The tap on the site selects it and opens the build menu; the menu's button buys.
         engine::PointerEventData tap;
         site->OnPointerClick(tap);
-        const int before = level->gold;
+        const int before = level->economy().gold();
         if (battle::TowerTrade::buy(level, *tower)) {
-            bought.push_back({steps, place, tower->id(), before - level->gold, false});
+            bought.push_back({steps, place, tower->id(), before - level->economy().gold(), false});
         }
     }
     // Sites are left to fill: no upgrade yet, bought or not.
@@ -187,7 +213,7 @@ bool PlainPlayer::build(const std::shared_ptr<flow::Level>& level) {
 void PlainPlayer::upgrade(const std::shared_ptr<flow::Level>& level) {
     std::shared_ptr<battle::Tower> choice;
     const ConfigProtobuf::TowerConfig* into = nullptr;
-    for (const auto& tower : level->Towers) {
+    for (const auto& tower : level->GetTowers()) {
         if (!battle::isLive(tower)) {
             continue;
         }
@@ -210,9 +236,9 @@ void PlainPlayer::upgrade(const std::shared_ptr<flow::Level>& level) {
         return;
     }
     const engine::Vector3 place = choice->transform().position();
-    const int before = level->gold;
+    const int before = level->economy().gold();
     if (battle::TowerTrade::buy(level, *into, choice)) {
-        bought.push_back({steps, place, into->id(), before - level->gold, true});
+        bought.push_back({steps, place, into->id(), before - level->economy().gold(), true});
     }
 }
 

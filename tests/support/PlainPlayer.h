@@ -3,6 +3,7 @@
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,7 +34,8 @@ class HeadlessGame;
 //     (of equal prices the tower on the earlier site in the order above, then the earlier choice
 //     of the upgrade menu) once the gold pays for it. The map's own towers are never upgraded.
 // It starts every wave the step it is released, as a tap on the wave's button does (without the
-// button's early-start gold), and it never sells.
+// button's early-start gold), and it never sells. It takes its turn at the end of every logic
+// step, as the map's level script, so it acts at the same steps whatever the frame rate.
 //
 // "Nearest the road" is measured as a tower's range ellipse measures: across the screen plain,
 // in depth twice (the ellipse is half as deep as wide), to the nearest point of the lines the
@@ -80,14 +82,18 @@ public:
     static constexpr int kEvery = 15;
     // A level still running after an hour of battle counts as not finished.
     static constexpr int kMaxSteps = 30 * 3600;
+    static constexpr float kFrameSeconds = 1.0f / 30.0f;
 
     explicit PlainPlayer(Plan plan = Plan::Plain) : plan(plan) {}
 
-    // Opens map `mapId` in `game` under `seed` and plays it to its result (or kMaxSteps): this
-    // player's turn comes before every frame of the battle.
-    Outcome play(HeadlessGame& game, int mapId, std::uint32_t seed);
-    // The player's turn before a logic step of the running `level`.
+    // Opens map `mapId` in `game` under `seed` and plays it to its result (or kMaxSteps of
+    // battle) in rendered frames of `frameSeconds`.
+    Outcome play(HeadlessGame& game, int mapId, std::uint32_t seed, float frameSeconds = kFrameSeconds);
+    // The player's turn at the end of a logic step of the running `level`.
     void turn(const std::shared_ptr<flow::Level>& level);
+
+    // Told of the level after each of the player's turns, for a trace of the battle.
+    std::function<void(const flow::Level&)> onStep;
 
     // The row of the build menu the strategy buys; null when every base tower is locked.
     static const ConfigProtobuf::TowerConfig* cheapestBaseTower(const flow::Level& level);

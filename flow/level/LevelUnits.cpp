@@ -1,0 +1,136 @@
+#include "flow/level/LevelUnits.h"
+
+#include "battle/heroes/Hero.h"
+#include "battle/monsters/Enemy.h"
+#include "battle/soldiers/Soldier.h"
+#include "battle/towers/Tower.h"
+#include "data/GameLogicEventConst.h"
+#include "flow/level/LevelEconomy.h"
+#include "library/events/EventCenter.h"
+
+#include <spdlog/spdlog.h>
+
+#include <vector>
+
+namespace flow {
+namespace {
+
+using battle::WalkOn;
+using data::GameLogicEventConst;
+
+// Ticks the living units of `list` from the last; a dead one leaves the list after `onDead`, and
+// so does one whose object was destroyed without its death.
+template <class Unit, class OnDead>
+void stepLiving(battle::WalkList<Unit>& list, OnDead onDead) {
+    list.walkFromLast([&](const std::shared_ptr<Unit>& unit) {
+        if (!battle::isLive(*unit)) {
+            onDead(unit);
+            return WalkOn::RemoveThis;
+        }
+        unit->OnFrameUpdate();
+        return WalkOn::Next;
+    });
+}
+
+template <class Unit>
+void destroyAll(battle::WalkList<Unit>& list) {
+    // A copy: a unit's removal may reach back into the lists.
+    const std::vector<std::shared_ptr<Unit>> units(list.begin(), list.end());
+    list.clear();
+    for (const auto& unit : units) {
+        unit->DestroySelf();
+    }
+}
+
+} // namespace
+
+template <class Unit>
+bool LevelUnits::join(battle::WalkList<Unit>& list, const std::shared_ptr<Unit>& unit, const char* kind) {
+    if (!unit) {
+        return false;
+    }
+    if (!list.add(unit)) {
+        spdlog::error("Level: the {} {} ({}) is registered already", kind, unit->id,
+                      unit->gameObject().name());
+        return false;
+    }
+    return true;
+}
+
+bool LevelUnits::AddTower(const std::shared_ptr<battle::Tower>& tower) {
+    if (!join(Towers, tower, "tower")) {
+        return false;
+    }
+    _tTree.addTower(tower);
+    library::EventCenter::dispatchEvent(GameLogicEventConst::towerNum_change);
+    tower->startNow();
+    return true;
+}
+
+bool LevelUnits::RemoveTower(const std::shared_ptr<battle::Tower>& tower) {
+    if (!tower || !Towers.remove(tower.get())) {
+        return false;
+    }
+    _tTree.removeTower(tower);
+    library::EventCenter::dispatchEvent(GameLogicEventConst::towerNum_change);
+    return true;
+}
+
+bool LevelUnits::AddEnemy(const std::shared_ptr<battle::Enemy>& enemy) {
+    if (!join(Enemies, enemy, "monster")) {
+        return false;
+    }
+    enemy->startNow();
+    return true;
+}
+
+bool LevelUnits::AddSolider(const std::shared_ptr<battle::Soldier>& soldier) {
+    if (!join(Soldiers, soldier, "soldier")) {
+        return false;
+    }
+    soldier->startNow();
+    return true;
+}
+
+void LevelUnits::setHero(const std::shared_ptr<battle::Hero>& hero) {
+    Hero_ = hero;
+    if (hero) {
+        hero->startNow();
+    }
+}
+
+void LevelUnits::step(LevelEconomy& economy) {
+    stepLiving(Towers, [this](const std::shared_ptr<battle::Tower>& tower) {
+        _tTree.removeTower(tower);
+        library::EventCenter::dispatchEvent(GameLogicEventConst::towerNum_change);
+    });
+    stepLiving(Soldiers,
+               [this](const std::shared_ptr<battle::Soldier>& soldier) { _deadGameEntities.add(soldier); });
+    if (const std::shared_ptr<battle::Hero> hero = Hero_; hero && !hero->isDead) {
+        hero->OnFrameUpdate();
+    }
+    // A monster killed or arrived at the castle pays its gold here, once: it leaves the list
+    // in the same step.
+    stepLiving(Enemies, [&](const std::shared_ptr<battle::Enemy>& enemy) {
+        if (enemy->isDead) {
+            economy.AddGold(enemy->getDeadGold());
+        }
+        _deadGameEntities.add(enemy);
+    });
+    _deadGameEntities.walkFromLast([](const std::shared_ptr<battle::GameEntity>& dead) {
+        return dead->DeadHandler() ? WalkOn::RemoveThis : WalkOn::Next;
+    });
+}
+
+void LevelUnits::dispose() {
+    destroyAll(Towers);
+    _tTree.clear();
+    destroyAll(Soldiers);
+    if (const std::shared_ptr<battle::Hero> hero = std::move(Hero_)) {
+        hero->DestroySelf();
+    }
+    destroyAll(Enemies);
+    destroyAll(_deadGameEntities);
+}
+
+} // namespace flow

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "battle/towers/TowerTree.h"
+#include "battle/units/WalkList.h"
+
+#include <memory>
+
+namespace battle {
+class Enemy;
+class GameEntity;
+class Hero;
+class Soldier;
+class Tower;
+} // namespace battle
+
+namespace flow {
+
+class LevelEconomy;
+
+// The units of one battle, in the order they were registered, with the towers also filed in the
+// tower tree. A unit is listed once and set up (its start hook) when it joins, so it acts from its
+// first logic step whatever the frame rate. Any tick may add or remove any unit: a unit that
+// dies stays listed, readable, until the walk of its list takes it out.
+class LevelUnits final {
+public:
+    // Appends the tower, files it in the tree and raises "towerNum_change". False (logged),
+    // changing nothing, for a tower listed already.
+    bool AddTower(const std::shared_ptr<battle::Tower>& tower);
+    // Takes the tower out of the tree and the list and raises "towerNum_change"; false when it
+    // is not listed.
+    bool RemoveTower(const std::shared_ptr<battle::Tower>& tower);
+    // The level ticks the monster or soldier from then on; false (logged) for one listed already.
+    bool AddEnemy(const std::shared_ptr<battle::Enemy>& enemy);
+    bool AddSolider(const std::shared_ptr<battle::Soldier>& soldier);
+    void setHero(const std::shared_ptr<battle::Hero>& hero);
+
+    const battle::WalkList<battle::Tower>& towers() const { return Towers; }
+    const battle::WalkList<battle::Enemy>& enemies() const { return Enemies; }
+    const battle::WalkList<battle::Soldier>& soldiers() const { return Soldiers; }
+    const std::shared_ptr<battle::Hero>& hero() const { return Hero_; }
+    // Dead soldiers and monsters until their death handling is done.
+    const battle::WalkList<battle::GameEntity>& dying() const { return _deadGameEntities; }
+    battle::TowerTree& tTree() { return _tTree; }
+    const battle::TowerTree& tTree() const { return _tTree; }
+
+    // The units' part of a logic step: the towers, the soldiers, the hero and the monsters, each
+    // list from its last unit to its first; a dead unit leaves its list (a dead monster paying
+    // its gold into `economy`), dead soldiers and monsters go to their death handling, which
+    // runs last.
+    void step(LevelEconomy& economy);
+    // Destroys every unit not destroyed yet, the dead ones included, and forgets them all.
+    void dispose();
+
+private:
+    template <class Unit>
+    bool join(battle::WalkList<Unit>& list, const std::shared_ptr<Unit>& unit, const char* kind);
+
+    battle::WalkList<battle::Tower> Towers;
+    battle::WalkList<battle::Enemy> Enemies;
+    battle::WalkList<battle::Soldier> Soldiers;
+    std::shared_ptr<battle::Hero> Hero_;
+    battle::WalkList<battle::GameEntity> _deadGameEntities;
+    battle::TowerTree _tTree;
+};
+
+} // namespace flow
