@@ -33,7 +33,8 @@ public:
     // `Level` above it, in table order.
     static std::map<int, std::vector<int>> upgradeTable(const Rows& rows);
     // The build menu's offers: the row at the first id of each element's line, in element order;
-    // an element without that row offers nothing.
+    // an element offers nothing when that row is missing or belongs to another element. The
+    // rows live in the store.
     static std::vector<const ConfigProtobuf::TowerConfig*> offers(const Rows& rows);
     // The buildable towers of the barracks line, in table order: they put down a rally flag.
     static std::vector<int> flagLine(const Rows& rows);
