@@ -26,34 +26,24 @@ bool TowerTreeNode::removeChild(const std::shared_ptr<Tower>& t) {
 TowerTree::TowerTree() {
     for (int e = 1; e <= static_cast<int>(data.size()); ++e) {
         auto& nodes = data[static_cast<std::size_t>(e - 1)];
-        for (int k = 0; k < kLevels; ++k) {
+        for (int k = 0; k < TowerLine::kLevels; ++k) {
             nodes.emplace_back(k + 1, e);
         }
     }
-}
-
-int TowerTree::levelIndex(int id, int wuxingId) {
-    if (wuxingId < 1 || wuxingId > 5) {
-        return -1;
-    }
-    const int index = id - (10001 + 10 * wuxingId);
-    if (index < 0 || index >= kIdsPerLine) {
-        return -1;
-    }
-    return std::min(index, kLevels - 1);
 }
 
 void TowerTree::addTower(const std::shared_ptr<Tower>& t) {
     if (!t) {
         return;
     }
-    const int index = levelIndex(t->id, t->WuXingID);
-    if (index < 0) {
-        spdlog::warn("TowerTree: tower {} of element {} lies outside the element lines; not filed", t->id,
-                     t->WuXingID);
+    const std::optional<int> node = TowerLine::node(t->id, t->WuXingID);
+    if (!node) {
+        spdlog::warn("TowerTree: tower {} of element {} lies below its element's line or outside elements 1 "
+                     "to 5; not filed",
+                     t->id, t->WuXingID);
         return;
     }
-    data[static_cast<std::size_t>(t->WuXingID - 1)][static_cast<std::size_t>(index)].addChild(t);
+    data[static_cast<std::size_t>(t->WuXingID - 1)][static_cast<std::size_t>(*node)].addChild(t);
 }
 
 void TowerTree::removeTower(const std::shared_ptr<Tower>& t) {
@@ -68,7 +58,7 @@ void TowerTree::removeTower(const std::shared_ptr<Tower>& t) {
 
 const std::vector<std::shared_ptr<Tower>>& TowerTree::getTowers(int wuxingId, int lv) const {
     static const std::vector<std::shared_ptr<Tower>> none;
-    if (wuxingId < 1 || wuxingId > 5 || lv < 1 || lv > kLevels) {
+    if (wuxingId < 1 || wuxingId > TowerLine::kElements || lv < 1 || lv > TowerLine::kLevels) {
         spdlog::error("TowerTree::getTowers({}, {}): elements are 1 to 5, levels 1 to 3", wuxingId, lv);
         return none;
     }

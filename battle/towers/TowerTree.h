@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/towers/TowerLine.h"
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -24,19 +26,16 @@ public:
 };
 
 // The level's towers filed by element and tower level, so the five-element transport can find
-// all level-2 wood towers at once. Element e owns the ids 10001 + 10e to 10010 + 10e: the first
-// is its level-1 tower, the next its level-2 tower, every later one counts as level 3. The tree
-// only groups: the level owns the towers, files them when it registers them and takes them out
-// when it removes them.
+// all level-2 wood towers at once; TowerLine says which node a tower belongs in. The tree only
+// groups: the level owns the towers, files them when it registers them and takes them out when
+// it removes them.
 class TowerTree final {
 public:
-    static constexpr int kLevels = 3;
-    static constexpr int kIdsPerLine = 10;
-
     TowerTree();
 
-    // Files `t` by the id and element it carries now. A tower whose element lies outside 1 to 5
-    // or whose id lies outside its element's line is logged and not filed.
+    // Files `t` by the id and element it carries now; a map's own towers, above their line's
+    // buildable ids, count as level 3. A tower whose element lies outside 1 to 5 or whose id lies
+    // below its element's line is logged and not filed.
     void addTower(const std::shared_ptr<Tower>& t);
     // Takes `t` out of whichever node holds it, so a tower whose id or element changed since it
     // was filed still leaves; one that was never filed changes nothing.
@@ -47,13 +46,9 @@ public:
     // Forgets every tower; the nodes stay.
     void clear();
 
-    // The node index (0 to 2) for `id` in the line of `wuxingId`; -1 outside 1 to 5 or outside
-    // the line.
-    static int levelIndex(int id, int wuxingId);
-
 private:
     // data[e - 1][k] is the node of element e and tower level k + 1.
-    std::array<std::vector<TowerTreeNode>, 5> data;
+    std::array<std::vector<TowerTreeNode>, TowerLine::kElements> data;
 };
 
 } // namespace battle

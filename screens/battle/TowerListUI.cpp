@@ -1,5 +1,6 @@
 #include "screens/battle/TowerListUI.h"
 
+#include "battle/towers/TowerLine.h"
 #include "battle/towers/TowerTrade.h"
 #include "data/GameGlobalData.h"
 #include "data/PBData.h"
@@ -30,18 +31,18 @@ bool TowerListUI::fill() {
         spdlog::error("TowerListUI: no running level or configuration store to fill the offers from");
         return false;
     }
+    const std::vector<const ConfigProtobuf::TowerConfig*> offers = battle::TowerLine::offers(pb->getTowers());
+    if (offers.size() != towers.size()) {
+        spdlog::warn("TowerListUI: {} lines to offer on {} buttons", offers.size(), towers.size());
+    }
     for (std::size_t i = 0; i < towers.size(); ++i) {
-        const int id = kFirstTowerId + kLineStep * static_cast<int>(i);
-        try {
-            const ConfigProtobuf::TowerConfig& row = pb->GetTowerConfig(id);
-            towers[i]->setText(
-                row, nullptr,
-                battle::TowerTrade::locked(row, level->map().limitTowerLv(), level->map().limitTowerIDs()));
-        } catch (const std::exception& e) {
-            // Without a row the button has nothing to sell.
-            spdlog::error("TowerListUI: tower {} has no row ({}); its button is hidden", id, e.what());
+        if (i >= offers.size()) {
             towers[i]->gameObject().setActive(false);
+            continue;
         }
+        const ConfigProtobuf::TowerConfig& row = *offers[i];
+        towers[i]->setText(row, nullptr,
+                           battle::TowerTrade::locked(row, level->map().limitTowerLv(), level->map().limitTowerIDs()));
     }
     return true;
 }

@@ -15,12 +15,9 @@ class TowerListItem;
 // for the battle (the prices follow the build-cost technology).
 class TowerListUI final : public engine::Component {
 public:
-    // The i-th button offers the first tower of line i + 1: 10011, 10021, ...
-    static constexpr int kFirstTowerId = 10011;
-    static constexpr int kLineStep = 10;
-
-    // Fills every button from the running level's limits; false (logged, nothing changed) without
-    // a running level or a configuration store.
+    // Gives the buttons TowerLine's offers in order, locked by the running level's limits, and
+    // hides the buttons left over; false (logged, nothing changed) without a running level or a
+    // configuration store.
     bool fill();
 
     std::vector<std::shared_ptr<TowerListItem>> towers;

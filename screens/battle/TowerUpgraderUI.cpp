@@ -1,6 +1,7 @@
 #include "screens/battle/TowerUpgraderUI.h"
 
 #include "battle/towers/Tower.h"
+#include "battle/towers/TowerLine.h"
 #include "battle/towers/TowerTrade.h"
 #include "data/GameGlobalData.h"
 #include "data/GameLogicEventConst.h"
@@ -22,22 +23,17 @@ namespace {
 
 using data::GameLogicEventConst;
 
-constexpr int kElements = 5;
-// The first tower of line x is 10001 + 10x; its level-2 tower follows it, then three branches.
-constexpr int kLineBase = 10001;
-constexpr int kBarracksLine = 5;
-
 } // namespace
 
 void TowerUpgraderUI::awake() {
-    for (int x = 1; x <= kElements; ++x) {
-        const int first = kLineBase + 10 * x;
-        _dic[first] = {first + 1};
-        _dic[first + 1] = {first + 2, first + 3, first + 4};
+    if (const auto pb = data::GameGlobalData::pbData()) {
+        const auto rows = pb->getTowers();
+        _dic = battle::TowerLine::upgradeTable(rows);
+        flagTowerIds = battle::TowerLine::flagLine(rows);
+    } else {
+        spdlog::error("TowerUpgraderUI: no configuration store; every tower is at the end of its line");
     }
     _showList = {std::vector<std::size_t>{1, 3}, std::vector<std::size_t>{0, 1, 2, 3}};
-    const int barracks = kLineBase + 10 * kBarracksLine;
-    flagTowerIds = {barracks, barracks + 1, barracks + 2, barracks + 3, barracks + 4};
 
     flagBtn = links.find<engine::Button>(*this, "flagBtn");
     sellTower = links.find<SellTower>(*this, "sellTower");
@@ -100,7 +96,9 @@ void TowerUpgraderUI::fillChoices(const std::shared_ptr<battle::Tower>& t, const
             continue;
         }
         if (k >= ids.size()) {
-            break;
+            // A line with fewer than three level-3 towers leaves the rest of the slots empty.
+            childs[slot]->setActive(false);
+            continue;
         }
         const int id = ids[k++];
         try {
@@ -112,6 +110,10 @@ void TowerUpgraderUI::fillChoices(const std::shared_ptr<battle::Tower>& t, const
             spdlog::error("TowerUpgraderUI: tower {} has no row ({}); its slot is hidden", id, e.what());
             childs[slot]->setActive(false);
         }
+    }
+    if (k < ids.size()) {
+        spdlog::warn("TowerUpgraderUI: tower {} can become {} towers; the menu shows {}", t->id, ids.size(),
+                     k);
     }
 }
 

@@ -29,7 +29,8 @@ class TowerListItem;
 // of its line is handed over to the skill menu.
 class TowerUpgraderUI final : public engine::Component {
 public:
-    // Display modes: one choice in slot 1, or three in slots 0 to 2; slot 3 is the sell button.
+    // Display modes: one choice in slot 1, or up to three in slots 0 to 2; slot 3 is the sell
+    // button.
     static constexpr int mode_1 = 0;
     static constexpr int mode_2 = 1;
     static constexpr std::size_t kSlots = 4;
@@ -49,6 +50,7 @@ public:
     std::shared_ptr<SellTower> sellTower;
     std::vector<std::shared_ptr<engine::GameObject>> childs;
     std::array<std::vector<std::size_t>, 2> _showList;
+    // Both from TowerLine when the menu is created: the upgrade table and the barracks line.
     std::map<int, std::vector<int>> _dic;
     std::vector<int> flagTowerIds;
     battle::UnitRef<battle::Tower> tower;

@@ -2,6 +2,7 @@
 
 #include "data/BuffType.h"
 #include "data/GameLogicEventConst.h"
+#include "data/OrderedMap.h"
 #include "screens/battle/TowerListItem.h"
 #include "tests/game/BattleScreenFixture.h"
 #include "tests/game/LevelAccess.h"
@@ -64,6 +65,15 @@ TEST_F(TowerListUITest, OffersTheFirstTowerOfEachLineWithItsPriceOrItsLock) {
     offer(3)->clickFun();
     EXPECT_TRUE(level->GetTowers().empty()) << "a locked offer ignores taps";
     EXPECT_EQ(level->economy().gold(), 1000);
+}
+
+TEST_F(TowerListUITest, ALineWithoutItsFirstTowerLeavesTheLastButtonHidden) {
+    data::OrderedMap(*configs.mutable_towerconfigs()).remove(kFire);
+    openBattle();
+    tapSite({0, 0, 0});
+    ASSERT_TRUE(offer(3)->tc);
+    EXPECT_EQ(offer(3)->tc->id(), kEarth);
+    EXPECT_FALSE(offer(4)->gameObject().activeSelf());
 }
 
 TEST_F(TowerListUITest, ABuildWithGoldEqualToThePriceAndOneBelow) {

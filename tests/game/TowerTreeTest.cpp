@@ -32,8 +32,10 @@ TEST_F(TowerTreeTest, EachIdOfALineLandsInTheNodeOfItsLevel) {
         int element;
         int level;
     };
-    const Case cases[] = {{10011, 1, 1}, {10012, 1, 2}, {10013, 1, 3}, {10014, 1, 3}, {10015, 1, 3},
-                          {10020, 1, 3}, {10031, 3, 1}, {10032, 3, 2}, {10055, 5, 3}};
+    // The map's own towers, water 10061 and metal 10062, stand far above their lines' ten ids.
+    const Case cases[] = {{10011, 1, 1}, {10012, 1, 2}, {10013, 1, 3}, {10014, 1, 3},
+                          {10015, 1, 3}, {10020, 1, 3}, {10031, 3, 1}, {10032, 3, 2},
+                          {10055, 5, 3}, {10061, 3, 3}, {10062, 1, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         auto t = carrying(c.id, c.element);
@@ -56,22 +58,23 @@ TEST_F(TowerTreeTest, ATowerIsFiledOnceAndRemovingOneNeverFiledChangesNothing) {
     EXPECT_TRUE(tree.getTowers(1, 2).empty());
 }
 
-TEST_F(TowerTreeTest, IdsOutsideTheLineAndElementsOutsideOneToFiveAreLoggedAndNotFiled) {
+TEST_F(TowerTreeTest, IdsBelowTheLineAndElementsOutsideOneToFiveAreLoggedAndNotFiled) {
     struct Case {
         const char* name;
         int id;
         int element;
     };
     const Case cases[] = {
-        {"below the line", 10010, 1},    {"the next element's line", 10021, 1},
-        {"a map tower's row", 10061, 3}, {"element 0", 10001, 0},
+        {"below the line", 10010, 1},
+        {"the previous element's line", 10011, 2},
+        {"element 0", 10001, 0},
         {"element 6", 10061, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tests::LogCapture log;
         tree.addTower(carrying(c.id, c.element));
-        EXPECT_TRUE(log.contains("lies outside the element lines; not filed"));
+        EXPECT_TRUE(log.contains("lies below its element's line or outside elements 1 to 5; not filed"));
     }
     for (int element = 1; element <= 5; ++element) {
         for (int lv = 1; lv <= 3; ++lv) {

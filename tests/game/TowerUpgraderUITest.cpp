@@ -49,6 +49,7 @@ TEST_F(TowerUpgraderUITest, TheUpgradeTableGivesTheModeTheSlotsAndTheFlag) {
         {kWater, {1, 3}, {kWater2}, false},
         {kWater2, {0, 1, 2, 3}, {10033, 10034, 10035}, false},
         {kMetal, {1, 3}, {kMetal2}, false},
+        {kMetal2, {0, 1, 3}, {kMetal3, kSteady}, false}, // a line with two level-3 towers
         {kEarth, {1, 3}, {kEarth2}, true},
         {kEarth2, {0, 1, 2, 3}, {10053, 10054, 10055}, true},
     };
