@@ -145,6 +145,7 @@ public:
         ++undos;
     }
     using Buff::change;
+    using Buff::changeShare;
     using Buff::changeSpeed;
 
     int buffId;

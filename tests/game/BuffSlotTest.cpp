@@ -265,6 +265,36 @@ TEST_F(BuffSlotTest, TwoBuffsOnOneAttributeEndingInEitherOrderRestoreTheBase) {
     }
 }
 
+TEST_F(BuffSlotTest, AnAmountAndAShareEndingInEitherOrderRestoreTheRewrittenBase) {
+    for (const bool amountEndsFirst : {true, false}) {
+        SCOPED_TRACE(amountEndsFirst ? "amount ends first" : "share ends first");
+        soldier->maxAttack = 100.0;
+        auto sharpened = std::make_shared<WatchedBuff>(20004);
+        auto doubled = std::make_shared<WatchedBuff>(1009);
+        for (const auto& buff : {sharpened, doubled}) {
+            buff->duration = 300;
+            buff->target = soldier;
+        }
+        sharpened->onRun = [](WatchedBuff& b) {
+            b.change(&GameEntity::maxAttack, 20.0);
+        };
+        doubled->onRun = [](WatchedBuff& b) {
+            b.changeShare(&GameEntity::maxAttack, 1.0f);
+        };
+        soldier->buffs->AddBuff(sharpened);
+        soldier->buffs->AddBuff(doubled);
+        EXPECT_DOUBLE_EQ(soldier->maxAttack, 220.0);
+        soldier->maxAttack = 150.0; // an upgrade rewrites the base: the share follows it
+        EXPECT_DOUBLE_EQ(soldier->maxAttack, 320.0);
+        (amountEndsFirst ? sharpened : doubled)->Finish();
+        EXPECT_DOUBLE_EQ(soldier->maxAttack, amountEndsFirst ? 300.0 : 170.0);
+        (amountEndsFirst ? doubled : sharpened)->Finish();
+        EXPECT_DOUBLE_EQ(soldier->maxAttack, 150.0);
+        EXPECT_EQ(soldier->maxAttack.changeCount(), 0u);
+        soldier->buffs->OnFrameUpdate();
+    }
+}
+
 TEST_F(BuffSlotTest, ARecomputationDuringABuffKeepsTheRightValueAfterItEnds) {
     auto weakened = defenseBuff(1007, 1, -10);
     soldier->buffs->AddBuff(weakened);
