@@ -194,6 +194,16 @@ TEST_F(BuffSlotTest, ATickMayChangeTheSlotYetEachBuffIsTickedAtMostOnceAStep) {
          [](BuffSlot& s, const Buffs& k) { s.AddBuff(k[4]); },
          {"c", "b", "a"},
          {"d", "c", "b", "a"}},
+        // A seal: it starts by taking out every other buff.
+        {"adds a buff whose start takes out the others",
+         [](BuffSlot& s, const Buffs& k) {
+             k[4]->onRun = [&s, &k](WatchedBuff&) {
+                 s.RemoveAllBuff(k[4]);
+             };
+             s.AddBuff(k[4]);
+         },
+         {"c"},
+         {"d"}},
         {"closes the slot", [](BuffSlot& s, const Buffs&) { s.Clear(); }, {"c"}, {}},
     };
     for (const Case& c : cases) {
