@@ -174,9 +174,14 @@ void registerEffects() {
         [](EffectGoldCoin& coin, const PropertyReader& p) { coin.speed = p.number("speed", coin.speed); });
 }
 
-// The buff table's kinds, made with only their constructor run.
+// The buff table's kinds; each takes its own fields from the parameters (makeBuff sets the
+// counts and the units).
 void registerBuffs() {
-    data::GameConst::Buffs().add(CorrosionDebuff::ID, [] { return std::make_shared<CorrosionDebuff>(); });
+    data::GameConst::Buffs().add(CorrosionDebuff::ID, [](const data::BuffParams& params) {
+        auto buff = std::make_shared<CorrosionDebuff>();
+        buff->damage = params.amount;
+        return buff;
+    });
 }
 
 } // namespace

@@ -15,6 +15,16 @@ public:
     virtual ~IBuff() = default;
 };
 
+// What a buff's creator gives the buff table at creation: the counts every buff has, in logic
+// steps, its admission rank, and the amount of the kind (its damage, heal or speed per tick or
+// while it runs), which each kind reads as its own.
+struct BuffParams {
+    int duration = 0;
+    int attackIntervalFrame = 0;
+    int level = 1;
+    double amount = 0;
+};
+
 // The game's shared constants and the two tables the battle fills at start-up.
 class GameConst final {
 public:
@@ -49,8 +59,9 @@ public:
     static inline const std::string monsterIcon_Path = "assets/gamelogic/res/image/monsterIconAtlas.asset";
     static inline const std::string mapPartIcon_path = "assets/gamelogic/res/image/mapPartAtlas.asset";
 
-    // A new buff at every call, with only its constructor run.
-    using BuffMaker = std::function<std::shared_ptr<IBuff>()>;
+    // A new buff at every call, its constructor run and its own fields taken from the
+    // parameters.
+    using BuffMaker = std::function<std::shared_ptr<IBuff>(const BuffParams& params)>;
     // Carries an active skill to `point`, then runs `callBack`, which releases the skill.
     using EffectStarter = std::function<void(engine::Vector3 point, std::function<void()> callBack)>;
 

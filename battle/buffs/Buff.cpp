@@ -44,17 +44,20 @@ void Buff::OnFrameUpdate() {
 
 template <class T>
 void Buff::change(Attribute<T> GameEntity::*which, T delta) {
-    const auto unit = target.get();
-    if (!unit) {
-        return;
-    }
-    const auto token = ((*unit).*which).add(delta);
-    undos.push_back([which, token](GameEntity& carrier) { (carrier.*which).remove(token); });
+    recordOn(which, [delta](Attribute<T>& attribute) { return attribute.add(delta); });
+}
+
+template <class T>
+void Buff::changeShare(Attribute<T> GameEntity::*which, float share) {
+    recordOn(which, [share](Attribute<T>& attribute) { return attribute.addShare(share); });
 }
 
 template void Buff::change<int>(Attribute<int> GameEntity::*, int);
 template void Buff::change<float>(Attribute<float> GameEntity::*, float);
 template void Buff::change<double>(Attribute<double> GameEntity::*, double);
+template void Buff::changeShare<int>(Attribute<int> GameEntity::*, float);
+template void Buff::changeShare<float>(Attribute<float> GameEntity::*, float);
+template void Buff::changeShare<double>(Attribute<double> GameEntity::*, float);
 
 void Buff::changeSpeed(float delta) {
     const auto unit = target.get();
@@ -73,6 +76,16 @@ void Buff::undoChanges() {
         }
     }
     undos.clear();
+}
+
+template <class T, class Record>
+void Buff::recordOn(Attribute<T> GameEntity::*which, Record record) {
+    const auto unit = target.get();
+    if (!unit) {
+        return;
+    }
+    const auto token = record((*unit).*which);
+    undos.push_back([which, token](GameEntity& carrier) { (carrier.*which).remove(token); });
 }
 
 } // namespace battle

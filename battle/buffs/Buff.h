@@ -15,9 +15,10 @@ class Skill;
 
 // A timed change carried by one unit: the base of every buff kind. The creator fills the counts,
 // the units and the level, then offers it to the target's BuffSlot, which starts it (run) and
-// ticks it. Changes to attributes are recorded over the target's base values (change, the
-// speed variant) and the base ResetEffect takes out exactly those changes, so buffs that end in
-// any order leave the attributes as their bases say.
+// ticks it. Changes to attributes are recorded over the target's base values as amounts or as
+// shares of the base (change, changeShare, the speed variant) and the base ResetEffect takes
+// out exactly those changes, so buffs that end in any order leave the attributes as their bases
+// say.
 class Buff : public data::IBuff {
 public:
     ~Buff() override;
@@ -52,12 +53,20 @@ protected:
     // Records `delta` on the target's attribute `which` (nothing without a target).
     template <class T>
     void change(Attribute<T> GameEntity::*which, T delta);
+    // Records `share` of the base of the target's attribute `which`, which follows the base when
+    // the target's kind rewrites it (nothing without a target).
+    template <class T>
+    void changeShare(Attribute<T> GameEntity::*which, float share);
     // Records a change of the target's speed, which the target forwards (updateSpeed).
     void changeSpeed(float delta);
     // Takes every recorded change out of the target, while it exists; each only once.
     void undoChanges();
 
 private:
+    // Records on the target's attribute `which` the change `record` makes and keeps its undo.
+    template <class T, class Record>
+    void recordOn(Attribute<T> GameEntity::*which, Record record);
+
     std::vector<std::function<void(GameEntity&)>> undos;
 };
 

@@ -1,11 +1,9 @@
 #include "battle/buffs/BuffSlot.h"
 
 #include "battle/buffs/Buff.h"
-#include "battle/units/SlotWalk.h"
+#include "battle/units/FinishAll.h"
 
 #include <spdlog/spdlog.h>
-
-#include <algorithm>
 
 namespace battle {
 
@@ -18,42 +16,36 @@ void BuffSlot::AddBuff(const std::shared_ptr<Buff>& buff) {
         return;
     }
     const int id = buff->GetId();
-    const auto same =
-        std::find_if(list.begin(), list.end(), [id](const auto& b) { return b->GetId() == id; });
-    if (same != list.end()) {
-        if (buff->level < (*same)->level) {
+    if (const auto same = list.find([id](Buff& b) { return b.GetId() == id; })) {
+        if (buff->level < same->level) {
             return;
         }
         // The old undo runs before the new change, so the new one applies to the restored value.
-        const std::shared_ptr<Buff> old = *same;
-        *same = buff;
-        old->Finish();
+        list.replace(same.get(), buff);
+        same->Finish();
         buff->run();
         return;
     }
-    list.push_back(buff);
+    list.add(buff);
     buff->run();
 }
 
 bool BuffSlot::hasBuff(int buffId) const {
-    return std::any_of(list.begin(), list.end(), [buffId](const auto& b) { return b->GetId() == buffId; });
+    return list.find([buffId](Buff& b) { return b.GetId() == buffId; }) != nullptr;
 }
 
 void BuffSlot::RemoveBuff(const std::shared_ptr<Buff>& buff) {
-    if (const auto it = std::find(list.begin(), list.end(), buff); it != list.end()) {
-        list.erase(it);
-    }
+    list.remove(buff.get());
 }
 
 void BuffSlot::RemoveAllBuff(const std::shared_ptr<Buff>& except) {
-    for (std::size_t i = list.size(); i-- > 0;) {
-        if (i >= list.size() || list[i] == except) {
-            continue;
+    list.walkFromLast([&except](const std::shared_ptr<Buff>& buff) {
+        if (buff == except) {
+            return WalkOn::Next;
         }
-        const std::shared_ptr<Buff> buff = list[i];
         buff->Finish();
-        std::erase(list, buff);
-    }
+        return WalkOn::RemoveThis;
+    });
 }
 
 void BuffSlot::Clear() {
@@ -65,7 +57,14 @@ void BuffSlot::OnFrameUpdate() {
     if (_isFinish) {
         return;
     }
-    tickFromLast(list, [this] { return _isFinish; });
+    // A clear during the walk empties every place, which ends it.
+    list.walkFromLast([](const std::shared_ptr<Buff>& buff) {
+        if (buff->isFinish) {
+            return WalkOn::RemoveThis;
+        }
+        buff->OnFrameUpdate();
+        return WalkOn::Next;
+    });
 }
 
 } // namespace battle

@@ -1,11 +1,9 @@
 #include "battle/skills/SkillSlot.h"
 
 #include "battle/skills/Skill.h"
-#include "battle/units/SlotWalk.h"
+#include "battle/units/FinishAll.h"
 
 #include <spdlog/spdlog.h>
-
-#include <algorithm>
 
 namespace battle {
 
@@ -13,32 +11,31 @@ void SkillSlot::AddSkill(const std::shared_ptr<Skill>& skill) {
     if (!skill) {
         return;
     }
-    list.push_back(skill);
+    if (!list.add(skill)) {
+        spdlog::error("SkillSlot.AddSkill: skill {} is in the slot already", skill->ID);
+        return;
+    }
     _isFinish = false;
 }
 
 void SkillSlot::RemoveSkill(const std::shared_ptr<Skill>& skill) {
-    if (const auto it = std::find(list.begin(), list.end(), skill); it != list.end()) {
-        list.erase(it);
-    }
+    list.remove(skill.get());
 }
 
 std::shared_ptr<Skill> SkillSlot::GetSkillByIndex(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
+    auto skill = index < 0 ? nullptr : list.at(static_cast<std::size_t>(index));
+    if (!skill) {
         spdlog::error("SkillSlot.GetSkillByIndex({}): the slot has {} skills", index, list.size());
-        return nullptr;
     }
-    return list[static_cast<std::size_t>(index)];
+    return skill;
 }
 
 std::shared_ptr<Skill> SkillSlot::GetSkillById(int id) const {
-    const auto it = std::find_if(list.begin(), list.end(), [id](const auto& s) { return s->ID == id; });
-    return it == list.end() ? nullptr : *it;
+    return list.find([id](const Skill& s) { return s.ID == id; });
 }
 
 void SkillSlot::Clear() {
     _isFinish = true;
-    ++clears;
     finishAll(list);
 }
 
@@ -46,9 +43,15 @@ void SkillSlot::OnFrameUpdate() {
     if (_isFinish) {
         return;
     }
-    // A clear during the walk ends it, even when a skill added afterwards reopened the slot.
-    const unsigned walk = clears;
-    tickFromLast(list, [&] { return _isFinish || clears != walk; });
+    // A clear during the walk empties every place, which ends it; a skill added after it, which
+    // opens the slot again, is as new as the walk and waits for the next.
+    list.walkFromLast([](const std::shared_ptr<Skill>& skill) {
+        if (skill->isFinish) {
+            return WalkOn::RemoveThis;
+        }
+        skill->OnFrameUpdate();
+        return WalkOn::Next;
+    });
 }
 
 } // namespace battle

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "battle/units/WalkList.h"
+
 #include <memory>
-#include <vector>
 
 namespace battle {
 
@@ -9,11 +10,13 @@ class Skill;
 
 // The skills of one unit, in the order they were added. The unit makes it when it is made,
 // ticks it after its buff slot, and clears it when it is removed; adding a skill opens a
-// cleared slot again.
+// cleared slot again. Any tick may add or remove any skill: each skill is ticked at most once a
+// step, and one added during a step is first ticked by the next.
 class SkillSlot final {
 public:
+    // A skill the slot holds already is refused with a log line.
     void AddSkill(const std::shared_ptr<Skill>& skill);
-    // Takes the first occurrence out without finishing it.
+    // Takes the skill out without finishing it.
     void RemoveSkill(const std::shared_ptr<Skill>& skill);
     // Null (logged) for an index outside the list.
     std::shared_ptr<Skill> GetSkillByIndex(int index) const;
@@ -21,17 +24,15 @@ public:
     std::shared_ptr<Skill> GetSkillById(int id) const;
     // Closes the slot and finishes every skill, first to last.
     void Clear();
-    // Removes finished skills and ticks the others, from the last to the first; skills added
-    // meanwhile are first ticked at the next step.
+    // Removes finished skills and ticks the others, from the last to the first.
     void OnFrameUpdate();
 
     bool isFinish() const { return _isFinish; }
-    const std::vector<std::shared_ptr<Skill>>& skills() const { return list; }
+    const WalkList<Skill>& skills() const { return list; }
 
 private:
-    std::vector<std::shared_ptr<Skill>> list;
+    WalkList<Skill> list;
     bool _isFinish = false;
-    unsigned clears = 0;
 };
 
 } // namespace battle

@@ -38,7 +38,7 @@ bool TowerSkillIcon::findSkill() {
         showBody(false);
         return false;
     }
-    const auto& first = tower->skills->skills().front();
+    const auto first = tower->skills->skills().at(0);
     _skill = first;
     _time = 0;
     if (sr && _ta) {

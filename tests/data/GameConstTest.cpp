@@ -25,23 +25,25 @@ TEST_F(GameConstTest, BuffTableKeepsItsOrderWhateverTheRegistrationOrder) {
     const std::vector<int> expected{1000, 1001, 1002,  1003,  1004,  1021,   1006, 1007,
                                     1008, 1009, 10000, 10001, 10002, 100001, 1018};
     for (auto it = expected.rbegin(); it != expected.rend(); ++it) {
-        EXPECT_TRUE(GameConst::Buffs().add(*it, [] { return std::make_shared<FakeBuff>(); }));
+        EXPECT_TRUE(
+            GameConst::Buffs().add(*it, [](const BuffParams&) { return std::make_shared<FakeBuff>(); }));
     }
     EXPECT_EQ(GameConst::Buffs().keys(), expected);
 }
 
 TEST_F(GameConstTest, BuffTableRefusesIdsItDoesNotHave) {
     tests::LogCapture log;
-    EXPECT_FALSE(GameConst::Buffs().add(1005, [] { return std::make_shared<FakeBuff>(); }));
+    EXPECT_FALSE(
+        GameConst::Buffs().add(1005, [](const BuffParams&) { return std::make_shared<FakeBuff>(); }));
     EXPECT_FALSE(GameConst::Buffs().contains(1005));
     EXPECT_TRUE(log.contains("1005"));
     EXPECT_THROW(GameConst::Buffs().at(1000), KeyNotFoundError);
 }
 
 TEST_F(GameConstTest, EachMakerCallGivesANewBuff) {
-    GameConst::Buffs().add(1008, [] { return std::make_shared<FakeBuff>(); });
+    GameConst::Buffs().add(1008, [](const BuffParams&) { return std::make_shared<FakeBuff>(); });
     const auto& make = GameConst::Buffs().at(1008);
-    EXPECT_NE(make(), make());
+    EXPECT_NE(make({}), make({}));
 }
 
 TEST_F(GameConstTest, EffectRoutinesHaveTheTwoActiveSkillsOnly) {

@@ -146,6 +146,7 @@ public:
         ++undos;
     }
     using Buff::change;
+    using Buff::changeShare;
     using Buff::changeSpeed;
 
     int buffId;

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace battle {
 namespace {
@@ -31,6 +35,9 @@ protected:
         };
         return buff;
     }
+    static std::vector<std::shared_ptr<Buff>> held(const BuffSlot& slot) {
+        return {slot.buffs().begin(), slot.buffs().end()};
+    }
 
     std::shared_ptr<FakeSoldier> soldier;
 };
@@ -55,7 +62,7 @@ TEST_F(BuffSlotTest, AdmissionByIdAndLevel) {
         auto offered = defenseBuff(1004, c.newLevel, 10);
         slot.AddBuff(offered);
         ASSERT_EQ(slot.buffs().size(), 1u);
-        EXPECT_EQ(slot.buffs().front(), c.replaces ? offered : running);
+        EXPECT_EQ(slot.buffs().at(0), c.replaces ? offered : running);
         // The old undo ran before the new change, so the change is counted once.
         EXPECT_EQ(soldier->defense, 30);
         EXPECT_EQ(running->isFinish, c.replaces);
@@ -76,7 +83,7 @@ TEST_F(BuffSlotTest, ABuffOfAnotherIdStacksAndAReplacementKeepsItsPlace) {
     slot.AddBuff(second);
     auto again = defenseBuff(1004, 1, 10);
     slot.AddBuff(again);
-    EXPECT_EQ(slot.buffs(), (std::vector<std::shared_ptr<Buff>>{again, second}));
+    EXPECT_EQ(held(slot), (std::vector<std::shared_ptr<Buff>>{again, second}));
     EXPECT_EQ(soldier->defense, 25);
 }
 
@@ -154,12 +161,84 @@ TEST_F(BuffSlotTest, RemoveAllBuffLeavesExactlyTheOneKept) {
         slot.AddBuff(buff);
     }
     slot.RemoveAllBuff(seal);
-    EXPECT_EQ(slot.buffs(), (std::vector<std::shared_ptr<Buff>>{seal}));
+    EXPECT_EQ(held(slot), (std::vector<std::shared_ptr<Buff>>{seal}));
     EXPECT_TRUE(a->isFinish && b->isFinish);
     EXPECT_EQ(soldier->defense, 20);
     slot.RemoveBuff(seal);
     EXPECT_TRUE(slot.buffs().empty());
     EXPECT_FALSE(seal->isFinish) << "RemoveBuff does not finish";
+}
+
+TEST_F(BuffSlotTest, ATickMayChangeTheSlotYetEachBuffIsTickedAtMostOnceAStep) {
+    // a, b and c are in the slot and tick every step, a2 (of a's id) and d are not; c's first
+    // tick acts on the slot.
+    using Buffs = std::vector<std::shared_ptr<WatchedBuff>>;
+    struct Case {
+        const char* name;
+        std::function<void(BuffSlot&, const Buffs&)> act;
+        std::vector<std::string> firstStep;
+        std::vector<std::string> secondStep;
+    };
+    const Case cases[] = {
+        {"takes out the earlier ones",
+         [](BuffSlot& s, const Buffs& k) { s.RemoveAllBuff(k[2]); },
+         {"c"},
+         {"c"}},
+        {"takes out every one", [](BuffSlot& s, const Buffs&) { s.RemoveAllBuff(nullptr); }, {"c"}, {}},
+        // The replacement keeps a's place, which the walk has not reached yet.
+        {"puts a buff in an earlier one's place",
+         [](BuffSlot& s, const Buffs& k) { s.AddBuff(k[3]); },
+         {"c", "b"},
+         {"c", "b", "a2"}},
+        {"adds a buff",
+         [](BuffSlot& s, const Buffs& k) { s.AddBuff(k[4]); },
+         {"c", "b", "a"},
+         {"d", "c", "b", "a"}},
+        // A seal: it starts by taking out every other buff.
+        {"adds a buff whose start takes out the others",
+         [](BuffSlot& s, const Buffs& k) {
+             k[4]->onRun = [&s, &k](WatchedBuff&) {
+                 s.RemoveAllBuff(k[4]);
+             };
+             s.AddBuff(k[4]);
+         },
+         {"c"},
+         {"d"}},
+        {"closes the slot", [](BuffSlot& s, const Buffs&) { s.Clear(); }, {"c"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> journal;
+        BuffSlot slot;
+        Buffs k;
+        const std::pair<const char*, int> made[] = {
+            {"a", 1000}, {"b", 1001}, {"c", 1002}, {"a2", 1000}, {"d", 1003}};
+        for (const auto& [name, id] : made) {
+            auto buff = std::make_shared<WatchedBuff>(id);
+            buff->attackIntervalFrame = 1;
+            buff->duration = 100;
+            buff->target = soldier;
+            buff->onUpdate = [&journal, name](WatchedBuff&) {
+                journal.push_back(name);
+            };
+            k.push_back(buff);
+        }
+        for (std::size_t i = 0; i < 3; ++i) {
+            slot.AddBuff(k[i]);
+        }
+        bool acted = false;
+        k[2]->onUpdate = [&](WatchedBuff&) {
+            journal.push_back("c");
+            if (!std::exchange(acted, true)) {
+                c.act(slot, k);
+            }
+        };
+        slot.OnFrameUpdate();
+        EXPECT_EQ(journal, c.firstStep);
+        journal.clear();
+        slot.OnFrameUpdate();
+        EXPECT_EQ(journal, c.secondStep);
+    }
 }
 
 TEST_F(BuffSlotTest, TheUndoRunsExactlyOnceHoweverTheBuffEnds) {
@@ -192,6 +271,36 @@ TEST_F(BuffSlotTest, TwoBuffsOnOneAttributeEndingInEitherOrderRestoreTheBase) {
         EXPECT_EQ(soldier->defense, shieldEndsFirst ? 50 : 30);
         (shieldEndsFirst ? assault : shield)->Finish();
         EXPECT_EQ(soldier->defense, 20);
+        soldier->buffs->OnFrameUpdate();
+    }
+}
+
+TEST_F(BuffSlotTest, AnAmountAndAShareEndingInEitherOrderRestoreTheRewrittenBase) {
+    for (const bool amountEndsFirst : {true, false}) {
+        SCOPED_TRACE(amountEndsFirst ? "amount ends first" : "share ends first");
+        soldier->maxAttack = 100.0;
+        auto sharpened = std::make_shared<WatchedBuff>(20004);
+        auto doubled = std::make_shared<WatchedBuff>(1009);
+        for (const auto& buff : {sharpened, doubled}) {
+            buff->duration = 300;
+            buff->target = soldier;
+        }
+        sharpened->onRun = [](WatchedBuff& b) {
+            b.change(&GameEntity::maxAttack, 20.0);
+        };
+        doubled->onRun = [](WatchedBuff& b) {
+            b.changeShare(&GameEntity::maxAttack, 1.0f);
+        };
+        soldier->buffs->AddBuff(sharpened);
+        soldier->buffs->AddBuff(doubled);
+        EXPECT_DOUBLE_EQ(soldier->maxAttack, 220.0);
+        soldier->maxAttack = 150.0; // an upgrade rewrites the base: the share follows it
+        EXPECT_DOUBLE_EQ(soldier->maxAttack, 320.0);
+        (amountEndsFirst ? sharpened : doubled)->Finish();
+        EXPECT_DOUBLE_EQ(soldier->maxAttack, amountEndsFirst ? 300.0 : 170.0);
+        (amountEndsFirst ? doubled : sharpened)->Finish();
+        EXPECT_DOUBLE_EQ(soldier->maxAttack, 150.0);
+        EXPECT_EQ(soldier->maxAttack.changeCount(), 0u);
         soldier->buffs->OnFrameUpdate();
     }
 }

@@ -81,6 +81,21 @@ TEST_F(EffectPoisonTest, ATargetAlreadyCorrodedTakesTheHitAndKeepsItsDebuffUncha
     EXPECT_DOUBLE_EQ(first->damage, 4);
 }
 
+TEST_F(EffectPoisonTest, TheFlaskLeavesWhateverKindTheTableMakesForTheDebuff) {
+    double amount = 0;
+    data::GameConst::Buffs().add(CorrosionDebuff::ID, [&amount](const data::BuffParams& params) {
+        amount = params.amount;
+        return std::make_shared<WatchedBuff>(CorrosionDebuff::ID);
+    });
+    throwFlask(4);
+    ASSERT_TRUE(target->buffs->hasBuff(CorrosionDebuff::ID));
+    const auto left = std::dynamic_pointer_cast<WatchedBuff>(target->buffs->buffs().at(0));
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->runs, 1);
+    EXPECT_EQ(left->duration, 300);
+    EXPECT_DOUBLE_EQ(amount, 4);
+}
+
 TEST_F(EffectPoisonTest, AKillingHitOrAFlaskWithoutCorrosionLeavesNothing) {
     throwFlask(0);
     EXPECT_EQ(corrosion(), nullptr);

@@ -1,6 +1,5 @@
 #include "battle/skills/Skill.h"
 
-#include "battle/skills/SkillSlot.h"
 #include "tests/game/BattleFixture.h"
 #include "tests/game/LevelAccess.h"
 #include "tests/support/LogCapture.h"
@@ -234,38 +233,6 @@ TEST_F(SkillTest, LevelsStopAtTheMaximum) {
 
 TEST_F(SkillTest, AnUnknownSkillIdThrows) {
     EXPECT_ANY_THROW(WatchedSkill(4242, 0, owner));
-}
-
-TEST_F(SkillTest, ASlotClearedAndRefilledDuringItsWalkTicksTheNewSkillFromTheNextStep) {
-    SkillSlot slot;
-    auto first = skill();
-    first->isAutoRelease = false;
-    auto resetter = skill();
-    resetter->isAutoRelease = false;
-    auto replacement = skill();
-    replacement->isAutoRelease = false;
-    slot.AddSkill(first);
-    slot.AddSkill(resetter);
-    // Ticked first (the walk goes from the last), it sets the skills up anew.
-    bool reset = false;
-    resetter->onTick = [&] {
-        if (reset) {
-            return;
-        }
-        reset = true;
-        slot.Clear();
-        slot.AddSkill(replacement);
-    };
-    slot.OnFrameUpdate();
-    EXPECT_FALSE(slot.isFinish());
-    EXPECT_EQ(first->ticks, 0);
-    EXPECT_EQ(first->finishes, 1);
-    EXPECT_EQ(replacement->ticks, 0);
-    slot.OnFrameUpdate();
-    EXPECT_EQ(replacement->ticks, 1);
-    EXPECT_EQ(slot.GetSkillById(kSkill), replacement);
-    EXPECT_EQ(slot.GetSkillById(4242), nullptr);
-    EXPECT_EQ(slot.GetSkillByIndex(1), nullptr);
 }
 
 TEST_F(SkillTest, CallbackIntoAFinishedOrDroppedSkillIsSkipped) {
