@@ -41,8 +41,9 @@ bool TowerListUI::fill() {
             continue;
         }
         const ConfigProtobuf::TowerConfig& row = *offers[i];
-        towers[i]->setText(row, nullptr,
-                           battle::TowerTrade::locked(row, level->map().limitTowerLv(), level->map().limitTowerIDs()));
+        towers[i]->setText(
+            row, nullptr,
+            battle::TowerTrade::locked(row, level->map().limitTowerLv(), level->map().limitTowerIDs()));
     }
     return true;
 }

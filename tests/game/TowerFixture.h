@@ -107,7 +107,11 @@ protected:
                              const std::type_identity_t<std::function<void(T&)>>& before = nullptr) {
         auto made = unit<T>("tower " + std::to_string(id), position);
         made->id = id;
-        made->WuXingID = id / 10 % 10;
+        for (const auto& entry : configs.towerconfigs()) {
+            if (entry.key() == id) {
+                made->WuXingID = entry.value().wuxing();
+            }
+        }
         if constexpr (std::is_same_v<T, ProbeTower>) {
             made->steps = &steps;
         }

@@ -2,6 +2,7 @@
 
 #include "battle/towers/Tower.h"
 #include "battle/towers/TowerHolder.h"
+#include "battle/towers/TowerLine.h"
 #include "battle/towers/TowerTrade.h"
 #include "data/GameGlobalData.h"
 #include "data/PBData.h"
@@ -15,12 +16,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace tests {
 namespace {
 
-// The build menu's buttons, in order.
-constexpr int kBaseTowers[] = {10011, 10021, 10031, 10041, 10051};
 // The range ellipse is half as deep as it is wide.
 constexpr float kDepthWeight = 2.0f;
 constexpr float kNoRoad = std::numeric_limits<float>::max();
@@ -37,23 +37,6 @@ const ConfigProtobuf::TowerConfig* offer(const flow::Level& level, int id) {
                    !battle::TowerTrade::locked(*r, level.map().limitTowerLv(), level.map().limitTowerIDs())
                ? r
                : nullptr;
-}
-
-// What the upgrade menu offers for tower `id`: 100x1 becomes 100x2, 100x2 one of 100x3..100x5;
-// other ids, the map's own towers among them, are at the end of their line.
-std::vector<int> upgradesOf(int id) {
-    const int line = id / 10 % 10;
-    if (id / 100 != 100 || line < 1 || line > 5) {
-        return {};
-    }
-    switch (id % 10) {
-    case 1:
-        return {id + 1};
-    case 2:
-        return {id + 1, id + 2, id + 3};
-    default:
-        return {};
-    }
 }
 
 // The distance from `p` to the segment a-b on the ground, depth weighted.
@@ -135,9 +118,13 @@ void PlainPlayer::turn(const std::shared_ptr<flow::Level>& level) {
 }
 
 const ConfigProtobuf::TowerConfig* PlainPlayer::cheapestBaseTower(const flow::Level& level) {
+    const auto store = data::GameGlobalData::pbData();
+    if (!store) {
+        return nullptr;
+    }
     const ConfigProtobuf::TowerConfig* best = nullptr;
-    for (const int id : kBaseTowers) {
-        const ConfigProtobuf::TowerConfig* r = offer(level, id);
+    for (const ConfigProtobuf::TowerConfig* button : battle::TowerLine::offers(store->getTowers())) {
+        const ConfigProtobuf::TowerConfig* r = offer(level, button->id());
         // <: of equal prices the earlier button.
         if (r != nullptr &&
             (best == nullptr || battle::TowerTrade::price(*r) < battle::TowerTrade::price(*best))) {
@@ -211,13 +198,19 @@ bool PlainPlayer::build(const std::shared_ptr<flow::Level>& level) {
 }
 
 void PlainPlayer::upgrade(const std::shared_ptr<flow::Level>& level) {
+    const auto store = data::GameGlobalData::pbData();
+    if (!store) {
+        return;
+    }
+    const std::map<int, std::vector<int>> upgrades = battle::TowerLine::upgradeTable(store->getTowers());
     std::shared_ptr<battle::Tower> choice;
     const ConfigProtobuf::TowerConfig* into = nullptr;
     for (const auto& tower : level->GetTowers()) {
-        if (!battle::isLive(tower)) {
+        const auto found = upgrades.find(tower->id);
+        if (!battle::isLive(tower) || found == upgrades.end()) {
             continue;
         }
-        for (const int id : upgradesOf(tower->id)) {
+        for (const int id : found->second) {
             const ConfigProtobuf::TowerConfig* r = offer(*level, id);
             if (r == nullptr) {
                 continue;
