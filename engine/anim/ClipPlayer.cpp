@@ -25,8 +25,15 @@ void ClipPlayer::setSprites(std::map<std::string, std::shared_ptr<Sprite>, std::
 
 void ClipPlayer::start() {
     renderer = getComponent<SpriteRenderer>();
-    restPosition = transform().localPosition();
-    restScale = transform().localScale();
+    takeRest();
+}
+
+void ClipPlayer::takeRest() {
+    if (!restTaken) {
+        restTaken = true;
+        restPosition = transform().localPosition();
+        restScale = transform().localScale();
+    }
 }
 
 void ClipPlayer::lateUpdate() {
@@ -39,6 +46,13 @@ void ClipPlayer::lateUpdate() {
         }
         shown->color = tint();
     }
+}
+
+void ClipPlayer::applyPose() {
+    if (current == nullptr) {
+        return;
+    }
+    takeRest();
     // Only a clip that moves or sizes its object touches the transform, and the next clip
     // puts it back to rest, so objects posed by other code keep their place.
     if (!current->offset.empty() || !current->scale.empty()) {
@@ -118,8 +132,13 @@ void ClipPlayer::advance(float seconds) {
     }
     // Held for the advance: a callback that swaps the set must not free the clip being walked.
     const std::shared_ptr<const ClipSet> keep = clips;
-    const unsigned mine = serial;
-    float remaining = seconds * speed;
+    move(seconds * speed, serial);
+    // Posed as the advance leaves it, so what the owner's step reads of the object (a unit's hit
+    // point on its body) is the same whatever the frames drawn in between.
+    applyPose();
+}
+
+void ClipPlayer::move(float remaining, unsigned mine) {
     while (remaining > 0) {
         const float end = playhead + remaining;
         if (end < current->duration) {
@@ -146,6 +165,7 @@ void ClipPlayer::begin(const Clip& clip, bool loop) {
     running = true;
     playhead = 0;
     ++serial;
+    applyPose();
 }
 
 bool ClipPlayer::fireEvents(float from, float to, bool toEnd, unsigned mine) {

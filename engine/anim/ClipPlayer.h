@@ -60,7 +60,8 @@ public:
 
     // Moves the clip on by `seconds` × the time scale, firing the events it passes in time
     // order, each once per pass (an event at the end and one at the start both fire across a
-    // loop's wrap). A callback that plays or stops a clip ends this advance.
+    // loop's wrap), then poses the object. A callback that plays or stops a clip ends this
+    // advance.
     void advance(float seconds);
 
     // After each pass of the clip named, looping or not, before the next pass or the queued clip.
@@ -69,11 +70,16 @@ public:
 
 protected:
     void start() override;
-    // After the frame's updates, so the picture shows the pose the step left.
+    // After the frame's updates, so the picture shows the frame the step left.
     void lateUpdate() override;
 
 private:
     void begin(const Clip& clip, bool loop);
+    void move(float remaining, unsigned serial);
+    // The object's place and scale for the pose; nothing for a clip that neither moves nor sizes.
+    void applyPose();
+    // The rest pose, once: at start, or at the first pose when that comes first.
+    void takeRest();
     // Fires the events in [from, to), or [from, to] when `toEnd`; false when a callback played
     // or stopped a clip.
     bool fireEvents(float from, float to, bool toEnd, unsigned serial);
@@ -88,6 +94,7 @@ private:
     // The object's local place and scale when it started, the pose's origin.
     Vector3 restPosition;
     Vector3 restScale = Vector3::one();
+    bool restTaken = false;
     bool posed = false;
     // Points into `clips`, which we co-own and which never drops a clip.
     const Clip* current = nullptr;

@@ -172,5 +172,25 @@ TEST_F(ClipPlayerTest, AClipThatMovesItsObjectPosesItFromRestAndTheNextClipPutsI
     EXPECT_EQ(body->transform().localPosition(), Vector3(5, 0, 5)) << "a clip without moves leaves it alone";
 }
 
+TEST_F(ClipPlayerTest, AnAdvancePosesTheObjectAtOnceWhateverFramesAreDrawn) {
+    // A unit's logic step reads its body's place (its hit point) right after the advance, and
+    // a frame may hold several steps or none.
+    auto body = GameObject::create("body");
+    body->transform().setLocalPosition({1, 0, 2});
+    auto legs = body->addComponent<ClipPlayer>();
+    auto set = std::make_shared<ClipSet>();
+    Clip walk = clip("walk", 1.0f);
+    walk.offset = {{0.0f, {0, 0, 0}}, {1.0f, {0, 0, 1}}};
+    set->add(walk);
+    legs->setClips(set);
+    legs->play("walk", true);
+    legs->advance(0.25f);
+    EXPECT_EQ(body->transform().localPosition(), Vector3(1, 0, 2.25f)) << "before its start hook ran";
+    legs->advance(0.25f);
+    EXPECT_EQ(body->transform().localPosition(), Vector3(1, 0, 2.5f));
+    step();
+    EXPECT_EQ(body->transform().localPosition(), Vector3(1, 0, 2.5f)) << "the frame keeps the step's pose";
+}
+
 } // namespace
 } // namespace engine

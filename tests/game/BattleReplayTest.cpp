@@ -1,0 +1,113 @@
+#include "battle/heroes/Hero.h"
+#include "battle/monsters/Enemy.h"
+#include "battle/soldiers/Soldier.h"
+#include "battle/towers/Tower.h"
+#include "flow/Level.h"
+#include "library/sound/AudioManager.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/PlainPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tests {
+namespace {
+
+// What a step leaves of the battle, to the bit. The effects in flight are not compared: the gold
+// coins fly to the counter where the camera shows it, on rendered time.
+struct UnitState {
+    int id = 0;
+    double hp = 0;
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    bool operator==(const UnitState&) const = default;
+};
+struct StepState {
+    std::int64_t step = 0;
+    int gold = 0;
+    int life = 0;
+    std::vector<UnitState> units;
+    bool operator==(const StepState&) const = default;
+};
+using Trace = std::vector<StepState>;
+
+template <class List>
+void note(const List& units, std::vector<UnitState>& out) {
+    for (const auto& unit : units) {
+        const engine::Vector3 p = unit->transform().position();
+        out.push_back({unit->id, unit->hp(), p.x, p.y, p.z});
+    }
+}
+
+struct Played {
+    Trace trace;
+    PlainPlayer::Outcome outcome;
+};
+
+// The plain player's battle of `map` under `seed`, in rendered frames of `frameSeconds`, with the
+// player's sound on or off, traced after every logic step.
+Played play(int map, std::uint32_t seed, float frameSeconds, bool sound) {
+    HeadlessGame game(TALLOWFEN_PACKAGED_ASSETS);
+    EXPECT_TRUE(game.started());
+    library::AudioManager::toggleAudio(true, sound);
+    Played played;
+    PlainPlayer player;
+    player.onStep = [&played](const flow::Level& level) {
+        StepState s{level.battle().step(), level.economy().gold(), level.economy().life(), {}};
+        note(level.GetTowers(), s.units);
+        note(level.GetSoldiers(), s.units);
+        if (const auto& hero = level.getBattleHero()) {
+            note(std::vector{hero}, s.units);
+        }
+        note(level.GetEnemies(), s.units);
+        played.trace.push_back(std::move(s));
+    };
+    played.outcome = player.play(game, map, seed, frameSeconds);
+    return played;
+}
+
+// The first step where the traces part, said plainly; empty when they agree.
+std::string firstDifference(const Trace& a, const Trace& b) {
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (!(a[i] == b[i])) {
+            std::ostringstream out;
+            out << "step " << a[i].step << ": gold " << a[i].gold << "/" << b[i].gold << ", life "
+                << a[i].life << "/" << b[i].life << ", units " << a[i].units.size() << "/"
+                << b[i].units.size();
+            for (std::size_t u = 0; u < std::min(a[i].units.size(), b[i].units.size()); ++u) {
+                const UnitState& p = a[i].units[u];
+                const UnitState& q = b[i].units[u];
+                if (!(p == q)) {
+                    out << "; unit " << u << " (" << p.id << "/" << q.id << ") hp " << p.hp << "/" << q.hp
+                        << " at " << p.x << "," << p.y << "," << p.z << " / " << q.x << "," << q.y << ","
+                        << q.z;
+                    break;
+                }
+            }
+            return out.str();
+        }
+    }
+    return a.size() == b.size() ? "" : "one battle ran longer";
+}
+
+TEST(BattleReplayTest, ASeedReplaysAWholeBattleStepForStepWhateverTheSoundAndTheFrameRate) {
+    for (const int map : {1, 3}) {
+        SCOPED_TRACE(map);
+        const Played fast = play(map, 7, 1.0f / 60.0f, true);
+        const Played slow = play(map, 7, 1.0f / 24.0f, false);
+        ASSERT_TRUE(fast.outcome.finished);
+        ASSERT_GT(fast.trace.size(), 1000u);
+        EXPECT_EQ(firstDifference(fast.trace, slow.trace), "");
+        EXPECT_EQ(fast.outcome.steps, slow.outcome.steps);
+        EXPECT_EQ(fast.outcome.life, slow.outcome.life);
+        EXPECT_EQ(fast.outcome.stars, slow.outcome.stars);
+    }
+}
+
+} // namespace
+} // namespace tests
