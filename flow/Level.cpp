@@ -118,6 +118,13 @@ void Level::Dispose() {
         return;
     }
     disposed = true;
+    if (_waves.built()) {
+        // With the seed logged at the start, enough to tell whether two runs played one battle.
+        spdlog::info(
+            "battle of map {} left at step {}: life {}, gold {}, {} monsters and {} towers on the field", _id,
+            _battle.step(), _economy.life(), _economy.gold(), _units.enemies().size(),
+            _units.towers().size());
+    }
     _map.dispose();
     _units.dispose();
     // The waves hold the level weakly; the graph copy the agents share goes with the monsters.

@@ -583,6 +583,38 @@ TEST_F(TallowfenRunTest, APlayerBuildsUpgradesAndSellsATowerOnTheFirstLevel) {
     EXPECT_GT(readPicture(upgrade).colours, 20u);
 }
 
+TEST_F(TallowfenRunTest, OneSeedAndOneScriptPlayOneBattleWhateverTheStartUpTook) {
+    // Two towers, then the waves: shots, dodges, lanes and branches all draw from the battle.
+    const fs::path script = writeScript(dir, "wait active mainui\n"
+                                             "click worldmap/Levels/level1\n"
+                                             "wait active battlemainui 10s\n"
+                                             "click 440,373\n"
+                                             "wait active battlemainui/TowerMenu 5s\n"
+                                             "wait 0.5s\n"
+                                             "click battlemainui/TowerMenu/Offer1\n"
+                                             "click 973,473\n"
+                                             "wait active battlemainui/TowerMenu 5s\n"
+                                             "wait 0.5s\n"
+                                             "click battlemainui/TowerMenu/Offer1\n"
+                                             "wait active waveStartBtn 20s\n"
+                                             "click waveStartBtn\n"
+                                             "wait 1500\n"
+                                             "quit\n");
+    std::vector<std::string> summaries;
+    for (const char* data : {"first", "second"}) {
+        const RunResult run = runGame("--headless --seed 5 --input-script " + script.string() +
+                                      " --data-dir " + (dir / data).string());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::size_t at = run.output.find("battle of map 1 left at step");
+        ASSERT_NE(at, std::string::npos) << run.output;
+        summaries.push_back(run.output.substr(at, run.output.find('\n', at) - at));
+        EXPECT_NE(run.output.find("battle of map 1 with seed 5"), std::string::npos);
+    }
+    EXPECT_EQ(summaries[0], summaries[1]);
+    EXPECT_EQ(summaries[0].find("life 20"), std::string::npos)
+        << "the monsters reached the castle: " << summaries[0];
+}
+
 // The first level played through the menus as the plain strategy the content is balanced
 // against plays it: the sites nearest the road first, the cheapest tower on each as soon as the
 // gold pays for it, then an upgrade. The window points are the sites as the battle opens.
