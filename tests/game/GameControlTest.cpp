@@ -348,24 +348,33 @@ TEST_F(GameControlTest, HeroDeathTimesCountInServerTime) {
 }
 
 // Every tower of one step sees one hour, even when the hour turns in the middle of the step.
-TEST_F(GameControlTest, ALogicStepSeesOneHour) {
+TEST_F(GameControlTest, ALogicStepSeesOneHourAndOneServerTime) {
     class ClockReadingLevel final : public Level {
     public:
         explicit ClockReadingLevel(engine::ManualClock& clock) : clock(clock) {}
         void OnFrameUpdate() override {
             elements.push_back(data::GameGlobalData::GetWuXing());
+            times.push_back(GameControl::ServerTime());
             clock.local.hour = 15;
+            clock.realtime += 5;
             elements.push_back(data::GameGlobalData::GetWuXing());
+            times.push_back(GameControl::ServerTime());
         }
         engine::ManualClock& clock;
         std::vector<int> elements;
+        std::vector<std::int64_t> times;
     };
     startGame();
     clock->local.hour = 5;
+    clock->realtime = 0;
+    GameControl::ServerTime(1000);
     auto level = engine::GameObject::create("level")->addComponent<ClockReadingLevel>(*clock);
     GameControl::currentLevel = level;
     pump(2 * kFrame + 0.001f);
     EXPECT_EQ(level->elements, (std::vector<int>{2, 2, 1, 1}));
+    // The boosts' expiry reads the wall clock once a step, however long the step takes.
+    EXPECT_EQ(level->times, (std::vector<std::int64_t>{1000, 1000, 1005, 1005}));
+    EXPECT_EQ(GameControl::ServerTime(), 1010) << "outside a step, the clock as it stands";
 }
 
 TEST_F(GameControlTest, AnErrorInALogicStepIsLoggedAndTheNextStepRuns) {

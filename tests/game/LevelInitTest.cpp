@@ -173,6 +173,13 @@ TEST_F(LevelInitTest, PartsArePlacedTurnedAndScaledAndTheTwoTowerPartsAreTowers)
         EXPECT_EQ(tower->currentLevel.lock(), level);
     }
     EXPECT_EQ(raised, (std::vector<std::string>(2, GameLogicEventConst::towerNum_change)));
+    // The map's own towers stand above their lines: filed with the level-3 towers of their element.
+    std::size_t filed = 0;
+    for (int element = 1; element <= 5; ++element) {
+        filed += level->tTree().getTowers(element, 3).size();
+    }
+    EXPECT_EQ(filed, 2u);
+    EXPECT_FALSE(log.contains("not filed"));
 }
 
 TEST_F(LevelInitTest, RoadsGiveLanesAMeshUnderTheGroundsParentAndTheMapsColours) {

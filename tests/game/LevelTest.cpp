@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace battle {
@@ -301,6 +302,130 @@ TEST_F(LevelTest, DisposeDestroysEveryUnitAndReleasesEveryEffect) {
     EXPECT_EQ(dying->destroys, 1) << "the pending dead are destroyed too";
     EXPECT_EQ(effects().count(), 0u);
     EXPECT_FALSE(mark->isRun);
+}
+
+TEST_F(LevelTest, AnyTickMayRemoveAnyUnitAndEveryOtherIsTickedOnce) {
+    using Towers = std::vector<std::shared_ptr<FakeTower>>;
+    using Monsters = std::vector<std::shared_ptr<FakeEnemy>>;
+    struct Case {
+        const char* name;
+        // What the tick of tower t1 does; towers are walked t2, t1, t0, then monsters m2, m1, m0.
+        std::function<void(Towers&, Monsters&)> act;
+        std::vector<std::string> ticked;
+        std::size_t towersLeft;
+    };
+    const Case cases[] = {
+        {"kills a tower ticked before it",
+         [](Towers& t, Monsters&) { t[2]->SetDead(); },
+         {"t2", "t1", "t0", "m2", "m1", "m0"},
+         2},
+        {"kills the tower after it",
+         [](Towers& t, Monsters&) { t[0]->SetDead(); },
+         {"t2", "t1", "m2", "m1", "m0"},
+         2},
+        {"takes the tower after it out of the level",
+         [this](Towers& t, Monsters&) { level->RemoveTower(t[0]); },
+         {"t2", "t1", "m2", "m1", "m0"},
+         2},
+        {"destroys itself",
+         [](Towers& t, Monsters&) { t[1]->DestroySelf(); },
+         {"t2", "t1", "t0", "m2", "m1", "m0"},
+         2},
+        {"kills a monster", [](Towers&, Monsters& m) { m[1]->SetDead(); }, {"t2", "t1", "t0", "m2", "m0"}, 3},
+        {"kills everything else",
+         [](Towers& t, Monsters& m) {
+             t[0]->SetDead();
+             t[2]->SetDead();
+             for (const auto& monster : m) {
+                 monster->SetDead();
+             }
+         },
+         {"t2", "t1"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Towers towers;
+        Monsters monsters;
+        for (int i = 0; i < 3; ++i) {
+            const std::string n = std::to_string(i);
+            towers.push_back(unit<FakeTower>("t" + n));
+            towers.back()->journal = &journal;
+            towers.back()->journalName = "t" + n;
+            towers.back()->id = 10011;
+            level->AddTower(towers.back());
+            monsters.push_back(unit<SlowDyingEnemy>("m" + n));
+            monsters.back()->journal = &journal;
+            monsters.back()->journalName = "m" + n;
+            level->AddEnemy(monsters.back());
+        }
+        towers[1]->finder = [&]() -> std::shared_ptr<GameEntity> {
+            c.act(towers, monsters);
+            return nullptr;
+        };
+        journal.clear();
+        logicStep();
+        EXPECT_EQ(journal, c.ticked);
+        towers[1]->finder = nullptr;
+        logicStep();
+        const auto living = [](const auto& units) {
+            return static_cast<std::size_t>(
+                std::count_if(units.begin(), units.end(), [](const auto& u) { return isLive(u); }));
+        };
+        EXPECT_EQ(level->GetEnemies().size(), living(monsters)) << "the dead left in the next step";
+        EXPECT_EQ(level->GetTowers().size(), c.towersLeft);
+        EXPECT_EQ(level->tTree().getTowers(1, 1), tests::listed(level->GetTowers())) << "filed as listed";
+        level->units().dispose();
+    }
+}
+
+TEST_F(LevelTest, AUnitRegisteredTwiceIsListedAndTickedOnce) {
+    auto monster = unit<FakeEnemy>("monster");
+    monster->journal = &journal;
+    monster->journalName = "monster";
+    EXPECT_TRUE(level->AddEnemy(monster));
+    tests::LogCapture log;
+    EXPECT_FALSE(level->AddEnemy(monster));
+    EXPECT_TRUE(log.contains("is registered already"));
+    auto tower = unit<FakeTower>("tower");
+    level->AddTower(tower);
+    EXPECT_FALSE(level->AddTower(tower));
+    EXPECT_EQ(level->GetEnemies().size(), 1u);
+    EXPECT_EQ(level->GetTowers().size(), 1u);
+    journal.clear();
+    logicStep();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "monster"), 1);
+    monster->SetDead();
+    logicStep(2);
+    EXPECT_TRUE(level->GetEnemies().empty()) << "it leaves once, and the walk stays in its list";
+}
+
+TEST_F(LevelTest, LeavingDestroysAMonsterKilledAfterTheLastStepAndReleasesOnlyItsOwnEffects) {
+    library::EffectPool::setTemplateSource([](const std::string& path) {
+        return engine::ObjectTemplate::parse(R"({"name": "mark", "components": [{"type": "BaseEffect"}]})",
+                                             path)
+            ->instantiate(nullptr);
+    });
+    const std::string path = "assets/gamelogic/res/prefab/effect/mark.prefab";
+    // The next battle is built before the old one's object goes.
+    auto next = engine::GameObject::create("next level")->addComponent<flow::Level>();
+    build(*next);
+    auto theirs = EffectLauncher::take<BaseEffect>(path, {});
+    EffectLauncher::launch(theirs, next->battle());
+    auto ours = EffectLauncher::take<BaseEffect>(path, {});
+    EffectLauncher::launch(ours, level->battle());
+    auto monster = unit<FakeEnemy>("monster");
+    level->AddEnemy(monster);
+    // A shot still in flight kills it after the last step of the battle.
+    monster->SetDead();
+    level->Dispose();
+    EXPECT_TRUE(monster->isDestory) << "not left drawn and tappable on the field";
+    EXPECT_FALSE(monster->alive());
+    EXPECT_FALSE(ours->isRun);
+    EXPECT_EQ(next->battle().effects().count(), 1u);
+    EXPECT_TRUE(theirs->isRun) << "the next battle's effects run on";
+    level->Dispose();
+    EXPECT_EQ(next->battle().effects().count(), 1u) << "a second dispose does nothing";
 }
 
 TEST_F(LevelTest, LifeFloorsAtZeroAndEachLossIsAnnounced) {

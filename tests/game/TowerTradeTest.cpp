@@ -243,6 +243,43 @@ TEST_F(TowerTradeTest, BuildingAndSellingUnderTheDoubleGoldBoostNeverMakesGold) 
     }
 }
 
+TEST_F(TowerTradeTest, TheTreeFilesExactlyTheListedTowersThroughBuildUpgradeSaleAndLeaving) {
+    // Every node of every element holds the level's towers of that node, each once.
+    const auto filedAsListed = [this] {
+        std::size_t filed = 0;
+        for (int element = 1; element <= 5; ++element) {
+            for (int lv = 1; lv <= 3; ++lv) {
+                for (const auto& t : level->tTree().getTowers(element, lv)) {
+                    ++filed;
+                    EXPECT_TRUE(level->GetTowers().contains(t.get())) << t->id << " filed but not listed";
+                }
+            }
+        }
+        EXPECT_EQ(filed, level->GetTowers().size());
+    };
+    tests::setGold(*level, 10000);
+    selectedSite({-2, 0, 1});
+    const auto metal = TowerTrade::buy(level, row(kMetal));
+    selectedSite({2, 0, 1});
+    const auto wood = TowerTrade::buy(level, row(kWood));
+    ASSERT_TRUE(metal && wood);
+    filedAsListed();
+    EXPECT_EQ(level->tTree().getTowers(2, 1), (std::vector<std::shared_ptr<Tower>>{wood}));
+    const auto upgraded = TowerTrade::buy(level, row(kMetal2), metal);
+    ASSERT_TRUE(upgraded);
+    step();
+    filedAsListed();
+    EXPECT_EQ(level->tTree().getTowers(1, 2), (std::vector<std::shared_ptr<Tower>>{upgraded}));
+    EXPECT_TRUE(level->tTree().getTowers(1, 1).empty()) << "the old tower left with its list place";
+    ASSERT_TRUE(TowerTrade::sell(wood));
+    step();
+    filedAsListed();
+    EXPECT_TRUE(level->tTree().getTowers(2, 1).empty());
+    level->Dispose();
+    filedAsListed();
+    EXPECT_TRUE(level->tTree().getTowers(1, 2).empty());
+}
+
 TEST_F(TowerTradeTest, ASaleThatCannotPutASiteBackKeepsTheTower) {
     selectedSite();
     tests::setGold(*level, 100);
