@@ -215,6 +215,7 @@ void applyTowerProperties(Tower& tower, const PropertyReader& p) {
     tower.findFly = p.flag("findFly", tower.findFly);
     tower.DamageType = p.integer("DamageType", tower.DamageType);
     tower.attackSound = p.text("attackSound");
+    tower.attackEffect = p.text("attackEffect", tower.attackEffect);
 }
 
 void registerBattleTypes() {

@@ -23,7 +23,8 @@ void registerBattleTypes();
 void applyUnitProperties(GameEntity& unit, const engine::PropertyReader& properties);
 
 // Applies the unit properties and those every tower template may give: "FieldOfViewTransform"
-// (the path of the range view below the tower), "findFly", "DamageType" and "attackSound".
+// (the path of the range view below the tower), "findFly", "DamageType", "attackSound" and
+// "attackEffect" (the shot's template).
 void applyTowerProperties(Tower& tower, const engine::PropertyReader& properties);
 
 // Registers the unit kind T under `typeName` with the unit properties.

@@ -1,9 +1,9 @@
 #include "battle/towers/Tower.h"
 
 #include "battle/BattleContext.h"
-#include "battle/effects/BaseEffectGuangQiu.h"
 #include "battle/effects/EffectLauncher.h"
 #include "battle/effects/EffectLifeOver.h"
+#include "battle/effects/HomingShot.h"
 #include "battle/monsters/Enemy.h"
 #include "battle/skills/Skill.h"
 #include "battle/skills/SkillSlot.h"
@@ -219,13 +219,12 @@ void Tower::createAttackEffect(double damage, int damageType, const std::shared_
     if (!self) {
         return;
     }
-    const auto shot =
-        EffectLauncher::take<BaseEffectGuangQiu>(kShotPath, self->getAttackStartPos().position());
+    const auto shot = EffectLauncher::take<HomingShot>(attackEffect, self->getAttackStartPos().position());
     if (!shot) {
         return;
     }
     shot->enemy = opponent;
-    shot->path = kShotPath;
+    shot->path = attackEffect;
     shot->self = self;
     shot->damage = damage;
     shot->damageType = damageType;

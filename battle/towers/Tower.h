@@ -64,7 +64,9 @@ public:
     virtual void updateSkill();
     // Deals a fresh roll to `ge` at once, 0 when `dodged`; nothing for an absent or dead unit.
     virtual void damageEnemy(const std::shared_ptr<GameEntity>& ge, bool dodged);
-    // The visible shot that carries the damage: the homing shot of kShotPath.
+    // The visible shot that carries the damage: the homing shot of the template's attackEffect
+    // (whose component is the shot's kind) from the attack start point. Kinds override it only
+    // for a delivery of their own (a burst, two shots at once).
     virtual void createAttackEffect(double damage, int damageType, const std::shared_ptr<GameEntity>& self,
                                     const std::shared_ptr<GameEntity>& target);
 
@@ -93,6 +95,8 @@ public:
     std::string fieldOfViewPath;
     // Template data: the sound of a shot, empty for none.
     std::string attackSound;
+    // Template data: the shot's template.
+    std::string attackEffect = kShotPath;
 
     std::weak_ptr<engine::GameObject> FieldOfViewTransform;
     // Rally point inherited from the tower this one replaced; zero when none.

@@ -60,6 +60,7 @@ protected:
     static constexpr int kTwoSteps = 10022;
     static constexpr int kFire = 10041;
     static constexpr int kBlack = 10061;
+    static inline const std::string kFlaskPath = "assets/gamelogic/res/prefab/effect/flask.prefab";
 
     void SetUp() override {
         BattleFixture::SetUp();
@@ -157,6 +158,9 @@ protected:
     static std::string effectTemplate(const std::string& path) {
         if (path == Tower::kShotPath) {
             return R"({"name": "guangjian", "components": [{"type": "BaseEffectGuangQiu", "speed": 0.5}]})";
+        }
+        if (path == kFlaskPath) {
+            return R"({"name": "flask", "components": [{"type": "EffectPoison", "speed": 0.5}]})";
         }
         if (path == Tower::kCritPath) {
             return R"({"name": "baoji", "components": [{"type": "EffectLifeOver", "totalFrame": 30}]})";

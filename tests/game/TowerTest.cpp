@@ -1,6 +1,7 @@
 #include "battle/towers/Tower.h"
 
 #include "battle/effects/EffectLifeOver.h"
+#include "battle/effects/EffectPoison.h"
 #include "battle/units/EntityInfoData.h"
 #include "data/BuffType.h"
 #include "data/GameLogicEventConst.h"
@@ -290,6 +291,32 @@ TEST_F(TowerTest, ADodgedShotStillFliesCarryingNothing) {
     ASSERT_EQ(t->fired, (std::vector<double>{0.0}));
     EXPECT_DOUBLE_EQ(m->hp(), 1000);
     EXPECT_EQ(m->dodgeVisuals, 1) << "the shot arrived with 0";
+}
+
+TEST_F(TowerTest, TheShotIsTheKindAndTemplateTheTowersTemplateNames) {
+    struct Case {
+        const char* name;
+        std::string effect;
+        bool poison;
+    };
+    for (const Case& c :
+         {Case{"the default arrow", Tower::kShotPath, false}, Case{"a flask", kFlaskPath, true}}) {
+        SCOPED_TRACE(c.name);
+        auto t = tower<Tower>(kMetal, {}, [&c](Tower& made) { made.attackEffect = c.effect; });
+        // Beyond the tower's reach: the one shot fired at it is the only one.
+        auto m = monster({5, 0, 0});
+        t->target = m;
+        t->AttackTarget();
+        ASSERT_EQ(effects().count(), 1u);
+        step(12);
+        EXPECT_LT(m->hp(), 1000) << "it carried the blow";
+        EXPECT_EQ(effects().count(), 0u);
+        ASSERT_EQ(library::EffectPool::pooledCount(c.effect), 1u) << "back under its own path";
+        const auto shot = library::EffectPool::getEffect(c.effect);
+        EXPECT_EQ(shot->getComponent<EffectPoison>() != nullptr, c.poison);
+        t->DestroySelf();
+        m->DestroySelf();
+    }
 }
 
 TEST_F(TowerTest, GetAttackAddsCritDoubleDamageAndTheElementToOneBase) {
