@@ -7,7 +7,7 @@
 #include "flow/level/LevelUnits.h"
 #include "flow/level/MapBuild.h"
 #include "flow/level/WaveDirector.h"
-#include "screens/TemplateLinks.h"
+#include "library/screens/TemplateLinks.h"
 
 #include <memory>
 #include <string>
@@ -90,7 +90,7 @@ public:
     const battle::BattleContext& battle() const { return _battle; }
 
     // Template data: the paths of the objects the level finds below it ("mapPlane").
-    screens::TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     // Raises "battleEnd" with the stars for the life left; the battle steps no more.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "library/screens/TemplateLinks.h"
 #include "library/screens/UIView.h"
-#include "screens/TemplateLinks.h"
 
 #include <memory>
 #include <string>
@@ -48,7 +48,7 @@ public:
     std::shared_ptr<engine::Button> enemyBtn;
     std::shared_ptr<engine::Button> shopBtn;
     std::shared_ptr<engine::Button> wuxingBtn;
-    TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "library/screens/TemplateLinks.h"
 #include "library/screens/UIView.h"
-#include "screens/TemplateLinks.h"
 
 #include <functional>
 #include <memory>
@@ -31,7 +31,7 @@ public:
     std::shared_ptr<engine::Button> okBtn;
     std::shared_ptr<engine::Button> closeBtn;
     std::string showMsg;
-    TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "library/screens/TemplateLinks.h"
 #include "library/screens/UIView.h"
-#include "screens/TemplateLinks.h"
 
 #include <memory>
 #include <queue>
@@ -27,7 +27,7 @@ public:
     std::queue<std::shared_ptr<TooltipItem>> q;
     engine::Vector2 endPos{0, -200};
     engine::Vector2 startPos{0, -300};
-    TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override;

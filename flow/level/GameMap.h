@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "screens/TemplateLinks.h"
+#include "library/screens/TemplateLinks.h"
 
 #include <memory>
 #include <vector>
@@ -29,7 +29,7 @@ public:
     std::vector<std::shared_ptr<LevelBtn>> btns;
     // Seconds of rendered time towards the next sea sound; the first comes a second after showing.
     float _delay = 31;
-    screens::TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override { BtnTransforms = links.findObjects(*this, "BtnTransforms"); }

@@ -2,8 +2,8 @@
 
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
-#include "screens/ScreenBindings.h"
-#include "screens/TemplateLinks.h"
+#include "library/screens/ScreenBindings.h"
+#include "library/screens/TemplateLinks.h"
 
 #include <any>
 #include <memory>
@@ -37,7 +37,7 @@ public:
     std::vector<std::shared_ptr<engine::SpriteRenderer>> srs;
     std::shared_ptr<engine::TextMesh> nameText;
     std::vector<std::shared_ptr<engine::GameObject>> stars;
-    screens::TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override;
@@ -46,7 +46,7 @@ protected:
     void onDisable() override { bindings.clear(); }
 
 private:
-    screens::ScreenBindings bindings;
+    library::ScreenBindings bindings;
 };
 
 } // namespace flow

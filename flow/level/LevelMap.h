@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "screens/TemplateLinks.h"
+#include "library/screens/TemplateLinks.h"
 
 #include <memory>
 #include <vector>
@@ -24,7 +24,7 @@ public:
     // In path order.
     std::vector<std::shared_ptr<LevelBtn>> btns;
     std::shared_ptr<engine::LineRenderer> lr;
-    screens::TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "library/screens/ScreenBindings.h"
+#include "library/screens/TemplateLinks.h"
 #include "library/screens/UIView.h"
-#include "screens/ScreenBindings.h"
-#include "screens/TemplateLinks.h"
 
 #include <any>
 #include <memory>
@@ -48,7 +48,7 @@ public:
     // The skill menu's panel: shown and placed for a tower at the end of its line.
     std::shared_ptr<engine::RectTransform> towerSkill;
     std::shared_ptr<engine::Canvas> _canvas;
-    TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override;
@@ -63,7 +63,7 @@ private:
     std::shared_ptr<battle::Tower> showAtTower(const std::shared_ptr<engine::Component>& panel,
                                                const std::string& eventName, const std::any& data) const;
 
-    ScreenBindings bindings;
+    library::ScreenBindings bindings;
 };
 
 } // namespace screens

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "flow/level/BattleResult.h"
+#include "library/screens/ScreenBindings.h"
+#include "library/screens/TemplateLinks.h"
 #include "library/screens/UIView.h"
-#include "screens/ScreenBindings.h"
-#include "screens/TemplateLinks.h"
 
 #include <any>
 #include <memory>
@@ -46,7 +46,7 @@ public:
     std::shared_ptr<engine::Button> menuBtn;
     bool isWin = false;
     int starNum = 0;
-    TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override;
@@ -57,7 +57,7 @@ private:
     void relabel();
 
     std::weak_ptr<flow::BannerViewController> banner;
-    ScreenBindings bindings;
+    library::ScreenBindings bindings;
 };
 
 } // namespace screens

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "screens/ScreenBindings.h"
-#include "screens/TemplateLinks.h"
+#include "library/screens/ScreenBindings.h"
+#include "library/screens/TemplateLinks.h"
 
 #include <any>
 #include <memory>
@@ -33,7 +33,7 @@ public:
     std::shared_ptr<engine::Image> leftImage;
     std::shared_ptr<engine::Text> rightText;
     std::shared_ptr<engine::Image> rightImage;
-    TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override;
@@ -43,7 +43,7 @@ protected:
 private:
     void updateText();
 
-    ScreenBindings bindings;
+    library::ScreenBindings bindings;
 };
 
 } // namespace screens

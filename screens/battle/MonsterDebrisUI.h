@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "screens/ScreenBindings.h"
-#include "screens/TemplateLinks.h"
+#include "library/screens/ScreenBindings.h"
+#include "library/screens/TemplateLinks.h"
 
 #include <any>
 #include <memory>
@@ -24,14 +24,14 @@ public:
 
     std::shared_ptr<engine::Text> NumText;
     std::shared_ptr<engine::Image> Icon;
-    TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override;
     void onDestroy() override { bindings.clear(); }
 
 private:
-    ScreenBindings bindings;
+    library::ScreenBindings bindings;
 };
 
 } // namespace screens

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "screens/ScreenBindings.h"
-#include "screens/TemplateLinks.h"
+#include "library/screens/ScreenBindings.h"
+#include "library/screens/TemplateLinks.h"
 
 #include <memory>
 
@@ -28,14 +28,14 @@ public:
     std::shared_ptr<engine::Button> btn;
     std::shared_ptr<library::TextureAtals> _ta;
     int _monsterId = 0;
-    TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override;
     void onDestroy() override;
 
 private:
-    ScreenBindings bindings;
+    library::ScreenBindings bindings;
 };
 
 } // namespace screens

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "screens/ScreenBindings.h"
+#include "library/screens/ScreenBindings.h"
 
 #include <any>
 #include <memory>
@@ -28,7 +28,7 @@ protected:
     void onDestroy() override { bindings.clear(); }
 
 private:
-    ScreenBindings bindings;
+    library::ScreenBindings bindings;
 };
 
 } // namespace screens

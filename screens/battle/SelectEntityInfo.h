@@ -2,7 +2,7 @@
 
 #include "battle/units/EntityInfoData.h"
 #include "engine/scene/Component.h"
-#include "screens/TemplateLinks.h"
+#include "library/screens/TemplateLinks.h"
 
 #include <memory>
 #include <string>
@@ -46,7 +46,7 @@ public:
     std::shared_ptr<engine::GameObject> magicDefGO;
     std::shared_ptr<engine::GameObject> lifeGO;
     std::shared_ptr<library::TextureAtals> _textureAtals;
-    TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override;

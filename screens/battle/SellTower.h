@@ -2,8 +2,8 @@
 
 #include "battle/units/UnitRef.h"
 #include "engine/scene/Component.h"
-#include "screens/ScreenBindings.h"
-#include "screens/TemplateLinks.h"
+#include "library/screens/ScreenBindings.h"
+#include "library/screens/TemplateLinks.h"
 
 #include <memory>
 
@@ -29,14 +29,14 @@ public:
     std::shared_ptr<engine::Button> btn;
     std::shared_ptr<engine::Text> sellText;
     battle::UnitRef<battle::Tower> _tower;
-    TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override;
     void onDestroy() override { bindings.clear(); }
 
 private:
-    ScreenBindings bindings;
+    library::ScreenBindings bindings;
 };
 
 } // namespace screens

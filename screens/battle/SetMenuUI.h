@@ -1,8 +1,8 @@
 #pragma once
 
+#include "library/screens/ScreenBindings.h"
+#include "library/screens/TemplateLinks.h"
 #include "library/screens/UIView.h"
-#include "screens/ScreenBindings.h"
-#include "screens/TemplateLinks.h"
 
 #include <any>
 #include <memory>
@@ -32,7 +32,7 @@ public:
     std::shared_ptr<engine::Text> closeBtnText;
     std::shared_ptr<engine::Text> backBtnText;
     std::shared_ptr<engine::Text> restartBtnText;
-    TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override;
@@ -42,7 +42,7 @@ protected:
 private:
     void relabel();
 
-    ScreenBindings bindings;
+    library::ScreenBindings bindings;
 };
 
 } // namespace screens

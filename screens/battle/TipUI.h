@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/Protobuf/ConfigProtobuf.pb.h"
+#include "library/screens/ScreenBindings.h"
+#include "library/screens/TemplateLinks.h"
 #include "library/screens/UIView.h"
-#include "screens/ScreenBindings.h"
-#include "screens/TemplateLinks.h"
 
 #include <any>
 #include <memory>
@@ -57,7 +57,7 @@ public:
     std::shared_ptr<engine::Text> nameText;
     std::shared_ptr<engine::Text> descText;
     std::shared_ptr<data::PBData> _pb;
-    TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override;
@@ -70,7 +70,7 @@ private:
     void describe(const ConfigProtobuf::MonsterConfig& row);
 
     int _monsterId = 0;
-    ScreenBindings bindings;
+    library::ScreenBindings bindings;
 };
 
 } // namespace screens

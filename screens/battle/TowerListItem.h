@@ -3,8 +3,8 @@
 #include "battle/units/UnitRef.h"
 #include "data/Protobuf/ConfigProtobuf.pb.h"
 #include "engine/scene/Component.h"
-#include "screens/ScreenBindings.h"
-#include "screens/TemplateLinks.h"
+#include "library/screens/ScreenBindings.h"
+#include "library/screens/TemplateLinks.h"
 
 #include <any>
 #include <memory>
@@ -56,7 +56,7 @@ public:
     std::optional<ConfigProtobuf::TowerConfig> tc;
     battle::UnitRef<battle::Tower> _t;
     bool _showLock = false;
-    TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override;
@@ -68,7 +68,7 @@ private:
     // Whether the offer was given a tower to replace: once that tower is gone a tap buys nothing,
     // instead of building on whatever site is selected.
     bool replacing = false;
-    ScreenBindings bindings;
+    library::ScreenBindings bindings;
 };
 
 } // namespace screens

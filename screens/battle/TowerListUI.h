@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "screens/TemplateLinks.h"
+#include "library/screens/TemplateLinks.h"
 
 #include <memory>
 #include <vector>
@@ -21,7 +21,7 @@ public:
     bool fill();
 
     std::vector<std::shared_ptr<TowerListItem>> towers;
-    TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override;

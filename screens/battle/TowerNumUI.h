@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "screens/ScreenBindings.h"
-#include "screens/TemplateLinks.h"
+#include "library/screens/ScreenBindings.h"
+#include "library/screens/TemplateLinks.h"
 
 #include <any>
 #include <memory>
@@ -23,7 +23,7 @@ public:
 
     std::shared_ptr<engine::Image> icon;
     std::shared_ptr<engine::Text> numText;
-    TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override;
@@ -33,7 +33,7 @@ protected:
 private:
     void updateText();
 
-    ScreenBindings bindings;
+    library::ScreenBindings bindings;
 };
 
 } // namespace screens

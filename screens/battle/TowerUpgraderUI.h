@@ -2,8 +2,8 @@
 
 #include "battle/units/UnitRef.h"
 #include "engine/scene/Component.h"
-#include "screens/ScreenBindings.h"
-#include "screens/TemplateLinks.h"
+#include "library/screens/ScreenBindings.h"
+#include "library/screens/TemplateLinks.h"
 
 #include <array>
 #include <map>
@@ -54,7 +54,7 @@ public:
     std::map<int, std::vector<int>> _dic;
     std::vector<int> flagTowerIds;
     battle::UnitRef<battle::Tower> tower;
-    TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override;
@@ -67,7 +67,7 @@ private:
 
     // Each slot's offer, null for the sell button's slot.
     std::vector<std::shared_ptr<TowerListItem>> items;
-    ScreenBindings bindings;
+    library::ScreenBindings bindings;
 };
 
 } // namespace screens

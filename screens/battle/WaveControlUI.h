@@ -2,7 +2,7 @@
 
 #include "data/Protobuf/ConfigProtobuf.pb.h"
 #include "engine/scene/Component.h"
-#include "screens/ScreenBindings.h"
+#include "library/screens/ScreenBindings.h"
 
 #include <any>
 #include <map>
@@ -39,7 +39,7 @@ protected:
 private:
     void makeButton(const ConfigProtobuf::WaveMonster& wm, int root);
 
-    ScreenBindings bindings;
+    library::ScreenBindings bindings;
 };
 
 } // namespace screens

@@ -2,8 +2,8 @@
 
 #include "data/Protobuf/ConfigProtobuf.pb.h"
 #include "engine/scene/Component.h"
-#include "screens/ScreenBindings.h"
-#include "screens/TemplateLinks.h"
+#include "library/screens/ScreenBindings.h"
+#include "library/screens/TemplateLinks.h"
 
 #include <any>
 #include <memory>
@@ -57,7 +57,7 @@ public:
     std::shared_ptr<library::TextureAtals> _ta;
     // Seconds of battle time since the button appeared, at most 15.
     float _delay = 0;
-    TemplateLinks links;
+    library::TemplateLinks links;
 
 protected:
     void awake() override;
@@ -69,7 +69,7 @@ private:
     void destroySelf();
 
     std::shared_ptr<engine::Canvas> _canvas;
-    ScreenBindings bindings;
+    library::ScreenBindings bindings;
 };
 
 } // namespace screens

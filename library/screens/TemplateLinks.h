@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace screens {
+namespace library {
 
 // The references a screen's template gives as paths of objects below the screen's own object
 // ("Top/Diamond/Label"; "" for the object itself). Read while the template is applied, when
@@ -120,4 +120,4 @@ private:
     std::map<std::string, std::vector<std::string>> paths;
 };
 
-} // namespace screens
+} // namespace library

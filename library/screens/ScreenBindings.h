@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace screens {
+namespace library {
 
 // The button clicks and events a component listens to, removed together when it goes. A call
 // reaches the component only while it is alive: a screen closed this frame (destroyed, not yet
@@ -33,13 +33,13 @@ public:
 
     template <class C>
     void listen(const std::string& eventName, C& target, void (C::*handler)(const std::string&, std::any&)) {
-        auto entry = library::EventHandler::keyed(
+        auto entry = EventHandler::keyed(
             &target, eventName, [self = weakOf(target), handler](const std::string& name, std::any& data) {
                 if (const auto t = self.lock(); t && t->alive()) {
                     ((*t).*handler)(name, data);
                 }
             });
-        library::EventCenter::addListener(eventName, entry);
+        EventCenter::addListener(eventName, entry);
         events.emplace_back(eventName, std::move(entry));
     }
 
@@ -49,7 +49,7 @@ public:
         }
         buttons.clear();
         for (const auto& [name, handler] : events) {
-            library::EventCenter::removeListener(name, handler);
+            EventCenter::removeListener(name, handler);
         }
         events.clear();
     }
@@ -61,7 +61,7 @@ private:
     }
 
     std::vector<std::pair<std::shared_ptr<engine::Button>, int>> buttons;
-    std::vector<std::pair<std::string, library::EventHandler>> events;
+    std::vector<std::pair<std::string, EventHandler>> events;
 };
 
-} // namespace screens
+} // namespace library
