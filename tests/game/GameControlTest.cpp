@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -268,8 +269,18 @@ TEST_F(GameControlTest, RestartMakesANewLevelWithTheSameIdAndTellsAnalytics) {
     const auto first = battle(7);
     EXPECT_FALSE(library::UIManager::getUI("mainui"));
     EXPECT_TRUE(library::UIManager::getUI("battlemainui"));
+    tests::LogCapture log;
     GameControl::RestartGame();
     EXPECT_FALSE(first->alive());
+    // The old battle is disposed of at once, before the new one is built beside it.
+    const auto lines = log.lines();
+    const auto left = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("battle of map 7 left") != std::string::npos;
+    });
+    const auto built = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("battle of map 7 with seed") != std::string::npos;
+    });
+    EXPECT_TRUE(left < built && built != lines.end());
     ASSERT_TRUE(GameControl::currentLevel->alive());
     EXPECT_EQ(GameControl::currentLevel->id(), 7);
     std::ifstream in(AnalyticsLog::filePath());
