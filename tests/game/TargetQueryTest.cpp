@@ -164,6 +164,7 @@ TEST_F(TargetQueryTest, FindsWhatABruteForceSearchFindsInTheSameOrder) {
     };
     const Case cases[] = {
         {"everywhere, alive, nearest", {}},
+        {"everywhere, the three nearest", {.count = 3}},
         {"tower: ground only, visible only, the later of equals, one",
          {.area = Area::Ellipse,
           .ra = 3,
@@ -220,11 +221,21 @@ TEST_F(TargetQueryTest, FindsWhatABruteForceSearchFindsInTheSameOrder) {
         {"no places", {.count = 0}},
     };
     fillCrowd();
-    grid.rebuild(list);
+    // The cell size changes how much a query reads, never what it finds.
+    UnitGrid grids[] = {UnitGrid(), UnitGrid(0.3f), UnitGrid(3.0f)};
+    for (UnitGrid& g : grids) {
+        g.rebuild(list);
+    }
     stirCrowd();
 
     std::vector<Vector3> centres(std::begin(kStacks), std::end(kStacks));
-    centres.insert(centres.end(), {{0, 0, 0}, {-12, 0, -5.4f}, {12, 1, 5.4f}, {300, 0, -200}, {-40, 0, 0}});
+    centres.insert(centres.end(), {{0, 0, 0},
+                                   {-12, 0, -5.4f},
+                                   {12, 1, 5.4f},
+                                   {300, 0, -200},
+                                   {-200, 0, 250},
+                                   {-300, 0, 0},
+                                   {-40, 0, 0}});
     for (int i = 0; i < 12; ++i) {
         if (const auto& unit = list[static_cast<std::size_t>(random.range(0, kCrowd))]) {
             centres.push_back(unit->transform().position());
@@ -238,9 +249,12 @@ TEST_F(TargetQueryTest, FindsWhatABruteForceSearchFindsInTheSameOrder) {
             Query q = c.query;
             q.centre = centre;
             const auto expected = bruteForce(list, q);
-            grid.find(q, found);
-            EXPECT_EQ(places(found), places(expected));
-            EXPECT_EQ(places({grid.findOne(q)}), places({expected.empty() ? nullptr : expected.front()}));
+            for (UnitGrid& g : grids) {
+                SCOPED_TRACE(&g - grids);
+                g.find(q, found);
+                EXPECT_EQ(places(found), places(expected));
+                EXPECT_EQ(places({g.findOne(q)}), places({expected.empty() ? nullptr : expected.front()}));
+            }
         }
     }
 }
@@ -267,16 +281,46 @@ TEST_F(UnitGridTest, AUnitInsertedDuringTheStepIsFoundAndRanksAfterTheOthers) {
 }
 
 TEST_F(UnitGridTest, AUnitIsFoundWhereItStandsAtTheQuery) {
-    // Cells of one unit from x = 0: the walker starts in the cell left of those the area covers.
-    list = {unitAt({0, 0, 0}), unitAt({4.99f, 0, 0}), unitAt({10, 0, 0})};
-    grid.rebuild(list);
+    // Units at 0 and 10 give cells of one unit from x = 0; the area spans x 5.05 to 6.95 and
+    // holds a unit at 6.85, 0.85 from its centre. The walker moves less than the slack.
+    struct Case {
+        const char* name;
+        float from;
+        float to;
+        std::vector<int> expected; // nearest first
+    };
+    const Case cases[] = {
+        {"walked in from a cell the area does not reach", 4.99f, 5.1f, {2, 3}},
+        {"walked nearer than a unit found before it", 5.1f, 5.3f, {3, 2}},
+        {"walked nearer from two cells away", 4.99f, 5.2f, {3, 2}},
+        {"walked out", 5.1f, 4.9f, {2}},
+    };
     const Query q = Query::ellipse({6, 0, 0}, 0.95f, 0.5f);
-    EXPECT_EQ(grid.findOne(q), nullptr);
-    // A few steps' walk into the area.
-    list[1]->transform().setPosition({5.1f, 0, 0});
-    EXPECT_EQ(grid.findOne(q), list[1]);
-    list[1]->transform().setPosition({4.9f, 0, 0});
-    EXPECT_EQ(grid.findOne(q), nullptr);
+    std::vector<std::shared_ptr<GameEntity>> found;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list = {unitAt({0, 0, 0}), unitAt({10, 0, 0}), unitAt({6.85f, 0, 0}), unitAt({c.from, 0, 0})};
+        grid.rebuild(list);
+        list[3]->transform().setPosition({c.to, 0, 0});
+        grid.find(q, found);
+        EXPECT_EQ(places(found), c.expected);
+        EXPECT_EQ(grid.findOne(q), list[static_cast<std::size_t>(c.expected.front())]);
+    }
+}
+
+TEST_F(UnitGridTest, UnitsFarOffTheMapAreFoundFromOutThere) {
+    // A crowd on the map sets the cells; the two units far off it share the border column.
+    for (int i = 0; i < 200; ++i) {
+        list.push_back(unitAt({static_cast<float>(i % 20 - 10), 0, static_cast<float>(i / 20 - 5)}));
+    }
+    const auto farther = unitAt({-500, 0, 0.5f});
+    const auto nearer = unitAt({-300, 0, 4});
+    list.push_back(farther);
+    list.push_back(nearer);
+    grid.rebuild(list);
+    // The farther stands in the row of the point and is found first.
+    EXPECT_EQ(grid.findOne({.from = Vector3{-300, 0, 0}}), nearer);
+    EXPECT_EQ(grid.findOne(Query::ellipse({-300, 0, 0}, 250, 10)), nearer);
 }
 
 TEST_F(UnitGridTest, ADestroyedUnitIsNeverReturnedWhileADeadBodyIsPresent) {
