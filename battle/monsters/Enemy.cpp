@@ -280,6 +280,10 @@ void Enemy::updateSpeed() {
     }
 }
 
+float Enemy::roadLeft() const {
+    return agent ? agent->roadLeft(transform().position()) : GameEntity::roadLeft();
+}
+
 void Enemy::OnPointerClick(engine::PointerEventData& /*data*/) {
     battle::EntityInfoData record;
     record.enemy(*this);

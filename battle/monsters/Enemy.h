@@ -49,6 +49,8 @@ public:
     void PlayDeadSound() override;
     void updateHp() override;
     void updateSpeed() override;
+    // What its path agent has still to walk; infinite before it has one.
+    float roadLeft() const override;
     void OnPointerClick(engine::PointerEventData& data) override;
 
     // A defender engages the monster: it attacks when in reach, else walks to it.

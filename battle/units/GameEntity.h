@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,6 +83,9 @@ public:
     virtual void updateHp() {}
     virtual void updateMp() {}
     virtual void updateSpeed() {}
+    // World units of road still to walk to the castle, which "first along the road" searches
+    // order by; infinite for a unit that walks no road.
+    virtual float roadLeft() const { return std::numeric_limits<float>::infinity(); }
 
     // False, changing nothing, for the current state or a state without a handler.
     bool ChangeState(int state);

@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace flow {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 // Lanes 0 and 2 run this far beside the graph's centre line.
 constexpr float kLaneOffset = 0.3f;
 constexpr float kFarAway = 1e8f;
+constexpr float kNoExit = std::numeric_limits<float>::infinity();
 
 engine::Vector2 toVector(const ConfigProtobuf::Point& p) {
     return {p.x(), p.y()};
@@ -21,6 +23,7 @@ engine::Vector2 toVector(const ConfigProtobuf::Point& p) {
 } // namespace
 
 void WayFindPathAgent::StartMove(bool reset) {
+    measureRoads();
     _running = true;
     if (reset) {
         _isFinish = false;
@@ -111,6 +114,17 @@ void WayFindPathAgent::Teleport(int len) {
     }
 }
 
+float WayFindPathAgent::roadLeft(engine::Vector3 position) const {
+    if (_isFinish) {
+        return 0.0f;
+    }
+    const WaypointNode* node = currentNode();
+    if (node == nullptr) {
+        return kNoExit;
+    }
+    return distance(node->point(), position).magnitude() + _nodeRoadLeft;
+}
+
 int WayFindPathAgent::findNode(engine::Vector3 pos) const {
     if (!graph) {
         return -1;
@@ -141,6 +155,45 @@ int WayFindPathAgent::findNode(engine::Vector3 pos) const {
 void WayFindPathAgent::setCurrentNode(NodeRef node) {
     _currentNode = node;
     _laneFixed = false;
+    const WaypointNode* current = currentNode();
+    _nodeRoadLeft = current != nullptr ? exitLength(*current) : kNoExit;
+}
+
+void WayFindPathAgent::measureRoads() {
+    const int count = graph ? graph->nodes_size() : 0;
+    exitLengths.assign(static_cast<std::size_t>(count), kNoExit);
+    // Relaxed until nothing shortens; children mostly follow their parents in a graph, so from
+    // the back a sound graph settles in a round or two. count + 1 rounds bound any graph.
+    for (int round = 0; round <= count; ++round) {
+        bool shortened = false;
+        for (int i = count - 1; i >= 0; --i) {
+            const float length = exitLength(graph->nodes(i));
+            if (length < exitLengths[static_cast<std::size_t>(i)]) {
+                exitLengths[static_cast<std::size_t>(i)] = length;
+                shortened = true;
+            }
+        }
+        if (!shortened) {
+            break;
+        }
+    }
+}
+
+float WayFindPathAgent::exitLength(const WaypointNode& n) const {
+    if (n.childnodes_size() == 0) {
+        return 0.0f;
+    }
+    float shortest = kNoExit;
+    for (const int child : n.childnodes()) {
+        if (!graph || child < 0 || child >= graph->nodes_size()) {
+            return 0.0f;
+        }
+        // Not measured yet when the graph was changed since the last start.
+        const auto measured = static_cast<std::size_t>(child);
+        const float beyond = measured < exitLengths.size() ? exitLengths[measured] : kNoExit;
+        shortest = std::min(shortest, distance(n.point(), graph->nodes(child).point()).magnitude() + beyond);
+    }
+    return shortest;
 }
 
 engine::Vector2 WayFindPathAgent::laneNormal(const WaypointNode& n) const {

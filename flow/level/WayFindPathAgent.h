@@ -7,6 +7,7 @@
 #include "flow/level/GroundWalker.h"
 
 #include <memory>
+#include <vector>
 
 namespace flow {
 
@@ -31,6 +32,7 @@ public:
 
     // With reset: the entry root, finish cleared. Without: the node findNode gives for where the
     // target stands, finish left as it was. Finishes at once when there is nowhere to walk.
+    // Measures the graph's roads for roadLeft, so a graph is read again only at a start.
     void StartMove(bool reset);
     // One logic step of walking. StopMove halts it where it stands; the next start resumes
     // from there.
@@ -55,6 +57,12 @@ public:
     // always 0.3 away, and the walker would never arrive.
     engine::Vector2 getNodePoint(const WaypointNode& n) const;
 
+    // World units still to walk from `position` to an exit, on the centre line: to the current
+    // node, then the shortest way on from it, since the branches ahead are drawn only on
+    // arrival; a side lane walks up to its offset more or less where the road turns. 0 once
+    // finished; infinite with no current node or no exit ahead (a cycle).
+    float roadLeft(engine::Vector3 position) const;
+
     // Ground differences with height 0.
     using GroundWalker::distance;
     static engine::Vector3 distance(const Point& a, engine::Vector3 b);
@@ -73,6 +81,11 @@ private:
     int randomChild(const WaypointNode& n) const;
 
     void setCurrentNode(NodeRef node);
+    // Fills exitLengths: for each node the shortest way from it to an exit.
+    void measureRoads();
+    // The shortest way from n to an exit over its children, by exitLengths; 0 when n may end
+    // the walk (no child, or one outside `nodes`).
+    float exitLength(const WaypointNode& n) const;
     // The lane's side of the heading from where the target stands towards `n`; zero on it.
     engine::Vector2 laneNormal(const WaypointNode& n) const;
 
@@ -81,6 +94,9 @@ private:
     // The side of the current node's lane point, once the walker has turned towards it.
     engine::Vector2 _laneNormal;
     bool _laneFixed = false;
+    std::vector<float> exitLengths;
+    // exitLength of the current node.
+    float _nodeRoadLeft = 0.0f;
 };
 
 } // namespace flow

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -413,6 +414,65 @@ TEST_F(WayFindPathAgentTest, AGoneTargetIsLeftAlone) {
     agent.Teleport(1);
     EXPECT_EQ(currentIndex(), 1);
     EXPECT_FALSE(agent.IsFinish());
+}
+
+TEST_F(WayFindPathAgentTest, RoadLeftIsTheShortestWayOnToAnExit) {
+    // From the fork at (10, 0) the exit at (20, 0) lies 10 on; the other branch turns north to
+    // (10, 10) and runs 20 east to its exit.
+    const auto branches = makeGraph({{0, 0, {1}}, {10, 0, {2, 3}}, {20, 0, {}}, {10, 10, {4}}, {30, 10, {}}});
+    const float none = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        std::shared_ptr<Graph> graph;
+        Vector3 at;
+        bool reset;
+        float expected;
+    };
+    const Case cases[] = {
+        {"on the entry, by the shorter branch", branches, {0, 0, 0}, true, 20},
+        {"before the fork", branches, {6, 0, 0}, false, 14},
+        {"height is ignored", branches, {6, 5, 0}, false, 14},
+        {"on the longer branch once taken", branches, {12, 0, 10}, false, 18},
+        {"a child outside the nodes ends the road there",
+         makeGraph({{0, 0, {1}}, {10, 0, {7}}, {20, 0, {}}}),
+         {0, 0, 0},
+         true,
+         10},
+        {"a cycle has no exit", makeGraph({{0, 0, {1}}, {10, 0, {0}}}), {0, 0, 0}, true, none},
+    };
+    EXPECT_EQ(agent.roadLeft(position()), none) << "not started";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        agent.graph = c.graph;
+        place(c.at);
+        agent.StartMove(c.reset);
+        EXPECT_FLOAT_EQ(agent.roadLeft(position()), c.expected);
+    }
+}
+
+TEST_F(WayFindPathAgentTest, RoadLeftShrinksAlongTheWalkToZeroAtTheExit) {
+    // Measured on the centre line: a side lane may gain up to its offset where the road turns.
+    const auto corner = makeGraph({{0, 0, {1}}, {10, 0, {2}}, {10, 10, {}}});
+    for (const int lane : {0, 1, 2}) {
+        SCOPED_TRACE(lane);
+        reset();
+        agent.graph = corner;
+        agent.threeRoadIndex = lane;
+        agent.speed = 0.5f;
+        place({0, 0, 0});
+        agent.StartMove(true);
+        const float slack = lane == 1 ? 1e-4f : 0.3f;
+        float before = agent.roadLeft(position());
+        EXPECT_FLOAT_EQ(before, 20);
+        while (!agent.IsFinish()) {
+            agent.Moving();
+            const float now = agent.roadLeft(position());
+            ASSERT_LE(now, before + slack);
+            before = now;
+        }
+        EXPECT_EQ(before, 0);
+    }
 }
 
 } // namespace
