@@ -94,6 +94,7 @@ void Level::OnFrameUpdate() {
         return;
     }
     _battle.countStep();
+    _units.beginStep();
     // The step goes on after a loss: a due wave is still released and the units still tick
     // once; the next step returns above.
     if (_economy.life() <= 0) {

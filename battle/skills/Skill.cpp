@@ -29,36 +29,6 @@ const ConfigProtobuf::SkillConfig& skillRow(int id) {
     return store->getSkillConfig(id);
 }
 
-float distanceBetween(const GameEntity& a, engine::Vector3 point) {
-    return engine::Vector3::Distance(a.transform().position(), point);
-}
-
-// Keeps, in order, the entries of `list` whose unit exists and passes `keep(place, unit)`,
-// place being the entry's index before any was dropped; one pass, so a long list costs no more
-// than its length.
-template <class Keep>
-void keepTargets(std::vector<UnitRef<GameEntity>>& list, Keep keep) {
-    std::size_t place = 0;
-    std::size_t kept = 0;
-    for (; place < list.size(); ++place) {
-        const auto unit = list[place].get();
-        if (unit && keep(place, *unit)) {
-            if (kept != place) {
-                list[kept] = std::move(list[place]);
-            }
-            ++kept;
-        }
-    }
-    list.resize(kept);
-}
-
-template <class List>
-void appendAll(std::vector<UnitRef<GameEntity>>& out, const List& units) {
-    for (const auto& unit : units) {
-        out.emplace_back(unit);
-    }
-}
-
 } // namespace
 
 Skill::Skill(int id, int lv, const std::shared_ptr<GameEntity>& owner)
@@ -117,45 +87,33 @@ bool Skill::ReleaseSkill() {
     return true;
 }
 
-void Skill::addCandidates(std::vector<UnitRef<GameEntity>>& list, bool oneOnly) {
-    const std::shared_ptr<flow::Level> current = flow::GameControl::currentLevel;
+TargetQuery Skill::withTests(TargetQuery area) const {
+    area.element = findWuXingType;
+    area.flying = findIsFly ? TargetQuery::Flying::Any : TargetQuery::Flying::GroundOnly;
+    return area;
+}
+
+void Skill::search(const TargetQuery& query, std::vector<UnitRef<GameEntity>>& list) {
+    const auto owner = release.get();
+    std::shared_ptr<flow::Level> current = owner ? owner->level() : nullptr;
+    // A skill without an owner (the player's) searches the running battle.
+    if (!current) {
+        current = flow::GameControl::currentLevel;
+    }
     if (!current || !current->alive()) {
         return;
     }
-    switch (info.findtargettype()) {
-    case 1:
-        if (oneOnly) {
-            if (const auto owner = release.get()) {
-                list.emplace_back(owner);
-            }
-        } else {
-            appendAll(list, current->GetTowers());
-        }
-        break;
-    case 2:
-        if (oneOnly) {
-            if (const auto nearest = findOneMinDistanceTarget(current->GetEnemies())) {
-                list.emplace_back(nearest);
-            }
-        } else {
-            appendAll(list, current->GetEnemies());
-        }
-        break;
-    case 3:
-        appendAll(list, current->GetSoldiers());
-        break;
-    case 4:
-        if (const auto& hero = current->getBattleHero()) {
-            list.emplace_back(hero);
-        }
-        break;
-    default:
-        break;
+    static constexpr flow::UnitKind kKinds[] = {flow::UnitKind::Towers, flow::UnitKind::Monsters,
+                                                flow::UnitKind::Soldiers, flow::UnitKind::Hero};
+    const int type = info.findtargettype();
+    if (type < 1 || type > 4) {
+        return;
     }
-}
-
-bool Skill::accepts(const GameEntity& unit) const {
-    return (findWuXingType == -1 || unit.WuXingID == findWuXingType) && (!unit.isFlying || findIsFly);
+    current->units().find(kKinds[type - 1], query, found);
+    for (auto& unit : found) {
+        list.emplace_back(unit);
+    }
+    found.clear();
 }
 
 void Skill::FindTarget() {
@@ -165,16 +123,23 @@ void Skill::FindTarget() {
         return;
     }
     const int count = getFindTargetCount();
-    addCandidates(targets, count == 1);
     const engine::Vector3 here = owner->transform().position();
-    sortTarget(targets, here);
-    const float range = getAttackRange();
-    // The count applies to the sorted places before the other tests: a unit that fails them is
-    // not replaced by a farther one.
-    const auto places = static_cast<std::size_t>(std::max(count, 0));
-    keepTargets(targets, [&](std::size_t place, const GameEntity& unit) {
-        return accepts(unit) && place < places && distanceBetween(unit, here) <= range;
-    });
+    TargetQuery query = withTests(TargetQuery::sphere(here, getAttackRange()));
+    if (info.findtargettype() == 1 && count == 1) {
+        // A tower's one target is the tower itself, at distance 0.
+        if (query.inArea(here) && query.passesTests(*owner)) {
+            targets.emplace_back(owner);
+        }
+        return;
+    }
+    // The nearest units take the places, then the tests drop some: a unit that fails them is not
+    // replaced by a farther one. Of the monsters, one target is the nearest live one; more count
+    // the bodies not yet removed too.
+    query.presence = info.findtargettype() == 2 && count == 1 ? TargetQuery::Presence::Alive
+                                                              : TargetQuery::Presence::Present;
+    query.count = static_cast<std::size_t>(std::max(count, 0));
+    query.countBeforeTests = true;
+    search(query, targets);
 }
 
 void Skill::findAttackAreaTarget(engine::Vector3 position) {
@@ -183,52 +148,9 @@ void Skill::findAttackAreaTarget(engine::Vector3 position) {
     if (area <= 0) {
         return;
     }
-    addCandidates(areaTargets, false);
-    sortTarget(areaTargets, position);
-    keepTargets(areaTargets, [&](std::size_t, const GameEntity& unit) {
-        return accepts(unit) && distanceBetween(unit, position) <= area;
-    });
-}
-
-void Skill::sortTarget(std::vector<UnitRef<GameEntity>>& list, engine::Vector3 point) {
-    ranked.clear();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (auto unit = list[i].get()) {
-            const float d = distanceBetween(*unit, point);
-            ranked.push_back({d, i, std::move(unit)});
-        }
-    }
-    // Ties keep the order of registration, without the buffer a stable sort would allocate.
-    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-        return a.distance < b.distance || (a.distance == b.distance && a.order < b.order);
-    });
-    list.clear();
-    for (Ranked& r : ranked) {
-        list.emplace_back(r.unit);
-    }
-    ranked.clear();
-}
-
-template <class List>
-std::shared_ptr<GameEntity> Skill::findOneMinDistanceTarget(const List& list) {
-    const auto owner = release.get();
-    if (!owner) {
-        return nullptr;
-    }
-    const engine::Vector3 here = owner->transform().position();
-    std::shared_ptr<GameEntity> best;
-    float bestDistance = 0;
-    for (const auto& unit : list) {
-        if (!isLive(unit)) {
-            continue;
-        }
-        const float d = distanceBetween(*unit, here);
-        if (!best || d < bestDistance) {
-            best = unit;
-            bestDistance = d;
-        }
-    }
-    return best && bestDistance <= getAttackRange() ? best : nullptr;
+    TargetQuery query = withTests(TargetQuery::sphere(position, area));
+    query.presence = TargetQuery::Presence::Present;
+    search(query, areaTargets);
 }
 
 void Skill::BeforeAttack() {

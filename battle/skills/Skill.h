@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/units/GuardedCall.h"
+#include "battle/units/TargetQuery.h"
 #include "battle/units/UnitRef.h"
 #include "data/Protobuf/ConfigProtobuf.pb.h"
 #include "engine/math/Vector3.h"
@@ -82,27 +83,16 @@ public:
     std::vector<UnitRef<GameEntity>> areaTargets;
 
 protected:
-    // Drops the destroyed entries of `list` and sorts the rest by distance to `point`; equal
-    // distances keep their order.
-    void sortTarget(std::vector<UnitRef<GameEntity>>& list, engine::Vector3 point);
-    // The live unit of `list` nearest to the owner (the earliest of equals) when it lies within
-    // getAttackRange(); null otherwise.
-    template <class List>
-    std::shared_ptr<GameEntity> findOneMinDistanceTarget(const List& list);
-    // Appends the units of the search type to `list`; with `oneOnly` (a count of 1) towers give
-    // the owner alone and monsters the nearest one in range.
-    void addCandidates(std::vector<UnitRef<GameEntity>>& list, bool oneOnly);
-    // Whether `unit` passes the element and flying tests of the search.
-    bool accepts(const GameEntity& unit) const;
+    // `area` with the skill's element and flying tests.
+    TargetQuery withTests(TargetQuery area) const;
+    // What `query` finds among the units of the row's findTargetType (1 towers, 2 monsters,
+    // 3 soldiers, 4 the hero) of the owner's level, appended to `list`; nothing for another type
+    // or without a level.
+    void search(const TargetQuery& query, std::vector<UnitRef<GameEntity>>& list);
 
 private:
-    struct Ranked {
-        float distance;
-        std::size_t order;
-        std::shared_ptr<GameEntity> unit;
-    };
-    // Reused by every sort.
-    std::vector<Ranked> ranked;
+    // Reused by every search.
+    std::vector<std::shared_ptr<GameEntity>> found;
 };
 
 } // namespace battle

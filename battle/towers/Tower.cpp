@@ -8,6 +8,7 @@
 #include "battle/skills/Skill.h"
 #include "battle/skills/SkillSlot.h"
 #include "battle/units/EntityInfoData.h"
+#include "battle/units/TargetQuery.h"
 #include "battle/units/TemplateAnchor.h"
 #include "data/BuffType.h"
 #include "data/DataManager.h"
@@ -23,7 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace battle {
 namespace {
@@ -148,26 +148,14 @@ std::shared_ptr<GameEntity> Tower::FindTarget() {
     if (!lvl) {
         return nullptr;
     }
-    const engine::Vector3 here = transform().position();
     const float ra = findTargetRange;
-    const float rb = ra * 0.5f;
-    std::shared_ptr<GameEntity> choice;
-    float best = std::numeric_limits<float>::max();
-    for (const auto& enemy : lvl->GetEnemies()) {
-        if (!isLive(enemy) || (enemy->isFlying && !findFly) || enemy->invisibility) {
-            continue;
-        }
-        const engine::Vector3 there = enemy->transform().position();
-        if (!ellipseInner(here, there, ra, rb)) {
-            continue;
-        }
-        // <=: of equal distances the later monster wins.
-        if (const float d = engine::Vector3::Distance(here, there); d <= best) {
-            best = d;
-            choice = enemy;
-        }
-    }
-    return choice;
+    TargetQuery nearest = TargetQuery::ellipse(transform().position(), ra, ra * 0.5f);
+    nearest.flying = findFly ? TargetQuery::Flying::Any : TargetQuery::Flying::GroundOnly;
+    nearest.includeInvisible = false;
+    // Of equal distances the later monster.
+    nearest.ties = TargetQuery::Ties::LaterFirst;
+    nearest.count = 1;
+    return lvl->units().findOne(flow::UnitKind::Monsters, nearest);
 }
 
 void Tower::idleHandler() {

@@ -27,6 +27,8 @@ UnitGrid::UnitGrid(float cellSize) : cellSize(cellSize) {
                       kCellSize);
         this->cellSize = kCellSize;
     }
+    // One empty cell until the first rebuild, so units inserted before it are searched too.
+    bucket();
 }
 
 void UnitGrid::insert(std::shared_ptr<GameEntity> unit) {

@@ -10,6 +10,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <array>
 #include <vector>
 
 namespace flow {
@@ -45,7 +46,8 @@ void destroyAll(battle::WalkList<Unit>& list) {
 } // namespace
 
 template <class Unit>
-bool LevelUnits::join(battle::WalkList<Unit>& list, const std::shared_ptr<Unit>& unit, const char* kind) {
+bool LevelUnits::join(battle::WalkList<Unit>& list, battle::UnitGrid& grid, const std::shared_ptr<Unit>& unit,
+                      const char* kind) {
     if (!unit) {
         return false;
     }
@@ -54,11 +56,13 @@ bool LevelUnits::join(battle::WalkList<Unit>& list, const std::shared_ptr<Unit>&
                       unit->gameObject().name());
         return false;
     }
+    // Searchable at once, after every unit registered before it.
+    grid.insert(unit);
     return true;
 }
 
 bool LevelUnits::AddTower(const std::shared_ptr<battle::Tower>& tower) {
-    if (!join(Towers, tower, "tower")) {
+    if (!join(Towers, towerGrid, tower, "tower")) {
         return false;
     }
     _tTree.addTower(tower);
@@ -77,7 +81,7 @@ bool LevelUnits::RemoveTower(const std::shared_ptr<battle::Tower>& tower) {
 }
 
 bool LevelUnits::AddEnemy(const std::shared_ptr<battle::Enemy>& enemy) {
-    if (!join(Enemies, enemy, "monster")) {
+    if (!join(Enemies, enemyGrid, enemy, "monster")) {
         return false;
     }
     enemy->startNow();
@@ -85,7 +89,7 @@ bool LevelUnits::AddEnemy(const std::shared_ptr<battle::Enemy>& enemy) {
 }
 
 bool LevelUnits::AddSolider(const std::shared_ptr<battle::Soldier>& soldier) {
-    if (!join(Soldiers, soldier, "soldier")) {
+    if (!join(Soldiers, soldierGrid, soldier, "soldier")) {
         return false;
     }
     soldier->startNow();
@@ -94,9 +98,40 @@ bool LevelUnits::AddSolider(const std::shared_ptr<battle::Soldier>& soldier) {
 
 void LevelUnits::setHero(const std::shared_ptr<battle::Hero>& hero) {
     Hero_ = hero;
+    heroGrid.rebuild(std::array{Hero_});
     if (hero) {
         hero->startNow();
     }
+}
+
+battle::UnitGrid& LevelUnits::gridOf(UnitKind kind) {
+    switch (kind) {
+    case UnitKind::Towers:
+        return towerGrid;
+    case UnitKind::Monsters:
+        return enemyGrid;
+    case UnitKind::Soldiers:
+        return soldierGrid;
+    case UnitKind::Hero:
+        break;
+    }
+    return heroGrid;
+}
+
+void LevelUnits::find(UnitKind kind, const battle::TargetQuery& query,
+                      std::vector<std::shared_ptr<battle::GameEntity>>& out) {
+    gridOf(kind).find(query, out);
+}
+
+std::shared_ptr<battle::GameEntity> LevelUnits::findOne(UnitKind kind, const battle::TargetQuery& query) {
+    return gridOf(kind).findOne(query);
+}
+
+void LevelUnits::beginStep() {
+    towerGrid.rebuild(Towers);
+    enemyGrid.rebuild(Enemies);
+    soldierGrid.rebuild(Soldiers);
+    heroGrid.rebuild(std::array{Hero_});
 }
 
 void LevelUnits::step(LevelEconomy& economy) {
@@ -131,6 +166,8 @@ void LevelUnits::dispose() {
     }
     destroyAll(Enemies);
     destroyAll(_deadGameEntities);
+    // The grids let go of the units too.
+    beginStep();
 }
 
 } // namespace flow

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "battle/towers/TowerTree.h"
+#include "battle/units/TargetQuery.h"
+#include "battle/units/UnitGrid.h"
 #include "battle/units/WalkList.h"
 
 #include <memory>
+#include <vector>
 
 namespace battle {
 class Enemy;
@@ -16,6 +19,9 @@ class Tower;
 namespace flow {
 
 class LevelEconomy;
+
+// The unit lists a target search can look through.
+enum class UnitKind { Towers, Monsters, Soldiers, Hero };
 
 // The units of one battle, in the order they were registered, with the towers also filed in the
 // tower tree. A unit is listed once and set up (its start hook) when it joins, so it acts from its
@@ -43,6 +49,16 @@ public:
     battle::TowerTree& tTree() { return _tTree; }
     const battle::TowerTree& tTree() const { return _tTree; }
 
+    // The one search of the unit lists, for towers, skills, soldiers and heroes: what `query`
+    // finds among the units of `kind`, in its order, into `out` (cleared first). Answered from
+    // grids rebuilt at the start of each step, which take in the units that join meanwhile.
+    void find(UnitKind kind, const battle::TargetQuery& query,
+              std::vector<std::shared_ptr<battle::GameEntity>>& out);
+    // The first unit find would give, or null.
+    std::shared_ptr<battle::GameEntity> findOne(UnitKind kind, const battle::TargetQuery& query);
+    // Rebuilds the grids from the lists; the level calls it at the start of each step.
+    void beginStep();
+
     // The units' part of a logic step: the towers, the soldiers, the hero and the monsters, each
     // list from its last unit to its first; a dead unit leaves its list (a dead monster paying
     // its gold into `economy`), dead soldiers and monsters go to their death handling, which
@@ -53,7 +69,9 @@ public:
 
 private:
     template <class Unit>
-    bool join(battle::WalkList<Unit>& list, const std::shared_ptr<Unit>& unit, const char* kind);
+    bool join(battle::WalkList<Unit>& list, battle::UnitGrid& grid, const std::shared_ptr<Unit>& unit,
+              const char* kind);
+    battle::UnitGrid& gridOf(UnitKind kind);
 
     battle::WalkList<battle::Tower> Towers;
     battle::WalkList<battle::Enemy> Enemies;
@@ -61,6 +79,10 @@ private:
     std::shared_ptr<battle::Hero> Hero_;
     battle::WalkList<battle::GameEntity> _deadGameEntities;
     battle::TowerTree _tTree;
+    battle::UnitGrid towerGrid;
+    battle::UnitGrid enemyGrid;
+    battle::UnitGrid soldierGrid;
+    battle::UnitGrid heroGrid;
 };
 
 } // namespace flow

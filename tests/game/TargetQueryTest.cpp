@@ -278,6 +278,13 @@ TEST_F(UnitGridTest, AUnitInsertedDuringTheStepIsFoundAndRanksAfterTheOthers) {
     grid.find(q, found);
     EXPECT_EQ(found, (std::vector<std::shared_ptr<GameEntity>>{late, list[2], list[0]}));
     EXPECT_EQ(grid.findOne(Query::ellipse({900, 0, -700}, 1, 0.5f)), faraway);
+
+    // A unit that joins before the grid was ever rebuilt (a tower built between two steps).
+    UnitGrid fresh;
+    fresh.insert(late);
+    Query nearest = Query::sphere(spot, 0.5f);
+    nearest.count = 1;
+    EXPECT_EQ(fresh.findOne(nearest), late);
 }
 
 TEST_F(UnitGridTest, AUnitIsFoundWhereItStandsAtTheQuery) {
