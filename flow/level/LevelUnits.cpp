@@ -46,23 +46,26 @@ void destroyAll(battle::WalkList<Unit>& list) {
 } // namespace
 
 template <class Unit>
-bool LevelUnits::join(battle::WalkList<Unit>& list, battle::UnitGrid& grid, const std::shared_ptr<Unit>& unit,
-                      const char* kind) {
+bool LevelUnits::join(battle::WalkList<Unit>& list, UnitKind kind, const std::shared_ptr<Unit>& unit,
+                      const char* name) {
     if (!unit) {
         return false;
     }
     if (!list.add(unit)) {
-        spdlog::error("Level: the {} {} ({}) is registered already", kind, unit->id,
+        spdlog::error("Level: the {} {} ({}) is registered already", name, unit->id,
                       unit->gameObject().name());
         return false;
     }
-    // Searchable at once, after every unit registered before it.
-    grid.insert(unit);
+    // Searchable at once, after every unit registered before it; a stale grid takes it in when
+    // it is rebuilt.
+    if (SearchGrid& searched = grids[static_cast<std::size_t>(kind)]; !searched.stale) {
+        searched.grid.insert(unit);
+    }
     return true;
 }
 
 bool LevelUnits::AddTower(const std::shared_ptr<battle::Tower>& tower) {
-    if (!join(Towers, towerGrid, tower, "tower")) {
+    if (!join(Towers, UnitKind::Towers, tower, "tower")) {
         return false;
     }
     _tTree.addTower(tower);
@@ -81,7 +84,7 @@ bool LevelUnits::RemoveTower(const std::shared_ptr<battle::Tower>& tower) {
 }
 
 bool LevelUnits::AddEnemy(const std::shared_ptr<battle::Enemy>& enemy) {
-    if (!join(Enemies, enemyGrid, enemy, "monster")) {
+    if (!join(Enemies, UnitKind::Monsters, enemy, "monster")) {
         return false;
     }
     enemy->startNow();
@@ -89,7 +92,7 @@ bool LevelUnits::AddEnemy(const std::shared_ptr<battle::Enemy>& enemy) {
 }
 
 bool LevelUnits::AddSolider(const std::shared_ptr<battle::Soldier>& soldier) {
-    if (!join(Soldiers, soldierGrid, soldier, "soldier")) {
+    if (!join(Soldiers, UnitKind::Soldiers, soldier, "soldier")) {
         return false;
     }
     soldier->startNow();
@@ -98,24 +101,33 @@ bool LevelUnits::AddSolider(const std::shared_ptr<battle::Soldier>& soldier) {
 
 void LevelUnits::setHero(const std::shared_ptr<battle::Hero>& hero) {
     Hero_ = hero;
-    heroGrid.rebuild(std::array{Hero_});
+    grids[static_cast<std::size_t>(UnitKind::Hero)].stale = true;
     if (hero) {
         hero->startNow();
     }
 }
 
 battle::UnitGrid& LevelUnits::gridOf(UnitKind kind) {
+    SearchGrid& searched = grids[static_cast<std::size_t>(kind)];
+    if (!searched.stale) {
+        return searched.grid;
+    }
+    searched.stale = false;
     switch (kind) {
     case UnitKind::Towers:
-        return towerGrid;
+        searched.grid.rebuild(Towers);
+        break;
     case UnitKind::Monsters:
-        return enemyGrid;
+        searched.grid.rebuild(Enemies);
+        break;
     case UnitKind::Soldiers:
-        return soldierGrid;
+        searched.grid.rebuild(Soldiers);
+        break;
     case UnitKind::Hero:
+        searched.grid.rebuild(std::array{Hero_});
         break;
     }
-    return heroGrid;
+    return searched.grid;
 }
 
 void LevelUnits::find(UnitKind kind, const battle::TargetQuery& query,
@@ -128,10 +140,9 @@ std::shared_ptr<battle::GameEntity> LevelUnits::findOne(UnitKind kind, const bat
 }
 
 void LevelUnits::beginStep() {
-    towerGrid.rebuild(Towers);
-    enemyGrid.rebuild(Enemies);
-    soldierGrid.rebuild(Soldiers);
-    heroGrid.rebuild(std::array{Hero_});
+    for (SearchGrid& searched : grids) {
+        searched.stale = true;
+    }
 }
 
 void LevelUnits::step(LevelEconomy& economy) {
@@ -167,7 +178,10 @@ void LevelUnits::dispose() {
     destroyAll(Enemies);
     destroyAll(_deadGameEntities);
     // The grids let go of the units too.
-    beginStep();
+    for (SearchGrid& searched : grids) {
+        searched.grid.rebuild(std::array<std::shared_ptr<battle::GameEntity>, 0>{});
+        searched.stale = true;
+    }
 }
 
 } // namespace flow

@@ -5,6 +5,7 @@
 #include "battle/units/UnitGrid.h"
 #include "battle/units/WalkList.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -50,13 +51,14 @@ public:
     const battle::TowerTree& tTree() const { return _tTree; }
 
     // The one search of the unit lists, for towers, skills, soldiers and heroes: what `query`
-    // finds among the units of `kind`, in its order, into `out` (cleared first). Answered from
-    // grids rebuilt at the start of each step, which take in the units that join meanwhile.
+    // finds among the units of `kind`, in its order, into `out` (cleared first). Answered from a
+    // grid of the list rebuilt at its first search in each step, which takes in the units that
+    // join after that.
     void find(UnitKind kind, const battle::TargetQuery& query,
               std::vector<std::shared_ptr<battle::GameEntity>>& out);
     // The first unit find would give, or null.
     std::shared_ptr<battle::GameEntity> findOne(UnitKind kind, const battle::TargetQuery& query);
-    // Rebuilds the grids from the lists; the level calls it at the start of each step.
+    // The grids are rebuilt at their next search; the level calls it at the start of each step.
     void beginStep();
 
     // The units' part of a logic step: the towers, the soldiers, the hero and the monsters, each
@@ -68,9 +70,16 @@ public:
     void dispose();
 
 private:
+    // One list's grid and whether it must be rebuilt before its next search.
+    struct SearchGrid {
+        battle::UnitGrid grid;
+        bool stale = true;
+    };
+
     template <class Unit>
-    bool join(battle::WalkList<Unit>& list, battle::UnitGrid& grid, const std::shared_ptr<Unit>& unit,
-              const char* kind);
+    bool join(battle::WalkList<Unit>& list, UnitKind kind, const std::shared_ptr<Unit>& unit,
+              const char* name);
+    // The grid of `kind`, rebuilt from its list when stale.
     battle::UnitGrid& gridOf(UnitKind kind);
 
     battle::WalkList<battle::Tower> Towers;
@@ -79,10 +88,8 @@ private:
     std::shared_ptr<battle::Hero> Hero_;
     battle::WalkList<battle::GameEntity> _deadGameEntities;
     battle::TowerTree _tTree;
-    battle::UnitGrid towerGrid;
-    battle::UnitGrid enemyGrid;
-    battle::UnitGrid soldierGrid;
-    battle::UnitGrid heroGrid;
+    // By UnitKind.
+    std::array<SearchGrid, 4> grids;
 };
 
 } // namespace flow
