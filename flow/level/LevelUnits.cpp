@@ -179,8 +179,7 @@ void LevelUnits::dispose() {
     destroyAll(_deadGameEntities);
     // The grids let go of the units too.
     for (SearchGrid& searched : grids) {
-        searched.grid.rebuild(std::array<std::shared_ptr<battle::GameEntity>, 0>{});
-        searched.stale = true;
+        searched = SearchGrid();
     }
 }
 
