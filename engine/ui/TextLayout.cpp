@@ -24,26 +24,6 @@ bool isCombining(char32_t c) {
            (c >= 0x0E47 && c <= 0x0E4E) || (c >= 0x064B && c <= 0x065F) || c == 0x0670;
 }
 
-std::string encode(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 class Breaker {
 public:
     Breaker(const std::vector<TextRun>& runs, float maxWidth, bool wrap, TextMetrics& metrics)
@@ -69,7 +49,7 @@ private:
     void decode() {
         for (std::size_t r = 0; r < runs.size(); ++r) {
             for (char32_t c : decodeUtf8(runs[r].text)) {
-                glyphs.push_back({encode(c), r});
+                glyphs.push_back({encodeUtf8(std::span(&c, 1)), r});
                 codes.push_back(c);
             }
         }
