@@ -33,6 +33,12 @@ void LevelUI::awake() {
     leftImage = links.findOptional<engine::Image>(*this, "leftImage");
     rightText = links.findOptional<engine::Text>(*this, "rightText");
     rightImage = links.findOptional<engine::Image>(*this, "rightImage");
+    // The side words keep to the number, whichever way they read.
+    for (const auto& side : {leftText, rightText}) {
+        if (side) {
+            side->leftMeansStart = false;
+        }
+    }
     bindings.listen(data::GameLogicEventConst::level_change, *this, &LevelUI::levelChangeFun);
     // A language switch changes the label too.
     bindings.listen(library::UIEvent::LanguageChangeEvent, *this, &LevelUI::levelChangeFun);
