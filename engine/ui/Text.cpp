@@ -64,11 +64,11 @@ void Text::draw(Renderer& renderer, const RectGeometry& geometry, float alpha) {
     if (!hasLines || !(inputs == laidOutFor)) {
         RendererMetrics metrics(renderer, pixels);
         lines = layout(area, metrics);
+        baseline = renderer.textAscent(kReferenceLine, pixels);
         laidOutFor = std::move(inputs);
         hasLines = true;
     }
     const Vector2 topLeft = geometry.screenAt({0, 1});
-    const float baseline = renderer.textAscent(kReferenceLine, pixels);
     const Color base = tinted(alpha);
     for (const TextSegment& s : lines.segments) {
         Color colour = s.color.value_or(base);

@@ -50,6 +50,7 @@ private:
     };
     LaidOut laidOutFor;
     TextLayoutResult lines;
+    float baseline = 0; // below each line's top, in pixels
     bool hasLines = false;
 };
 
