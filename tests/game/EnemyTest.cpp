@@ -101,7 +101,7 @@ TEST_F(EnemyTest, InitTakesTheRowAndTheBoosts) {
         EXPECT_FLOAT_EQ(e->bodySize, 0.125f);
         EXPECT_EQ(e->currentState(), data::GameConst::EntityState_Walk);
         ASSERT_TRUE(e->_bar);
-        EXPECT_EQ(e->_bar->transform().parent(), &e->transform());
+        EXPECT_EQ(e->transform().find("hpbar"), &e->_bar->transform());
         EXPECT_FLOAT_EQ(e->_bar->transform().localPosition().z, 0.6f) << "twice the collider's half depth";
     }
 }
