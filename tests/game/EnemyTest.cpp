@@ -149,6 +149,33 @@ TEST_F(EnemyTest, AKilledMonsterPaysOnceLeavesItsBodyFor45StepsAndSendsACoin) {
     EXPECT_EQ(level->economy().gold(), 6) << "paid once";
 }
 
+TEST_F(EnemyTest, ABodyPlaysItsDeadClipStepByStepAndNothingElseOfItRuns) {
+    buildMap();
+    const auto e = monster();
+    auto buff = std::make_shared<WatchedBuff>();
+    buff->attackIntervalFrame = 1;
+    buff->duration = 300;
+    buff->target = e;
+    e->buffs->AddBuff(buff);
+    logicStep();
+    const int updatesAlive = buff->updates;
+    EXPECT_GT(updatesAlive, 0);
+    e->SetDamage(1000, data::GameConst::Holy_DAMAGE, 0);
+    const engine::ClipPlayer& clips = *e->gameObject().getComponentInChildren<engine::ClipPlayer>();
+    const engine::Vector3 place = e->transform().position();
+    frame();
+    EXPECT_FLOAT_EQ(clips.time(), 0.0f) << "rendered frames do not move a battle clip";
+    logicStep(15);
+    EXPECT_EQ(clips.clipName(), "die");
+    EXPECT_NEAR(clips.time(), 0.5f, 1e-4f) << "fifteen steps of 1/30 s";
+    EXPECT_LT(clips.tint().a, 1.0f) << "the body fades";
+    EXPECT_EQ(buff->updates, updatesAlive) << "a body's buffs stand still";
+    EXPECT_EQ(e->transform().position(), place) << "and it neither walks nor sinks";
+    logicStep(29);
+    EXPECT_FALSE(e->isDestory);
+    EXPECT_NEAR(clips.time(), 44.0f / 30.0f, 1e-4f) << "the clip lasts as long as the body";
+}
+
 TEST_F(EnemyTest, AtTheCastleItCostsLifeAtOnceAndIsPaidLikeAKillNextStep) {
     auto& row = addMonster(2002, 50, 30.0f); // a unit a step: the road takes four
     row.set_costlife(2);
