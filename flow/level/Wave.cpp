@@ -12,6 +12,12 @@
 #include <spdlog/spdlog.h>
 
 namespace flow {
+namespace {
+
+// A road's lanes: 0, 1 (the centre) and 2.
+constexpr int kLanes = 3;
+
+} // namespace
 
 Wave::Wave(ConfigProtobuf::WaveConfig config, std::weak_ptr<Level> level)
     : _pb(std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name))),
@@ -115,8 +121,7 @@ void Wave::GenerateMonster(int group) {
     e->id = g.monsterid();
     e->currentLevel = level;
     e->mgcX = root;
-    // The draw may return 1.0 itself: lane 3 walks the centre line like lane 1.
-    e->mgcY = g.y() == -1 ? static_cast<int>(3.0f * level->battle().random().value()) : g.y();
+    e->mgcY = g.y() == -1 ? level->battle().random().range(0, kLanes) : g.y();
     const ConfigProtobuf::Point& p = graph.roots(root).point();
     e->transform().setPosition({p.x(), 0, p.y()});
     e->setWaypointPath(level->sharedGraph());
@@ -139,10 +144,9 @@ int Wave::getRootIndex(int group, int rootCount) {
     if (root < 0) {
         int& drawn = drawnRoots[static_cast<std::size_t>(group)];
         if (drawn < 0) {
-            // The draw may return 1.0 itself, which names no root: it falls back below.
             const auto level = _currentLevel.lock();
             battle::BattleContext& battle = level ? level->battle() : battle::BattleContext::detached();
-            drawn = static_cast<int>(battle.random().value() * static_cast<float>(rootCount));
+            drawn = battle.random().range(0, rootCount);
         }
         root = drawn;
     }
