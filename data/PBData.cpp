@@ -1,6 +1,7 @@
 #include "data/PBData.h"
 
 #include "data/DataManager.h"
+#include "data/GameGlobalData.h"
 #include "data/LanguageType.h"
 #include "data/MapChecker.h"
 #include "data/ProtoCodec.h"
@@ -31,6 +32,19 @@ std::optional<std::string> refuseBrokenGraphs(ConfigProtobuf::MapDatas& maps, co
     }
     maps.Clear();
     return problems.front().line();
+}
+
+// Once per row, here rather than at every tower's set-up: the towers raise such an interval
+// themselves (GameGlobalData::towerAttackSteps).
+void warnRaisedTowerIntervals(const ConfigProtobuf::Configs& configs) {
+    for (const auto& entry : configs.towerconfigs()) {
+        const ConfigProtobuf::TowerConfig& row = entry.value();
+        if (const int steps = GameGlobalData::GetTowerAttackSpeed(row);
+            steps <= GameGlobalData::kTowerAttackTime) {
+            spdlog::warn("Tower {}: AttackInterval {} gives {} steps; raised to {}", entry.key(),
+                         row.attackinterval(), steps, GameGlobalData::towerAttackSteps(row));
+        }
+    }
 }
 
 } // namespace
@@ -207,6 +221,7 @@ void PBData::loadConfigs() {
         throw StartupError("the configuration blob " + path + " does not parse");
     }
     configs = std::make_unique<Configs>(std::move(*parsed));
+    warnRaisedTowerIntervals(*configs);
 }
 
 void PBData::loadMapDatas() {

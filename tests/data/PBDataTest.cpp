@@ -177,6 +177,31 @@ TEST_F(PBDataTest, AGraphLeadingOutsideItsNodesIsRefusedWhereverTheMapsComeFrom)
     }
 }
 
+TEST_F(PBDataTest, ATowerRowTooQuickForItsAttackIsLoggedOnceAsTheRowsLoad) {
+    struct Case {
+        float interval;
+        const char* logged; // empty: nothing
+    };
+    const Case cases[] = {
+        {0.05f, "Tower 10011: AttackInterval 0.05 gives 2 steps; raised to 3"},
+        {0.0f, "Tower 10011: AttackInterval 0 gives 0 steps; raised to 3"},
+        {0.1f, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interval);
+        DataManager::reset();
+        ConfigProtobuf::Configs configs = smallConfigs();
+        configs.mutable_towerconfigs(0)->mutable_value()->set_attackinterval(c.interval);
+        assets[PBData::defaultPbPath] = ProtoCodec::serialize(configs);
+        tests::LogCapture log;
+        start();
+        EXPECT_EQ(log.count("AttackInterval"), *c.logged ? 1u : 0u);
+        if (*c.logged) {
+            EXPECT_TRUE(log.contains(c.logged));
+        }
+    }
+}
+
 TEST_F(PBDataTest, CorruptPackagedMapsStopStartUp) {
     assets[PBData::packagedMapsPath] = "\xff\xff\xff";
     EXPECT_THROW(start(), StartupError);
