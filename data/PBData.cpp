@@ -258,6 +258,11 @@ bool PBData::loadEditorMaps() {
         engine::moveAside(file, "the editor's map collection does not parse");
         return false;
     }
+    // The world map would have no level to open.
+    if (mapDatas.data().empty()) {
+        engine::moveAside(file, "the editor's map collection holds no map");
+        return false;
+    }
     // A graph that leads outside its nodes would walk monsters off the map: the packaged maps
     // stand in for the whole collection.
     if (refuseBrokenGraphs(mapDatas, file.string())) {

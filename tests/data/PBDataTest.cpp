@@ -97,6 +97,9 @@ TEST_F(PBDataTest, MapSources) {
         {"no packaged asset: no maps", std::nullopt, std::nullopt, 0, false, false},
         {"empty packaged asset: no maps", std::nullopt, "", 0, false, false},
         {"corrupt editor file, no packaged asset", "\xff\xff\xff", std::nullopt, 0, false, true},
+        // Only a field the collection does not know: it parses, and holds no map.
+        {"editor file of no maps: packaged, file aside", "\x10\x01", ProtoCodec::serialize(mapsWithId(1)), 1,
+         false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
