@@ -20,10 +20,11 @@ std::string_view asText(const std::vector<std::uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// A collection whose graphs name nodes they lack is refused whole: each fault is logged under
-// `source`, the collection is emptied and the first fault returned. Nullopt when all is sound.
-std::optional<std::string> refuseBrokenGraphs(ConfigProtobuf::MapDatas& maps, const std::string& source) {
-    const auto problems = MapChecker::checkGraphIndexes(maps);
+// A collection with a map the battle cannot play (a graph naming nodes it lacks, a count past
+// its bound) is refused whole: each fault is logged under `source`, the collection is emptied
+// and the first fault returned. Nullopt when all is sound.
+std::optional<std::string> refuseUnplayable(ConfigProtobuf::MapDatas& maps, const std::string& source) {
+    const auto problems = MapChecker::checkLoadable(maps);
     if (problems.empty()) {
         return std::nullopt;
     }
@@ -236,7 +237,7 @@ void PBData::loadMapDatas() {
     if (!ProtoCodec::parseInto(*bytes, mapDatas)) {
         throw StartupError("the packaged map collection " + packagedMapsPath + " does not parse");
     }
-    if (const auto first = refuseBrokenGraphs(mapDatas, packagedMapsPath)) {
+    if (const auto first = refuseUnplayable(mapDatas, packagedMapsPath)) {
         throw StartupError("the packaged map collection " + packagedMapsPath + " is refused: " + *first);
     }
 }
@@ -263,10 +264,10 @@ bool PBData::loadEditorMaps() {
         engine::moveAside(file, "the editor's map collection holds no map");
         return false;
     }
-    // A graph that leads outside its nodes would walk monsters off the map: the packaged maps
-    // stand in for the whole collection.
-    if (refuseBrokenGraphs(mapDatas, file.string())) {
-        engine::moveAside(file, "the editor's map collection names nodes its graphs lack");
+    // A graph that leads outside its nodes would walk monsters off the map, and one too large
+    // would crawl: the packaged maps stand in for the whole collection.
+    if (refuseUnplayable(mapDatas, file.string())) {
+        engine::moveAside(file, "the editor's map collection holds a map the battle cannot play");
         return false;
     }
     return true;
