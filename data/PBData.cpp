@@ -250,6 +250,12 @@ bool PBData::loadEditorMaps() {
     if (!std::filesystem::exists(file, ec)) {
         return false;
     }
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMostEditorMapBytes) {
+        engine::moveAside(file, "the editor's map collection is " + std::to_string(size) +
+                                    " bytes, more than the " + std::to_string(kMostEditorMapBytes) +
+                                    " allowed");
+        return false;
+    }
     const auto bytes = engine::readFileBytes(file);
     // An empty file is left alone: the editor may simply have saved nothing yet.
     if (!bytes || bytes->empty()) {

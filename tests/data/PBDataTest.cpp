@@ -218,6 +218,17 @@ TEST_F(PBDataTest, ATowerRowTooQuickForItsAttackIsLoggedOnceAsTheRowsLoad) {
     }
 }
 
+TEST_F(PBDataTest, AnEditorFileLargerThanTheBoundIsSetAsideUnread) {
+    writeFile(editorFile(), ProtoCodec::serialize(mapsWithId(7)));
+    // Sparse: the size counts, not what is written.
+    std::filesystem::resize_file(editorFile(), PBData::kMostEditorMapBytes + 1);
+    tests::LogCapture log;
+    const auto store = start();
+    EXPECT_TRUE(log.contains("bytes, more than the 67108864 allowed"));
+    EXPECT_EQ(store->getMapData(1).id(), 1) << "the packaged maps";
+    EXPECT_TRUE(std::filesystem::exists(editorFile().string() + ".bad"));
+}
+
 TEST_F(PBDataTest, CorruptPackagedMapsStopStartUp) {
     assets[PBData::packagedMapsPath] = "\xff\xff\xff";
     EXPECT_THROW(start(), StartupError);
