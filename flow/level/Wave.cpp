@@ -25,10 +25,7 @@ Wave::Wave(ConfigProtobuf::WaveConfig config, std::weak_ptr<Level> level)
       _currentLevel(std::move(level)),
       drawnRoots(static_cast<std::size_t>(_wc.monsters_size()), -1) {
     // Sized once, so the steps never allocate.
-    const auto groups = static_cast<std::size_t>(_wc.monsters_size());
-    _activeWaveMonsters.reserve(groups);
-    _activeMonsterNumFrameCounters.reserve(groups);
-    _activeMonsterNumIndexs.reserve(groups);
+    _activeWaveMonsters.reserve(static_cast<std::size_t>(_wc.monsters_size()));
 }
 
 void Wave::Start() {
@@ -39,9 +36,7 @@ void Wave::Start() {
 }
 
 void Wave::startGroup(int group) {
-    _activeWaveMonsters.push_back(group);
-    _activeMonsterNumFrameCounters.push_back(0);
-    _activeMonsterNumIndexs.push_back(0);
+    _activeWaveMonsters.push_back({group, 0, 0});
 }
 
 void Wave::OnFrameUpdate() {
@@ -69,32 +64,20 @@ void Wave::OnFrameUpdate() {
             isRunning = false;
         }
     }
-    // From the last started group, so removing one skips no other.
+    // From the last started group.
     for (std::size_t i = _activeWaveMonsters.size(); i-- > 0;) {
-        const int group = _activeWaveMonsters[i];
-        const WaveMonster& g = _wc.monsters(group);
-        int a = _activeMonsterNumFrameCounters[i];
-        int b = _activeMonsterNumIndexs[i];
-        if (b == 0) {
-            GenerateMonster(group);
-            b = 1;
-            a = 0;
-        } else if (++a >= g.interval()) {
-            GenerateMonster(group);
-            ++b;
-            a = 0;
-        }
-        // A group sends at least one monster, even with a count of 0 or less.
-        if (b < g.monsternum()) {
-            _activeMonsterNumFrameCounters[i] = a;
-            _activeMonsterNumIndexs[i] = b;
-        } else {
-            const auto at = static_cast<std::ptrdiff_t>(i);
-            _activeWaveMonsters.erase(_activeWaveMonsters.begin() + at);
-            _activeMonsterNumFrameCounters.erase(_activeMonsterNumFrameCounters.begin() + at);
-            _activeMonsterNumIndexs.erase(_activeMonsterNumIndexs.begin() + at);
+        ActiveGroup& active = _activeWaveMonsters[i];
+        if (active.sent == 0 || ++active.frameCounter >= _wc.monsters(active.group).interval()) {
+            active.frameCounter = 0;
+            ++active.sent;
+            GenerateMonster(active.group);
         }
     }
+    // In one pass, since groups end in any order. A group sends at least one monster, even with
+    // a count of 0 or less.
+    std::erase_if(_activeWaveMonsters, [this](const ActiveGroup& active) {
+        return active.sent >= _wc.monsters(active.group).monsternum();
+    });
 }
 
 void Wave::GenerateMonster(int group) {
