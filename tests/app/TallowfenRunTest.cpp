@@ -715,6 +715,27 @@ TEST_F(TallowfenRunTest, NothingOnTheFieldMovesWhileThePauseMenuIsOpen) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+// On the desktop Escape is the back key, which quits only on Android: a run that presses it on the
+// hub, in a battle and in the pause menu must reach the end of its script.
+TEST_F(TallowfenRunTest, EscapeQuitsNoScreen) {
+    const fs::path script = writeScript(dir, "wait active mainui\n"
+                                             "key Escape\n"
+                                             "wait 5\n"
+                                             "click worldmap/Levels/level1\n"
+                                             "wait active battlemainui 10s\n"
+                                             "key Escape\n"
+                                             "wait 5\n"
+                                             "click battlemainui/Top/SetBtn\n"
+                                             "wait active setmenuui 5s\n"
+                                             "key Escape\n"
+                                             "wait 5\n"
+                                             "expect text battlemainui/Top/Life/Label \"20\"\n"
+                                             "quit\n");
+    const RunResult run = runScript(script);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "data" / "tmp" / "tmp.vrx")) << "the quit at the end still saves";
+}
+
 TEST_F(TallowfenRunTest, AFailedExpectationExitsWithFourNamingTheStep) {
     const fs::path script = writeScript(dir, "wait active mainui\n"
                                              "\n"
