@@ -3,6 +3,8 @@
 #include "battle/units/EntityInfoData.h"
 #include "data/GameLogicEventConst.h"
 #include "library/widgets/TextureAtals.h"
+#include "screens/battle/SellTower.h"
+#include "screens/battle/TowerListItem.h"
 #include "tests/game/BattleScreenFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -129,6 +131,22 @@ TEST_F(SelectEntityInfoTest, ATappedTowerFillsThePanelWithItsNumbers) {
     EXPECT_EQ(panel()->atkText->text, "10-20");
     EXPECT_EQ(panel()->atkSpeedText->text, "30");
     EXPECT_EQ(panel()->atkRangeText->text, "3");
+}
+
+TEST_F(SelectEntityInfoTest, AfterAnUpgradeThePanelShowsTheNewTowerAndAfterASaleItHides) {
+    const auto t = builtTower(kMetal);
+    tapTower(*t);
+    ASSERT_EQ(panel()->atkText->text, "10-20");
+    tests::setGold(*level, 1000);
+    press(view->towerUpgrader->childs.at(1)->getComponent<TowerListItem>()->btn);
+    ASSERT_TRUE(shown(*panel()));
+    EXPECT_EQ(panel()->atkText->text, "20-30") << "the numbers of the tower standing there now";
+    EXPECT_EQ(panel()->atkRangeText->text, "3.2");
+
+    const auto upgraded = tests::listed(level->GetTowers()).back();
+    tapTower(*upgraded);
+    press(view->towerUpgrader->sellTower->btn);
+    EXPECT_FALSE(shown(*panel())) << "the sold tower is gone";
 }
 
 } // namespace
