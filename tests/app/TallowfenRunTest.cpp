@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,8 +37,9 @@ struct RunResult {
 };
 
 // Runs the game with the given arguments (no display: DISPLAY is cleared) and captures its output,
-// its exit code, its peak memory and how long it took.
-RunResult runGame(const std::string& args) {
+// its exit code, its peak memory and how long it took. With `killAt`, the game is killed
+// (SIGKILL, as a crash or a power cut would) as soon as that file appears.
+RunResult runGame(const std::string& args, const fs::path& killAt = {}) {
     const std::string command =
         "exec env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TALLOWFEN_EXE) + " " + args + " 2>&1";
     RunResult result;
@@ -55,11 +58,23 @@ RunResult runGame(const std::string& args) {
     }
     ::close(fds[1]);
     char buffer[4096];
-    for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) != 0;) {
+    bool killed = false;
+    for (;;) {
+        if (!killAt.empty() && !killed && fs::exists(killAt)) {
+            ::kill(child, SIGKILL);
+            killed = true;
+        }
+        // A short wait for output, so the file is noticed within a few frames.
+        pollfd out{fds[0], POLLIN, 0};
+        if (::poll(&out, 1, killAt.empty() ? -1 : 5) == 0) {
+            continue;
+        }
+        const ssize_t got = ::read(fds[0], buffer, sizeof buffer);
+        if (got == 0 || (got < 0 && errno != EINTR)) {
+            break;
+        }
         if (got > 0) {
             result.output.append(buffer, static_cast<std::size_t>(got));
-        } else if (errno != EINTR) {
-            break;
         }
     }
     ::close(fds[0]);
@@ -87,8 +102,10 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
     std::string dataFlag() const { return "--data-dir " + (dir / "data").string(); }
     // A headless run of the input script at `script`, with `flags` besides.
-    RunResult runScript(const fs::path& script, const std::string& flags = "") const {
-        return runGame("--headless " + flags + " --input-script " + script.string() + " " + dataFlag());
+    RunResult runScript(const fs::path& script, const std::string& flags = "",
+                        const fs::path& killAt = {}) const {
+        return runGame("--headless " + flags + " --input-script " + script.string() + " " + dataFlag(),
+                       killAt);
     }
     fs::path dir;
 };
@@ -617,8 +634,9 @@ TEST_F(TallowfenRunTest, OneSeedAndOneScriptPlayOneBattleWhateverTheStartUpTook)
 
 // The first level played through the menus as the plain strategy the content is balanced
 // against plays it: the sites nearest the road first, the cheapest tower on each as soon as the
-// gold pays for it, then an upgrade. The window points are the sites as the battle opens.
-std::string firstLevelWonThroughTheMenus(const fs::path& firing, const fs::path& won) {
+// gold pays for it, then an upgrade, until the result shows. The window points are the sites as
+// the battle opens.
+std::string firstLevelWonThroughTheMenus(const fs::path& firing) {
     struct Site {
         const char* point;
         const char* where;
@@ -658,23 +676,23 @@ std::string firstLevelWonThroughTheMenus(const fs::path& firing, const fs::path&
               "wait active battlemainui/TowerUpgrader 5s\n"
               "wait 0.5s\n"
               "click battlemainui/TowerUpgrader/Slot1\n"
-              "wait active gameoverui/Panel/Win 900s\n"
-              "wait 1s\n"
-              "screenshot " +
-              won.string() +
-              "\n"
-              "click gameoverui/Panel/MenuBtn\n"
-              "wait active mainui 10s\n"
-              "expect text mainui/Top/Stars/Label \"3/9\" 2s\n"
-              "quit\n";
+              "wait active gameoverui/Panel/Win 900s\n";
     return script;
 }
 
 TEST_F(TallowfenRunTest, APlayerWinsTheFirstLevelWithThreeStarsAndTheNextOneOpens) {
     const fs::path firing = dir / "firing.png";
     const fs::path won = dir / "won.png";
-    const RunResult battle =
-        runScript(writeScript(dir, firstLevelWonThroughTheMenus(firing, won)), "--seed 11");
+    const RunResult battle = runScript(writeScript(dir, firstLevelWonThroughTheMenus(firing) +
+                                                            "wait 1s\n"
+                                                            "screenshot " +
+                                                            won.string() +
+                                                            "\n"
+                                                            "click gameoverui/Panel/MenuBtn\n"
+                                                            "wait active mainui 10s\n"
+                                                            "expect text mainui/Top/Stars/Label \"3/9\" 2s\n"
+                                                            "quit\n"),
+                                       "--seed 11");
     ASSERT_EQ(battle.exitCode, 0) << battle.output;
     EXPECT_NE(battle.output.find("you win"), std::string::npos);
     EXPECT_EQ(battle.output.find("[error]"), std::string::npos) << battle.output;
@@ -687,6 +705,23 @@ TEST_F(TallowfenRunTest, APlayerWinsTheFirstLevelWithThreeStarsAndTheNextOneOpen
                                                        "click worldmap/Levels/level2\n"
                                                        "wait active battlemainui 10s\n"
                                                        "expect text battlemainui/Top/Life/Label \"20\" 2s\n"
+                                                       "quit\n"));
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+}
+
+// The save is written off the main thread; a won battle's must be on disk before its result shows,
+// so a game killed at that moment keeps the win.
+TEST_F(TallowfenRunTest, AGameKilledAsTheResultShowsKeepsTheWin) {
+    const fs::path result = dir / "result.png";
+    const RunResult battle = runScript(writeScript(dir, firstLevelWonThroughTheMenus(dir / "firing.png") +
+                                                            "screenshot " + result.string() +
+                                                            "\n"
+                                                            "wait 100000\n"),
+                                       "--seed 11", result);
+    ASSERT_TRUE(fs::exists(result)) << battle.output;
+    ASSERT_EQ(battle.exitCode, -1) << "killed";
+    const RunResult again = runScript(writeScript(dir, "wait active mainui\n"
+                                                       "expect text mainui/Top/Stars/Label \"3/9\" 2s\n"
                                                        "quit\n"));
     EXPECT_EQ(again.exitCode, 0) << again.output;
 }
