@@ -289,7 +289,7 @@ void GameControl::SwitchMap(int id) {
     currentLevel->setId(id);
     currentLevel->Init();
     AnalyticsLog::LogEvent(AnalyticsEvent::currentMapId, AnalyticsParameter::mapId, id);
-    CameraPreset::battle().apply();
+    CameraPreset::battle(pb()->getMapData(id)).apply();
 }
 
 bool GameControl::hasMap(int id) {
