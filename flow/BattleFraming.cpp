@@ -96,4 +96,16 @@ BattleFraming::Frame BattleFraming::of(const ConfigProtobuf::MapData& map, float
     return {{x, z}, height / 2 / scale};
 }
 
+engine::Rect BattleFraming::field(engine::Vector2 canvasSize) {
+    engine::Rect area = underTopBar(canvasSize);
+    area.y += kBottomBar;
+    area.height -= kBottomBar;
+    return area;
+}
+
+engine::Rect BattleFraming::underTopBar(engine::Vector2 canvasSize) {
+    return engine::Rect::MinMaxRect(-canvasSize.x / 2, -canvasSize.y / 2, canvasSize.x / 2,
+                                    canvasSize.y / 2 - kTopBar);
+}
+
 } // namespace flow

@@ -605,11 +605,11 @@ TEST_F(TallowfenRunTest, OneSeedAndOneScriptPlayOneBattleWhateverTheStartUpTook)
     const fs::path script = writeScript(dir, "wait active mainui\n"
                                              "click worldmap/Levels/level1\n"
                                              "wait active battlemainui 10s\n"
-                                             "click 497,416\n"
+                                             "click 498,417\n"
                                              "wait active battlemainui/TowerMenu 5s\n"
                                              "wait 0.5s\n"
                                              "click battlemainui/TowerMenu/Offer1\n"
-                                             "click 878,488\n"
+                                             "click 877,488\n"
                                              "wait active battlemainui/TowerMenu 5s\n"
                                              "wait 0.5s\n"
                                              "click battlemainui/TowerMenu/Offer1\n"
@@ -642,9 +642,9 @@ std::string firstLevelWonThroughTheMenus(const fs::path& firing) {
         const char* where;
     };
     const Site sites[] = {
-        {"497,416", "(-3, -0.2)"},  {"878,488", "(5, -1.7)"},   {"950,407", "(6.5, 0)"},
-        {"421,240", "(-4.6, 3.5)"}, {"998,554", "(7.5, -3.1)"}, {"1093,469", "(9.5, -1.3)"},
-        {"712,392", "(1.5, 0.3)"},  {"258,302", "(-8, 2.2)"},
+        {"498,417", "(-3, -0.2)"},  {"877,488", "(5, -1.7)"},   {"948,407", "(6.5, 0)"},
+        {"422,242", "(-4.6, 3.5)"}, {"996,554", "(7.5, -3.1)"}, {"1090,469", "(9.5, -1.3)"},
+        {"711,393", "(1.5, 0.3)"},  {"261,303", "(-8, 2.2)"},
     };
     std::string script = "wait active mainui\n"
                          "click worldmap/Levels/level1\n"

@@ -10,10 +10,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "flow/BattleFraming.h"
 #include "flow/GameControl.h"
 #include "library/events/EventCenter.h"
 #include "library/screens/UIManager.h"
 #include "screens/battle/GoldUI.h"
+#include "screens/battle/PanelPlacement.h"
 #include "screens/battle/SelectEntityInfo.h"
 #include "screens/battle/TowerListUI.h"
 #include "screens/battle/TowerNumUI.h"
@@ -132,6 +134,33 @@ TEST_F(BattleMainUITest, TheCoinPointFollowsTheCamera) {
     EventCenter::dispatchEvent(GameLogicEventConst::cameraScale);
     EXPECT_TRUE(
         tests::VectorNear(data::GameGlobalData::goldCoinPos, before + engine::Vector3{3, 0, -2}, 1e-3f));
+}
+
+// The battle camera frames every map for these bars and menus; a template that outgrows them
+// would cover sites and road ends again.
+TEST_F(BattleMainUITest, TheBarsAndTheMenusStayWithinWhatTheFramingLeavesThem) {
+    using flow::BattleFraming;
+    const auto view = screen()->getComponent<BattleMainUI>();
+    // Window pixels at 1280 x 720, y down.
+    const auto within = [](const engine::GameObject& object, float top, float bottom) {
+        for (const auto& rect : object.getComponentsInChildren<engine::RectTransform>()) {
+            for (const engine::Vector2 corner : rect->getWorldCorners()) {
+                EXPECT_GE(corner.y, top - 0.01f) << rect->gameObject().name();
+                EXPECT_LE(corner.y, bottom + 0.01f) << rect->gameObject().name();
+            }
+        }
+    };
+    within(screen()->transform().find("Top")->gameObject(), 0, BattleFraming::kTopBar);
+    within(view->sei->gameObject(), 720 - BattleFraming::kBottomBar, 720);
+    for (const engine::Component* menu :
+         std::initializer_list<const engine::Component*>{view->towerMenu.get(), view->towerUpgrader.get()}) {
+        SCOPED_TRACE(menu->gameObject().name());
+        const engine::Rect shown = PanelPlacement::shownBounds(*menu->getComponent<engine::RectTransform>());
+        EXPECT_GE(shown.xMin(), -BattleFraming::kMenuSide);
+        EXPECT_LE(shown.xMax(), BattleFraming::kMenuSide);
+        EXPECT_GE(shown.yMin(), -BattleFraming::kMenuDown);
+        EXPECT_LE(shown.yMax(), BattleFraming::kMenuUp);
+    }
 }
 
 TEST_F(BattleMainUITest, TheSettingsButtonOpensThePauseMenu) {
