@@ -17,8 +17,8 @@ public:
 
     // Canvas units, whose width is always this (the battle screen's canvas follows the width).
     static constexpr float kCanvasWidth = 1280;
-    // The bars: the top one holds the counters and the settings button, the bottom one the unit
-    // panel.
+    // The bars: the top one holds the counters, the new-monster notices and the settings button,
+    // the bottom one the unit panel.
     static constexpr float kTopBar = 92;
     static constexpr float kBottomBar = 136;
     // How far a tower's build or upgrade menu reaches from its site: sideways, up and down.
