@@ -54,9 +54,14 @@ void ParticleSystem::update() {
     std::erase_if(particles, [this](const Particle& p) { return p.age >= lifetime; });
     if (playing) {
         playTime += dt;
-        const auto due = static_cast<long long>(std::floor(playTime * emissionRate));
+        const bool over = !loop && playTime >= duration;
+        const double emitting = over ? std::max(0.0, static_cast<double>(duration)) : playTime;
+        const auto due = static_cast<long long>(std::floor(emitting * emissionRate));
         emit(static_cast<int>(due - emittedByRate));
         emittedByRate = due;
+        if (over) {
+            playing = false;
+        }
     }
 }
 

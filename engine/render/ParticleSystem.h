@@ -26,7 +26,11 @@ public:
     Color startColor = Color::white();
     Color endColor = Color::white();
     int maxParticles = 1000;
-    bool playOnAwake = true;            // play when the component starts
+    bool playOnAwake = true; // play when the component starts
+    // Emits for as long as it plays; when false, emission stops `duration` seconds after
+    // play() (a one-off puff) and the live particles run out their lives.
+    bool loop = true;
+    float duration = 1.0f;              // seconds
     std::shared_ptr<Texture2D> texture; // none draws plain squares
 
     // Starts emitting, with the burst; does nothing while already playing.

@@ -66,6 +66,25 @@ TEST_F(ParticleSystemTest, StopEndsEmissionAndPlayAgainRestartsIt) {
     EXPECT_EQ(system->particleCount(), 3) << "play while playing adds no burst";
 }
 
+TEST_F(ParticleSystemTest, WithoutLoopingEmissionStopsAfterTheDurationAndPlayStartsItAgain) {
+    auto system = particles();
+    system->emissionRate = 30;
+    system->lifetime = 5;
+    system->loop = false;
+    system->duration = 0.5f;
+    step(30);
+    EXPECT_EQ(system->particleCount(), 15) << "half a second of thirty a second";
+    EXPECT_FALSE(system->isPlaying());
+    system->play();
+    step(30);
+    EXPECT_EQ(system->particleCount(), 30);
+    system->loop = true;
+    system->play();
+    step(30);
+    EXPECT_TRUE(system->isPlaying());
+    EXPECT_EQ(system->particleCount(), 60);
+}
+
 TEST_F(ParticleSystemTest, SeededRunsDrawTheSameFrame) {
     auto frameOfSeed = [this](std::uint32_t seed) {
         Random::seed(seed);
