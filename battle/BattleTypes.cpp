@@ -1,6 +1,7 @@
 #include "battle/BattleTypes.h"
 
 #include "battle/buffs/CorrosionDebuff.h"
+#include "battle/effects/AreaEffectsRegistration.h"
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/BaseEffectGuangQiu.h"
 #include "battle/effects/EffectDodge.h"
@@ -223,6 +224,7 @@ void registerBattleTypes() {
     registerEngineParts();
     registerUnits();
     registerEffects();
+    registerAreaEffects();
     registerBuffs();
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace battle {
+
+// Registers the effect kinds that stand on the field or ride on a unit (marks, auras, the heal,
+// the icicle, the tornado, the coins' twin, the four item effects), the colour setter, and the
+// particle system their templates use.
+void registerAreaEffects();
+
+} // namespace battle
