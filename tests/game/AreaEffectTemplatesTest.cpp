@@ -1,8 +1,11 @@
 #include "battle/effects/BaseEffect.h"
+#include "battle/effects/ChangeColor.h"
 #include "battle/effects/EffectAddHp.h"
 #include "battle/effects/EffectBingZhui.h"
 #include "battle/effects/EffectLauncher.h"
 #include "battle/effects/EffectLongJuanFeng.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/game/ShippedContent.h"
 #include "tests/game/TowerFixture.h"
 #include "tests/support/BundleFolder.h"
@@ -98,6 +101,32 @@ TEST_F(AreaEffectTemplatesTest, EveryTemplateFiredThePlainWayRunsItsCourseAndEnd
         step();
         EXPECT_FALSE(effects().contains(effect));
     }
+}
+
+// The colour setter gives its picture the template's colour when it starts: a mesh's as an
+// override of this renderer only, a sprite's as its tint.
+TEST_F(AreaEffectTemplatesTest, TheColourSetterTintsItsPictureWhenItStarts) {
+    const auto mark = firePlain("zixue");
+    ASSERT_NE(mark, nullptr);
+    const auto setter = std::dynamic_pointer_cast<engine::Component>(mark)
+                            ->gameObject()
+                            .getComponentInChildren<ChangeColor>();
+    ASSERT_NE(setter, nullptr);
+    frame();
+    const engine::Color tint = setter->getComponent<engine::SpriteRenderer>()->color;
+    EXPECT_FLOAT_EQ(tint.r, setter->color.r);
+    EXPECT_FLOAT_EQ(tint.g, setter->color.g);
+    EXPECT_FLOAT_EQ(tint.b, setter->color.b);
+
+    auto shared = std::make_shared<engine::Material>();
+    const auto plane = engine::GameObject::create("plane");
+    const auto renderer = plane->addComponent<engine::MeshRenderer>();
+    renderer->setSharedMaterial(shared);
+    plane->addComponent<ChangeColor>()->color = engine::Color{0, 1, 0, 1};
+    frame();
+    ASSERT_TRUE(renderer->baseColorOverride.has_value());
+    EXPECT_FLOAT_EQ(renderer->baseColorOverride->g, 1);
+    EXPECT_FLOAT_EQ(shared->color.r, 1) << "the shared material keeps its colour";
 }
 
 } // namespace
