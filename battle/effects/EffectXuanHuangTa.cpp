@@ -38,16 +38,16 @@ void EffectXuanHuangTa::slowEveryMonster() {
     if (!level || !level->alive()) {
         return;
     }
-    if (!makeSlow) {
-        spdlog::error("EffectXuanHuangTa: no kind for buff {} installed; nobody slowed", kSlowBuff);
-        return;
-    }
     // Gathered first, so whatever a new buff does to the lists leaves this sweep whole.
     std::vector<std::shared_ptr<Enemy>> monsters;
     for (const auto& monster : level->GetEnemies()) {
         if (isLive(monster) && monster->buffs && !monster->buffs->hasBuff(kSlowBuff)) {
             monsters.push_back(monster);
         }
+    }
+    if (!monsters.empty() && !makeSlow) {
+        spdlog::error("EffectXuanHuangTa: no kind for buff {} installed; nobody slowed", kSlowBuff);
+        return;
     }
     for (const auto& monster : monsters) {
         const auto slow = makeSlow();

@@ -19,7 +19,7 @@ public:
     static constexpr int kSlowFrames = 1800;
 
     // A new pagoda slow (XuanHuangTaBuff); the buff kind installs it. Until then the pagoda
-    // slows nobody, and says so once a wave.
+    // slows nobody, and says so once a wave that finds monsters.
     using SlowMaker = std::function<std::shared_ptr<Buff>()>;
     static inline SlowMaker makeSlow;
 
