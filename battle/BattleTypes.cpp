@@ -24,6 +24,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/ClipSet.h"
 #include "engine/assets/AssetResolver.h"
+#include "flow/FrameAnimationTypes.h"
 #include "library/assets/AssetBundleLoader.h"
 #include "library/assets/AssetKinds.h"
 
@@ -118,6 +119,7 @@ void applyClipPlayer(engine::ClipPlayer& player, const PropertyReader& p) {
 void registerEngineParts() {
     ComponentRegistry::add<engine::Animator>("Animator", applyAnimator);
     ComponentRegistry::add<engine::ClipPlayer>("ClipPlayer", applyClipPlayer);
+    flow::FrameAnimationTypes::registerAll();
 }
 
 void registerUnits() {
