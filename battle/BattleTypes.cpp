@@ -7,6 +7,7 @@
 #include "battle/effects/EffectGoldCoin.h"
 #include "battle/effects/EffectLifeOver.h"
 #include "battle/effects/EffectPoison.h"
+#include "battle/effects/HomingRegistration.h"
 #include "battle/effects/Movement.h"
 #include "battle/heroes/Hero.h"
 #include "battle/monsters/Enemy.h"
@@ -225,6 +226,7 @@ void registerBattleTypes() {
     registerEngineParts();
     registerUnits();
     registerEffects();
+    registerHomingEffects();
     registerBuffs();
 }
 
