@@ -12,7 +12,6 @@
 #include "battle/effects/EffectXuanHuangTa.h"
 #include "battle/effects/UnitMark.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/render/ParticleSystem.h"
 
 namespace battle {
 namespace {
@@ -31,28 +30,9 @@ void addTimed(const std::string& typeName) {
     ComponentRegistry::add<T>(typeName, [](T& effect, const PropertyReader& p) { readFrames(effect, p); });
 }
 
-// "rate", "burst", "lifetime", "speed", "size" / "endSize", "color" / "endColor", "max",
-// "playOnAwake", "loop", "duration" (seconds) and "texture".
-void applyParticleSystem(engine::ParticleSystem& ps, const PropertyReader& p) {
-    ps.emissionRate = p.number("rate", ps.emissionRate);
-    ps.burstCount = p.integer("burst", ps.burstCount);
-    ps.lifetime = p.number("lifetime", ps.lifetime);
-    ps.startSpeed = p.number("speed", ps.startSpeed);
-    ps.startSize = p.number("size", ps.startSize);
-    ps.endSize = p.number("endSize", ps.startSize);
-    ps.startColor = p.color("color", ps.startColor);
-    ps.endColor = p.color("endColor", ps.startColor);
-    ps.maxParticles = p.integer("max", ps.maxParticles);
-    ps.playOnAwake = p.flag("playOnAwake", ps.playOnAwake);
-    ps.loop = p.flag("loop", ps.loop);
-    ps.duration = p.number("duration", ps.duration);
-    ps.texture = p.texture("texture");
-}
-
 } // namespace
 
 void registerAreaEffects() {
-    ComponentRegistry::add<engine::ParticleSystem>("ParticleSystem", applyParticleSystem);
     ComponentRegistry::add<ChangeColor>("ChangeColor", [](ChangeColor& setter, const PropertyReader& p) {
         setter.color = p.color("color", setter.color);
     });

@@ -15,7 +15,7 @@ protected:
         AreaEffectFixture::SetUp();
         path = addTemplate("huixue.prefab", R"({"name": "huixue",
             "components": [{"type": "EffectAddHp", "ps": "Sparkles"}],
-            "children": [{"name": "Sparkles", "components": [{"type": "ParticleSystem", "rate": 20}]}]})");
+            "children": [{"name": "Sparkles", "components": [{"type": "ParticleSystem", "emissionRate": 20}]}]})");
         healer = unit<FakeEnemy>("healer");
         frame();
     }
