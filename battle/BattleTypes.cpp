@@ -3,6 +3,7 @@
 #include "battle/buffs/CorrosionDebuff.h"
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/BaseEffectGuangQiu.h"
+#include "battle/effects/BeamRegistration.h"
 #include "battle/effects/EffectDodge.h"
 #include "battle/effects/EffectGoldCoin.h"
 #include "battle/effects/EffectLifeOver.h"
@@ -223,6 +224,7 @@ void registerBattleTypes() {
     registerEngineParts();
     registerUnits();
     registerEffects();
+    registerBeamEffects();
     registerBuffs();
 }
 

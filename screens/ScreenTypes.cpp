@@ -7,6 +7,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
@@ -105,6 +106,22 @@ void applyMeshRenderer(engine::MeshRenderer& r, const PropertyReader& p) {
     readRenderOrder(r, p);
 }
 
+void applyParticleSystem(engine::ParticleSystem& s, const PropertyReader& p) {
+    s.emissionRate = p.number("emissionRate", s.emissionRate);
+    s.burstCount = p.integer("burstCount", s.burstCount);
+    s.lifetime = p.number("lifetime", s.lifetime);
+    s.startSpeed = p.number("startSpeed", s.startSpeed);
+    s.forwardSpeed = p.number("forwardSpeed", s.forwardSpeed);
+    s.startSize = p.number("startSize", s.startSize);
+    s.endSize = p.number("endSize", s.endSize);
+    s.startColor = p.color("startColor", s.startColor);
+    s.endColor = p.color("endColor", s.endColor);
+    s.maxParticles = p.integer("maxParticles", s.maxParticles);
+    s.playOnAwake = p.flag("playOnAwake", s.playOnAwake);
+    s.texture = p.texture("texture");
+    readRenderOrder(s, p);
+}
+
 // The world's renderers and pick shapes, for scene parts and battle objects.
 void registerWorldToolkit() {
     ComponentRegistry::add<engine::MeshFilter>(
@@ -129,9 +146,11 @@ void registerWorldToolkit() {
                                                  [](engine::LineRenderer& r, const PropertyReader& p) {
                                                      r.width = p.number("width", r.width);
                                                      r.color = p.color("color", r.color);
+                                                     r.sprite = p.sprite("sprite");
                                                      r.loop = p.flag("loop", r.loop);
                                                      readRenderOrder(r, p);
                                                  });
+    ComponentRegistry::add<engine::ParticleSystem>("ParticleSystem", applyParticleSystem);
     ComponentRegistry::add<engine::TextMesh>("TextMesh", [](engine::TextMesh& r, const PropertyReader& p) {
         r.text = p.text("text");
         r.pixelSize = p.integer("pixelSize", r.pixelSize);

@@ -1,6 +1,7 @@
 #include "tools/artgen/ArtGenerator.h"
 
 #include "tools/artgen/AllyPainter.h"
+#include "tools/artgen/BeamPainter.h"
 #include "tools/artgen/EffectPainter.h"
 #include "tools/artgen/IconPainter.h"
 #include "tools/artgen/MapPainter.h"
@@ -93,6 +94,7 @@ bool ArtGenerator::generate(const ArtContent& content, const std::filesystem::pa
     ok = PngFile::save(MapPainter::road(256, 64), textures / "road.png") && ok;
     ok = PngFile::save(MapPainter::menuBackground(960, 540), textures / "menuBackground.png") && ok;
     ok = PngFile::save(MapPainter::worldMap(1280, 720), textures / "worldMap.png") && ok;
+    ok = BeamPainter::writeTextures(textures) && ok;
     return ok;
 }
 

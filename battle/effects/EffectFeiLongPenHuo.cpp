@@ -1,0 +1,68 @@
+#include "battle/effects/EffectFeiLongPenHuo.h"
+
+#include "battle/units/GameEntity.h"
+#include "data/GameConst.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace battle {
+
+void EffectFeiLongPenHuo::Play() {
+    BaseEffect::Play();
+    totalFrame = kLifeSteps;
+    if (!ps) {
+        ps = gameObject().getComponentInChildren<engine::ParticleSystem>(true);
+    }
+    if (ps) {
+        ps->play();
+    }
+    const auto aimed = target.get();
+    if (!aimed) {
+        return;
+    }
+    distance = aimed->transform().position() - transform().position();
+    speed = distance.magnitude() / data::GameConst::FrameRate;
+    face(*aimed);
+    if (ps) {
+        ps->forwardSpeed = speed * data::GameConst::FrameRate;
+    }
+}
+
+void EffectFeiLongPenHuo::OnFrameUpdate() {
+    BaseEffect::OnFrameUpdate();
+    if (!isRun) {
+        return;
+    }
+    const auto aimed = target.live();
+    if (!aimed) {
+        isRun = false;
+        return;
+    }
+    ++currentFrame;
+    face(*aimed);
+    if (totalFrame > 0 && currentFrame >= totalFrame) {
+        isRun = false;
+        aimed->SetDamage(damage, damageType, 0);
+        return;
+    }
+    if (ps) {
+        ps->forwardSpeed = (aimed->transform().position() - transform().position()).magnitude();
+    }
+}
+
+void EffectFeiLongPenHuo::face(const GameEntity& aimed) {
+    const engine::Vector3 look = aimed.transform().position() - transform().position();
+    if (look.magnitude() > engine::Vector3::kEpsilon) {
+        transform().setRotation(engine::Quaternion::LookRotation(look));
+    }
+}
+
+void EffectFeiLongPenHuo::restoreTemplateValues() {
+    BaseEffect::restoreTemplateValues();
+    if (ps) {
+        ps->stop();
+        ps->clear();
+    }
+}
+
+} // namespace battle
