@@ -106,22 +106,6 @@ void applyMeshRenderer(engine::MeshRenderer& r, const PropertyReader& p) {
     readRenderOrder(r, p);
 }
 
-void applyParticleSystem(engine::ParticleSystem& s, const PropertyReader& p) {
-    s.emissionRate = p.number("emissionRate", s.emissionRate);
-    s.burstCount = p.integer("burstCount", s.burstCount);
-    s.lifetime = p.number("lifetime", s.lifetime);
-    s.startSpeed = p.number("startSpeed", s.startSpeed);
-    s.forwardSpeed = p.number("forwardSpeed", s.forwardSpeed);
-    s.startSize = p.number("startSize", s.startSize);
-    s.endSize = p.number("endSize", s.endSize);
-    s.startColor = p.color("startColor", s.startColor);
-    s.endColor = p.color("endColor", s.endColor);
-    s.maxParticles = p.integer("maxParticles", s.maxParticles);
-    s.playOnAwake = p.flag("playOnAwake", s.playOnAwake);
-    s.texture = p.texture("texture");
-    readRenderOrder(s, p);
-}
-
 // The world's renderers and pick shapes, for scene parts and battle objects.
 void registerWorldToolkit() {
     ComponentRegistry::add<engine::MeshFilter>(
@@ -150,7 +134,23 @@ void registerWorldToolkit() {
                                                      r.loop = p.flag("loop", r.loop);
                                                      readRenderOrder(r, p);
                                                  });
-    ComponentRegistry::add<engine::ParticleSystem>("ParticleSystem", applyParticleSystem);
+    // "texture" (a picture resource path) draws each particle; without one they are plain squares.
+    ComponentRegistry::add<engine::ParticleSystem>(
+        "ParticleSystem", [](engine::ParticleSystem& ps, const PropertyReader& p) {
+            ps.emissionRate = p.number("emissionRate", ps.emissionRate);
+            ps.burstCount = p.integer("burstCount", ps.burstCount);
+            ps.lifetime = p.number("lifetime", ps.lifetime);
+            ps.startSpeed = p.number("startSpeed", ps.startSpeed);
+            ps.forwardSpeed = p.number("forwardSpeed", ps.forwardSpeed);
+            ps.startSize = p.number("startSize", ps.startSize);
+            ps.endSize = p.number("endSize", ps.endSize);
+            ps.startColor = p.color("startColor", ps.startColor);
+            ps.endColor = p.color("endColor", ps.endColor);
+            ps.maxParticles = p.integer("maxParticles", ps.maxParticles);
+            ps.playOnAwake = p.flag("playOnAwake", ps.playOnAwake);
+            ps.texture = p.texture("texture");
+            readRenderOrder(ps, p);
+        });
     ComponentRegistry::add<engine::TextMesh>("TextMesh", [](engine::TextMesh& r, const PropertyReader& p) {
         r.text = p.text("text");
         r.pixelSize = p.integer("pixelSize", r.pixelSize);
