@@ -1,8 +1,8 @@
 #include "battle/effects/EffectFeiLongPenHuo.h"
 
+#include "battle/effects/Flight.h"
 #include "battle/units/GameEntity.h"
 #include "data/GameConst.h"
-#include "engine/math/Quaternion.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace battle {
@@ -22,7 +22,7 @@ void EffectFeiLongPenHuo::Play() {
     }
     distance = aimed->transform().position() - transform().position();
     speed = distance.magnitude() / data::GameConst::FrameRate;
-    face(*aimed);
+    Flight::face(transform(), aimed->transform().position());
     if (ps) {
         ps->forwardSpeed = speed * data::GameConst::FrameRate;
     }
@@ -39,7 +39,7 @@ void EffectFeiLongPenHuo::OnFrameUpdate() {
         return;
     }
     ++currentFrame;
-    face(*aimed);
+    Flight::face(transform(), aimed->transform().position());
     if (totalFrame > 0 && currentFrame >= totalFrame) {
         isRun = false;
         aimed->SetDamage(damage, damageType, 0);
@@ -47,13 +47,6 @@ void EffectFeiLongPenHuo::OnFrameUpdate() {
     }
     if (ps) {
         ps->forwardSpeed = (aimed->transform().position() - transform().position()).magnitude();
-    }
-}
-
-void EffectFeiLongPenHuo::face(const GameEntity& aimed) {
-    const engine::Vector3 look = aimed.transform().position() - transform().position();
-    if (look.magnitude() > engine::Vector3::kEpsilon) {
-        transform().setRotation(engine::Quaternion::LookRotation(look));
     }
 }
 

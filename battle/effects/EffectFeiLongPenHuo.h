@@ -33,9 +33,6 @@ public:
 protected:
     // Stops and clears the flames, then the template's values.
     void restoreTemplateValues() override;
-
-private:
-    void face(const GameEntity& target);
 };
 
 } // namespace battle

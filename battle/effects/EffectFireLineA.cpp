@@ -2,9 +2,9 @@
 
 #include "battle/BattleContext.h"
 #include "battle/effects/EffectLauncher.h"
+#include "battle/effects/Flight.h"
 #include "battle/units/GameEntity.h"
 #include "data/GameConst.h"
-#include "engine/math/Quaternion.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace battle {
@@ -25,7 +25,7 @@ void EffectFireLineA::Play() {
     }
     distance = target->transform().position() - transform().position();
     speed = distance.magnitude() / data::GameConst::FrameRate;
-    face(*target);
+    Flight::face(transform(), target->transform().position());
     streamAt(*target, speed * data::GameConst::FrameRate);
 }
 
@@ -39,7 +39,7 @@ void EffectFireLineA::OnFrameUpdate() {
     }
     ++currentFrame;
     const auto target = enemy.live();
-    face(*target);
+    Flight::face(transform(), target->transform().position());
     if (lifeFrameTime > 0 && currentFrame >= lifeFrameTime) {
         isRun = false;
         target->SetDamage(damage, damageType, 0);
@@ -47,13 +47,6 @@ void EffectFireLineA::OnFrameUpdate() {
     }
     distance = target->transform().position() - transform().position();
     streamAt(*target, distance.magnitude());
-}
-
-void EffectFireLineA::face(const GameEntity& target) {
-    const engine::Vector3 look = target.transform().position() - transform().position();
-    if (look.magnitude() > engine::Vector3::kEpsilon) {
-        transform().setRotation(engine::Quaternion::LookRotation(look));
-    }
 }
 
 void EffectFireLineA::streamAt(GameEntity& target, float most) {

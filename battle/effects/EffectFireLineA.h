@@ -49,7 +49,6 @@ protected:
     void onDestroy() override { isDispose = true; }
 
 private:
-    void face(const GameEntity& target);
     // A particle speed between 1 and `most` units a second, drawn from the battle's stream.
     void streamAt(GameEntity& target, float most);
 };

@@ -1,9 +1,11 @@
 #include "battle/effects/EffectGuangShu.h"
 
 #include "battle/effects/EffectLauncher.h"
-#include "battle/effects/FlightSteps.h"
+#include "battle/effects/Flight.h"
 #include "battle/units/GameEntity.h"
 #include "engine/render/LineRenderer.h"
+
+#include <spdlog/spdlog.h>
 
 namespace battle {
 
@@ -17,7 +19,11 @@ void EffectGuangShu::Play() {
     const auto target = enemy.get();
     const engine::Vector3 hit = target ? target->getHitPos().position() : here;
     distance = hit - here;
-    lifeFrameTime = flightSteps(distance.magnitude(), speed, path);
+    const auto flight = Flight::steps(distance.magnitude(), speed);
+    if (!flight) {
+        spdlog::error("effect \"{}\": speed {} gives no flight time", path, speed);
+    }
+    lifeFrameTime = flight.value_or(0);
     drawPoints(here, hit);
 }
 

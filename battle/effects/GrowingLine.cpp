@@ -1,9 +1,11 @@
 #include "battle/effects/GrowingLine.h"
 
 #include "battle/effects/EffectLauncher.h"
-#include "battle/effects/FlightSteps.h"
+#include "battle/effects/Flight.h"
 #include "battle/units/GameEntity.h"
 #include "engine/render/LineRenderer.h"
+
+#include <spdlog/spdlog.h>
 
 namespace battle {
 
@@ -16,7 +18,11 @@ void GrowingLine::Play() {
     startPos = transform().position();
     const auto target = enemy.get();
     distance = target ? aimPoint(*target) - startPos : engine::Vector3::zero();
-    lifeFrameTime = flightSteps(distance.magnitude(), speed, path);
+    const auto flight = Flight::steps(distance.magnitude(), speed);
+    if (!flight) {
+        spdlog::error("effect \"{}\": speed {} gives no flight time", path, speed);
+    }
+    lifeFrameTime = flight.value_or(0);
     endPos = startPos;
     drawPoints();
 }

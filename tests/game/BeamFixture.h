@@ -58,6 +58,10 @@ protected:
             {kRing, R"({"name": "guangquan", "components": [{"type": "EffectGuangQuan"}],
                        "children": [{"name": "ring", "components": [{"type": "MeshFilter", "plane": [2, 2]},
                                      {"type": "MeshRenderer", "color": [1, 1, 1, 1]}]}]})"},
+            {kLightning, R"({"name": "shandian", "components": [{"type": "EffectShanDian"}],
+                           "children": [{"name": "baozha", "components": [{"type": "MeshFilter", "plane": [1, 2]},
+                                         {"type": "MeshRenderer"}, {"type": "UVAnimation", "sizeX": 4,
+                                         "sizeY": 2, "frameInterval": 0.1, "isAutoStart": false}]}]})"},
         };
         return all;
     }
