@@ -121,6 +121,16 @@ TEST_F(EffectFireLineTest, ATargetThatDiesOrGoesBeforeTheBurnTakesNothingAndTheL
     }
 }
 
+TEST_F(EffectFireLineTest, ATowerSoldMidFlightStillBurnsItsTarget) {
+    auto line = launch(fire());
+    step(4);
+    flames->DestroySelf();
+    step(6);
+    EXPECT_EQ(target->damages, 1) << "the line needs only its target";
+    EXPECT_TRUE(released(kFireLine));
+    EXPECT_FALSE(line->self.get());
+}
+
 TEST_F(EffectFireLineTest, ALineBackFromThePoolStartsFromItsTemplateSpeed) {
     auto line = fire();
     line->speed = 2.5f;

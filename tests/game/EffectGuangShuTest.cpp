@@ -110,6 +110,15 @@ TEST_F(EffectGuangShuTest, ATargetThatDiesOrGoesInFlightTakesNothing) {
     }
 }
 
+TEST_F(EffectGuangShuTest, ATowerSoldMidFlightStillStrikesItsTarget) {
+    launch(fire());
+    step(4);
+    tower->DestroySelf();
+    step(6);
+    EXPECT_EQ(target->damages, 1);
+    EXPECT_TRUE(released(kBeam));
+}
+
 TEST_F(EffectGuangShuTest, ABeamBackFromThePoolStartsFromItsTemplateSpeed) {
     auto beam = fire();
     beam->speed = 3;
