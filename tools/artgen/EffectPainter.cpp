@@ -1,6 +1,7 @@
 #include "tools/artgen/EffectPainter.h"
 
 #include "tools/artgen/GlyphPainter.h"
+#include "tools/artgen/HomingPainter.h"
 #include "tools/artgen/Palette.h"
 
 #include <array>
@@ -261,6 +262,7 @@ void EffectPainter::addTo(SpriteAtlas& atlas) {
             atlas.add(std::string(e.name) + "_" + std::to_string(i), std::move(canvas));
         }
     }
+    HomingPainter::addTo(atlas);
 }
 
 } // namespace tools
