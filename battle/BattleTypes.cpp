@@ -4,6 +4,7 @@
 #include "battle/effects/AreaEffectsRegistration.h"
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/BaseEffectGuangQiu.h"
+#include "battle/effects/BeamRegistration.h"
 #include "battle/effects/EffectDodge.h"
 #include "battle/effects/EffectGoldCoin.h"
 #include "battle/effects/EffectLifeOver.h"
@@ -228,6 +229,7 @@ void registerBattleTypes() {
     registerUnits();
     registerEffects();
     registerAreaEffects();
+    registerBeamEffects();
     registerHomingEffects();
     registerBuffs();
 }

@@ -1,11 +1,10 @@
 #include "battle/effects/EffectShaLuJian.h"
 
 #include "battle/effects/EffectLauncher.h"
+#include "battle/effects/EffectShaLuJianLine.h"
 #include "battle/towers/Tower.h"
 #include "flow/GameControl.h"
 #include "flow/Level.h"
-
-#include <spdlog/spdlog.h>
 
 #include <vector>
 
@@ -17,17 +16,13 @@ void EffectShaLuJian::Play() {
     if (!level || !level->alive()) {
         return;
     }
-    if (!makeLine) {
-        if (!level->GetTowers().empty()) {
-            spdlog::warn("EffectShaLuJian \"{}\": no line kind installed; no lines drawn", path);
-        }
-        return;
-    }
     const engine::Vector3 from = transform().position() + engine::Vector3::up() * kLineRise;
     // Taken first: launching a line may run code that changes the tower list.
     std::vector<std::shared_ptr<Tower>> towers(level->GetTowers().begin(), level->GetTowers().end());
     for (const auto& tower : towers) {
-        if (auto line = makeLine(kLinePath, from, tower)) {
+        if (auto line = EffectLauncher::take<EffectShaLuJianLine>(kLinePath, from)) {
+            line->path = kLinePath;
+            line->enemy = tower;
             EffectLauncher::launch(line, level->battle());
         }
     }

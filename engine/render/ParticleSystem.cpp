@@ -47,9 +47,10 @@ void ParticleSystem::start() {
 
 void ParticleSystem::update() {
     const float dt = Time::deltaTime();
+    const Vector3 drift = forwardSpeed != 0 ? transform().forward() * forwardSpeed : Vector3::zero();
     for (Particle& p : particles) {
         p.age += dt;
-        p.position += p.velocity * dt;
+        p.position += (p.velocity + drift) * dt;
     }
     std::erase_if(particles, [this](const Particle& p) { return p.age >= lifetime; });
     if (playing) {

@@ -21,7 +21,10 @@ public:
     int burstCount = 0;         // emitted at once by play()
     float lifetime = 1.0f;      // seconds
     float startSpeed = 1.0f;    // world units per second
-    float startSize = 0.2f;     // world units
+    // World units per second along the object's forward axis on top of each particle's own
+    // motion, for live particles too: a jet streams its particles this fast at its target.
+    float forwardSpeed = 0.0f;
+    float startSize = 0.2f; // world units
     float endSize = 0.2f;
     Color startColor = Color::white();
     Color endColor = Color::white();

@@ -150,5 +150,22 @@ TEST_F(ParticleSystemTest, ShrinkingTexturedParticlesShareAFewScaledCopies) {
     EXPECT_LE(renderer().cacheStats().scaledCopiesMade - before, 20u);
 }
 
+TEST_F(ParticleSystemTest, AForwardSpeedCarriesLiveParticlesAlongTheObjectsForwardAxis) {
+    auto system = particles();
+    system->emissionRate = 0;
+    system->burstCount = 1;
+    system->startSpeed = 0;
+    system->startSize = 1;
+    system->lifetime = 10;
+    // Facing +x on the ground, the world point (x, 0, z) on pixel (50 + 10 x, 50 - 10 z).
+    system->transform().setEulerAngles({0, 90, 0});
+    step(1);
+    system->forwardSpeed = 3;
+    step(30);
+    draw();
+    EXPECT_EQ(pixel(50, 50), kBackground) << "gone from where it was born";
+    EXPECT_NE(pixel(80, 50), kBackground) << "3 units along in a second";
+}
+
 } // namespace
 } // namespace engine

@@ -1,7 +1,8 @@
 #include "battle/effects/EffectShaLuJian.h"
 
+#include "battle/effects/EffectShaLuJianLine.h"
+#include "engine/scene/Scene.h"
 #include "tests/game/AreaEffectFixture.h"
-#include "tests/support/LogCapture.h"
 #include "tests/support/MathAssertions.h"
 
 #include <gtest/gtest.h>
@@ -11,39 +12,24 @@
 namespace battle {
 namespace {
 
-// A line as the sword asks for it: where it starts and which tower it runs to.
-class DrawnLine final : public IEffect {
-public:
-    void Play() override { ++plays; }
-    void Release() override {}
-    void OnFrameUpdate() override {}
-    bool GetIsOver() override { return false; }
-
-    std::string path;
-    engine::Vector3 from;
-    std::shared_ptr<Tower> tower;
-    int plays = 0;
-};
-
 class EffectShaLuJianTest : public AreaEffectFixture {
 protected:
     void SetUp() override {
         AreaEffectFixture::SetUp();
         path = addTemplate("shalujian.prefab",
                            R"({"name": "shalujian", "components": [{"type": "EffectShaLuJian"}]})");
-        EffectShaLuJian::makeLine = [this](const std::string& linePath, engine::Vector3 from,
-                                           const std::shared_ptr<Tower>& tower) {
-            auto line = std::make_shared<DrawnLine>();
-            line->path = linePath;
-            line->from = from;
-            line->tower = tower;
-            lines.push_back(line);
-            return line;
-        };
+        addTemplate("shalujianline.prefab", R"({"name": "shalujianline", "components": [
+            {"type": "EffectShaLuJianLine", "speed": 0.5}, {"type": "LineRenderer"}]})");
     }
-    void TearDown() override {
-        EffectShaLuJian::makeLine = nullptr;
-        AreaEffectFixture::TearDown();
+    // The sword's lines in the scene, shown or not, in the order they were made.
+    static std::vector<std::shared_ptr<EffectShaLuJianLine>> lines() {
+        std::vector<std::shared_ptr<EffectShaLuJianLine>> found;
+        for (const auto& object : engine::Scene::current().rootObjects()) {
+            if (auto line = object->getComponent<EffectShaLuJianLine>(); line && object->activeSelf()) {
+                found.push_back(line);
+            }
+        }
+        return found;
     }
     std::shared_ptr<EffectShaLuJian> sword() {
         return fire<EffectShaLuJian>(path, {0, 5, -2.5f}, [this](EffectShaLuJian& s) {
@@ -57,7 +43,6 @@ protected:
     }
 
     std::string path;
-    std::vector<std::shared_ptr<DrawnLine>> lines;
     int calls = 0;
 };
 
@@ -66,13 +51,14 @@ TEST_F(EffectShaLuJianTest, TheSwordDrawsALineToEveryTowerThenCallsTheItemBackAf
     const auto b = tower(kWood, {-2, 0, 0});
     frame();
     const auto s = sword();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0]->tower, a);
-    EXPECT_EQ(lines[1]->tower, b);
-    for (const auto& line : lines) {
+    const auto drawn = lines();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0]->enemy.get(), a);
+    EXPECT_EQ(drawn[1]->enemy.get(), b);
+    for (const auto& line : drawn) {
         EXPECT_EQ(line->path, EffectShaLuJian::kLinePath);
-        EXPECT_TRUE(tests::VectorNear(line->from, {0, 6, -2.5f})) << "one unit above the sword";
-        EXPECT_EQ(line->plays, 1);
+        EXPECT_TRUE(tests::VectorNear(line->startPos, {0, 6, -2.5f})) << "one unit above the sword";
+        EXPECT_TRUE(line->isRun);
         EXPECT_TRUE(effects().contains(line));
     }
     step(59);
@@ -82,22 +68,16 @@ TEST_F(EffectShaLuJianTest, TheSwordDrawsALineToEveryTowerThenCallsTheItemBackAf
     EXPECT_FALSE(effects().contains(s));
     const auto later = tower(kMetal, {3, 0, 0});
     step(5);
-    EXPECT_EQ(lines.size(), 2u) << "a tower built later gets no line";
+    for (const auto& line : lines()) {
+        EXPECT_NE(line->enemy.get(), later) << "a tower built later gets no line";
+    }
 }
 
-TEST_F(EffectShaLuJianTest, WithoutTowersOrALineKindTheSwordStillRunsItsCourse) {
+TEST_F(EffectShaLuJianTest, WithoutTowersTheSwordStillRunsItsCourse) {
     sword();
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(lines().empty());
     step(60);
     EXPECT_EQ(calls, 1);
-
-    EffectShaLuJian::makeLine = nullptr;
-    tower(kMetal, {1, 0, 1});
-    tests::LogCapture log;
-    sword();
-    EXPECT_TRUE(log.contains("no line kind"));
-    step(60);
-    EXPECT_EQ(calls, 2);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "tools/artgen/AllyPainter.h"
 #include "tools/artgen/AreaPainter.h"
+#include "tools/artgen/BeamPainter.h"
 #include "tools/artgen/EffectPainter.h"
 #include "tools/artgen/IconPainter.h"
 #include "tools/artgen/MapPainter.h"
@@ -96,6 +97,7 @@ bool ArtGenerator::generate(const ArtContent& content, const std::filesystem::pa
     ok = PngFile::save(MapPainter::menuBackground(960, 540), textures / "menuBackground.png") && ok;
     ok = PngFile::save(MapPainter::worldMap(1280, 720), textures / "worldMap.png") && ok;
     ok = AreaPainter::writeTextures(textures) && ok;
+    ok = BeamPainter::writeTextures(textures) && ok;
     return ok;
 }
 
