@@ -8,6 +8,7 @@
 #include "battle/effects/EffectLifeOver.h"
 #include "battle/effects/EffectPoison.h"
 #include "battle/effects/Movement.h"
+#include "battle/effects/ShellRegistration.h"
 #include "battle/heroes/Hero.h"
 #include "battle/monsters/Enemy.h"
 #include "battle/soldiers/Soldier.h"
@@ -223,6 +224,7 @@ void registerBattleTypes() {
     registerEngineParts();
     registerUnits();
     registerEffects();
+    registerShellEffects();
     registerBuffs();
 }
 

@@ -2,6 +2,7 @@
 
 #include "tools/artgen/GlyphPainter.h"
 #include "tools/artgen/Palette.h"
+#include "tools/artgen/ShellPainter.h"
 
 #include <array>
 #include <cmath>
@@ -261,6 +262,7 @@ void EffectPainter::addTo(SpriteAtlas& atlas) {
             atlas.add(std::string(e.name) + "_" + std::to_string(i), std::move(canvas));
         }
     }
+    ShellPainter::addTo(atlas);
 }
 
 } // namespace tools
