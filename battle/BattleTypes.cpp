@@ -7,6 +7,7 @@
 #include "battle/effects/EffectGoldCoin.h"
 #include "battle/effects/EffectLifeOver.h"
 #include "battle/effects/EffectPoison.h"
+#include "battle/effects/HomingRegistration.h"
 #include "battle/effects/Movement.h"
 #include "battle/effects/ShellRegistration.h"
 #include "battle/heroes/Hero.h"
@@ -25,6 +26,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/ClipSet.h"
 #include "engine/assets/AssetResolver.h"
+#include "flow/FrameAnimationTypes.h"
 #include "library/assets/AssetBundleLoader.h"
 #include "library/assets/AssetKinds.h"
 
@@ -119,6 +121,7 @@ void applyClipPlayer(engine::ClipPlayer& player, const PropertyReader& p) {
 void registerEngineParts() {
     ComponentRegistry::add<engine::Animator>("Animator", applyAnimator);
     ComponentRegistry::add<engine::ClipPlayer>("ClipPlayer", applyClipPlayer);
+    flow::FrameAnimationTypes::registerAll();
 }
 
 void registerUnits() {
@@ -225,6 +228,7 @@ void registerBattleTypes() {
     registerUnits();
     registerEffects();
     registerShellEffects();
+    registerHomingEffects();
     registerBuffs();
 }
 

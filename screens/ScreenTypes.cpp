@@ -7,6 +7,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
@@ -132,6 +133,22 @@ void registerWorldToolkit() {
                                                      r.loop = p.flag("loop", r.loop);
                                                      readRenderOrder(r, p);
                                                  });
+    // "texture" (a picture resource path) draws each particle; without one they are plain squares.
+    ComponentRegistry::add<engine::ParticleSystem>(
+        "ParticleSystem", [](engine::ParticleSystem& ps, const PropertyReader& p) {
+            ps.emissionRate = p.number("emissionRate", ps.emissionRate);
+            ps.burstCount = p.integer("burstCount", ps.burstCount);
+            ps.lifetime = p.number("lifetime", ps.lifetime);
+            ps.startSpeed = p.number("startSpeed", ps.startSpeed);
+            ps.startSize = p.number("startSize", ps.startSize);
+            ps.endSize = p.number("endSize", ps.endSize);
+            ps.startColor = p.color("startColor", ps.startColor);
+            ps.endColor = p.color("endColor", ps.endColor);
+            ps.maxParticles = p.integer("maxParticles", ps.maxParticles);
+            ps.playOnAwake = p.flag("playOnAwake", ps.playOnAwake);
+            ps.texture = p.texture("texture");
+            readRenderOrder(ps, p);
+        });
     ComponentRegistry::add<engine::TextMesh>("TextMesh", [](engine::TextMesh& r, const PropertyReader& p) {
         r.text = p.text("text");
         r.pixelSize = p.integer("pixelSize", r.pixelSize);

@@ -1,21 +1,14 @@
 #include "battle/effects/HomingShot.h"
 
 #include "battle/effects/EffectLauncher.h"
+#include "battle/effects/Flight.h"
 #include "battle/units/GameEntity.h"
-#include "engine/math/Quaternion.h"
 
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace battle {
-namespace {
-
-// Nearer than this a shot stands on its aim point.
-constexpr float kOnAimPoint = 0.00001f;
-
-} // namespace
 
 void HomingShot::awake() {
     templateSpeed = speed;
@@ -30,13 +23,11 @@ void HomingShot::Play() {
     isRun = true;
     const auto target = enemy.get();
     distance = target ? aimPoint(*target) - transform().position() : engine::Vector3::zero();
-    const float steps = distance.magnitude() / speed;
-    if (!(speed > 0) || !(steps < static_cast<float>(std::numeric_limits<int>::max()))) {
+    const auto steps = Flight::steps(distance.magnitude(), speed);
+    if (!steps) {
         spdlog::error("shot \"{}\": speed {} gives no flight time; it ends only on arrival", path, speed);
-        lifeFrameTime = 0;
-        return;
     }
-    lifeFrameTime = static_cast<int>(steps);
+    lifeFrameTime = steps.value_or(0);
 }
 
 bool HomingShot::GetIsOver() {
@@ -51,19 +42,13 @@ void HomingShot::OnFrameUpdate() {
     const auto target = enemy.live();
     if (lifeFrameTime <= 0 || currentFrame < lifeFrameTime) {
         engine::Transform& t = transform();
-        const engine::Vector3 here = t.position();
-        distance = aimPoint(*target) - here;
-        const float left = distance.magnitude();
+        const engine::Vector3 aim = aimPoint(*target);
+        distance = aim - t.position();
         // A shot on its aim point arrives whatever its speed; one of no speed (logged at Play)
-        // holds its place rather than backing away.
-        if (left > std::max(speed, kOnAimPoint)) {
-            if (const engine::Vector3 face = facePoint(*target) - here;
-                face.magnitude() > engine::Vector3::kEpsilon) {
-                t.setRotation(engine::Quaternion::LookRotation(face));
-            }
-            if (speed > 0) {
-                t.setPosition(here + distance / left * speed);
-            }
+        // holds its place.
+        if (distance.magnitude() > std::max(speed, Flight::kOnPoint)) {
+            Flight::face(t, facePoint(*target));
+            Flight::moveToward(t, aim, speed);
             return;
         }
     }

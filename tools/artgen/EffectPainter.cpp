@@ -1,6 +1,7 @@
 #include "tools/artgen/EffectPainter.h"
 
 #include "tools/artgen/GlyphPainter.h"
+#include "tools/artgen/HomingPainter.h"
 #include "tools/artgen/Palette.h"
 #include "tools/artgen/ShellPainter.h"
 
@@ -263,6 +264,7 @@ void EffectPainter::addTo(SpriteAtlas& atlas) {
         }
     }
     ShellPainter::addTo(atlas);
+    HomingPainter::addTo(atlas);
 }
 
 } // namespace tools
