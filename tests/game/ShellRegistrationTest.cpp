@@ -10,7 +10,11 @@
 #include "battle/effects/EffectMonster1027AttackEffect.h"
 #include "battle/effects/EffectPaoDan.h"
 #include "data/GameConst.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "flow/SpriteAnimation.h"
+#include "flow/UVAnimation.h"
 #include "tests/game/ShellFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -31,7 +35,11 @@ class ShellRegistrationTest : public ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        bundles.add("effect", tests::shippedEntries({"effect"}));
+        auto entries = tests::shippedEntries({"effect"});
+        // The explosion sheet is a loose texture, beside the atlases.
+        entries[tests::resourcePath("image/texture/baozhaSheet.png")] =
+            tests::fileBytes(TALLOWFEN_GENERATED_IMAGES "/texture/baozhaSheet.png");
+        bundles.add("effect", entries);
         bundles.install();
         library::EffectPool::setTemplateSource(&flow::GameControl::instantiate);
     }
@@ -65,14 +73,18 @@ TEST_F(ShellRegistrationTest, EveryShippedTemplateCarriesItsKindWithItsPartsAndP
         for (const char* part : c.parts) {
             const engine::Transform* found = object->transform().find(part);
             ASSERT_NE(found, nullptr) << part;
-            const auto picture = found->gameObject().getComponent<engine::SpriteRenderer>();
-            ASSERT_NE(picture, nullptr) << part;
-            EXPECT_NE(picture->sprite, nullptr) << part << ": its picture is in the atlas";
+            const engine::GameObject& shown = found->gameObject();
+            const auto sprite = shown.getComponent<engine::SpriteRenderer>();
+            const auto sheet = shown.getComponent<engine::MeshRenderer>();
+            EXPECT_TRUE((sprite && sprite->sprite) || (sheet && sheet->sharedMaterial()->mainTexture))
+                << part << ": its picture is in the bundles";
         }
-        for (const char* hidden : {"baozha"}) {
-            if (const engine::Transform* found = object->transform().find(hidden)) {
-                EXPECT_FALSE(found->gameObject().activeSelf()) << "the explosion waits for the landing";
-            }
+        if (const engine::Transform* found = object->transform().find("baozha")) {
+            const engine::GameObject& explosion = found->gameObject();
+            EXPECT_FALSE(explosion.activeSelf()) << "the explosion waits for the landing";
+            EXPECT_TRUE(explosion.getComponent<flow::UVAnimation>() ||
+                        explosion.getComponent<flow::SpriteAnimation>())
+                << "it plays as a flip-book";
         }
     }
     EXPECT_FALSE(log.contains("no object")) << "every part the kinds look for is there";
@@ -88,7 +100,15 @@ TEST_F(ShellRegistrationTest, TheShippedCannonShellLandsAndHitsAndTheMeteorIsThe
     shell->path = path;
     shell->damage = 25;
     EffectLauncher::launch(shell, level->battle());
-    for (int i = 0; i < 40; ++i) {
+    const auto explosion = shell->baozha.object()->getComponent<flow::UVAnimation>();
+    ASSERT_NE(explosion, nullptr);
+    for (int i = 0; i < shell->moveFrame; ++i) {
+        step();
+        frame();
+    }
+    EXPECT_TRUE(explosion->isRun) << "the explosion plays from the landing";
+    EXPECT_LT(explosion->spriteIndex, 2);
+    for (int i = 0; i < 20; ++i) {
         step();
         frame();
     }

@@ -7,6 +7,7 @@
 #include "tools/artgen/MonsterPainter.h"
 #include "tools/artgen/Palette.h"
 #include "tools/artgen/PngFile.h"
+#include "tools/artgen/ShellPainter.h"
 #include "tools/artgen/TowerPainter.h"
 #include "tools/artgen/UiPainter.h"
 
@@ -93,6 +94,7 @@ bool ArtGenerator::generate(const ArtContent& content, const std::filesystem::pa
     ok = PngFile::save(MapPainter::road(256, 64), textures / "road.png") && ok;
     ok = PngFile::save(MapPainter::menuBackground(960, 540), textures / "menuBackground.png") && ok;
     ok = PngFile::save(MapPainter::worldMap(1280, 720), textures / "worldMap.png") && ok;
+    ok = PngFile::save(ShellPainter::explosionSheet(), textures / "baozhaSheet.png") && ok;
     return ok;
 }
 

@@ -77,7 +77,38 @@ Canvas meteor() {
     return c;
 }
 
+// Explosion frame `t` (0 first, 1 last) in the 64-pixel cell at (x, y): a flash, a fireball
+// swelling into smoke and sparks flying out, fading towards the end.
+void explosionCell(Canvas& c, float x, float y, float t) {
+    const Point centre{x + 32, y + 32};
+    const float fade = 1 - 0.8f * t * t;
+    const float r = 6 + 22 * std::sqrt(t);
+    const Color fire = Palette::element(4);
+    c.fill(Shape::circle(centre, r * 1.05f),
+           Palette::withAlpha(Palette::darken(Palette::stone(), 0.45f), 0.55f * fade));
+    c.fill(Shape::circle(centre, r * 0.8f), Palette::withAlpha(fire, fade * (1 - 0.5f * t)));
+    c.fill(Shape::circle(centre, r * 0.5f * (1 - t)),
+           Palette::withAlpha(Palette::lighten(Palette::gold(), 0.5f), fade));
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * 0.785398f + 0.2f;
+        const float d = 8 + 22 * t;
+        const Point spark{centre.x + d * std::cos(a), centre.y + d * std::sin(a)};
+        c.fill(Shape::circle(spark, 2.2f * (1 - t) + 0.6f), Palette::withAlpha(Palette::gold(), fade));
+    }
+}
+
 } // namespace
+
+Canvas ShellPainter::explosionSheet() {
+    Canvas sheet(kSheetColumns * kSheetCell, kSheetRows * kSheetCell);
+    const int cells = kSheetColumns * kSheetRows;
+    for (int i = 0; i < cells; ++i) {
+        explosionCell(sheet, static_cast<float>((i % kSheetColumns) * kSheetCell),
+                      static_cast<float>((i / kSheetColumns) * kSheetCell),
+                      static_cast<float>(i) / static_cast<float>(cells - 1));
+    }
+    return sheet;
+}
 
 void ShellPainter::addTo(SpriteAtlas& atlas) {
     atlas.add("jiguanpaodan", stoneShell());
