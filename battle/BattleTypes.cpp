@@ -11,6 +11,7 @@
 #include "battle/effects/EffectPoison.h"
 #include "battle/effects/HomingRegistration.h"
 #include "battle/effects/Movement.h"
+#include "battle/effects/ShellRegistration.h"
 #include "battle/heroes/Hero.h"
 #include "battle/monsters/Enemy.h"
 #include "battle/soldiers/Soldier.h"
@@ -230,6 +231,7 @@ void registerBattleTypes() {
     registerEffects();
     registerAreaEffects();
     registerBeamEffects();
+    registerShellEffects();
     registerHomingEffects();
     registerBuffs();
 }

@@ -9,6 +9,7 @@
 #include "tools/artgen/MonsterPainter.h"
 #include "tools/artgen/Palette.h"
 #include "tools/artgen/PngFile.h"
+#include "tools/artgen/ShellPainter.h"
 #include "tools/artgen/TowerPainter.h"
 #include "tools/artgen/UiPainter.h"
 
@@ -98,6 +99,7 @@ bool ArtGenerator::generate(const ArtContent& content, const std::filesystem::pa
     ok = PngFile::save(MapPainter::worldMap(1280, 720), textures / "worldMap.png") && ok;
     ok = AreaPainter::writeTextures(textures) && ok;
     ok = BeamPainter::writeTextures(textures) && ok;
+    ok = PngFile::save(ShellPainter::explosionSheet(), textures / "baozhaSheet.png") && ok;
     return ok;
 }
 

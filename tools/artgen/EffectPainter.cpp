@@ -3,6 +3,7 @@
 #include "tools/artgen/GlyphPainter.h"
 #include "tools/artgen/HomingPainter.h"
 #include "tools/artgen/Palette.h"
+#include "tools/artgen/ShellPainter.h"
 
 #include <array>
 #include <cmath>
@@ -262,6 +263,7 @@ void EffectPainter::addTo(SpriteAtlas& atlas) {
             atlas.add(std::string(e.name) + "_" + std::to_string(i), std::move(canvas));
         }
     }
+    ShellPainter::addTo(atlas);
     HomingPainter::addTo(atlas);
 }
 
