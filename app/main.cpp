@@ -10,7 +10,6 @@
 #include "engine/platform/Logging.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Paths.h"
-#include "engine/platform/PlatformEvent.h"
 #include "engine/scene/Scene.h"
 #include "flow/GameControl.h"
 #include "flow/GameServices.h"
@@ -57,12 +56,9 @@ int main(int argc, char** argv) {
     engine::Scene scene;
     library::GameFramework::install(std::make_shared<flow::GameServices>(options.lang));
     app::buildFirstScene();
+    // Escape arrives as the back key, which quits only on Android: here it does nothing, and closing
+    // the window quits (and saves).
     engine::MainLoop loop(scene, display.get());
-    loop.onEvent = [&loop](const engine::PlatformEvent& event) {
-        if (event.kind == engine::PlatformEvent::Kind::Back) {
-            loop.requestQuit();
-        }
-    };
     std::optional<engine::InputScriptRunner> script;
     if (options.inputScript) {
         script.emplace(*options.inputScript);

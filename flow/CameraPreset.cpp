@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "flow/BattleFraming.h"
 #include "flow/CameraControl.h"
 
 #include <spdlog/spdlog.h>
@@ -9,11 +10,20 @@
 namespace flow {
 
 CameraPreset CameraPreset::battle() {
-    return {getFieldOfView(), {30, 30}, {-31, 41}, {-21, 24}};
+    return {getFieldOfView(), {30, 30}, {-31, 41}, {-21, 24}, {0, 0}, 5.4f};
+}
+
+CameraPreset CameraPreset::battle(const ConfigProtobuf::MapData& map) {
+    CameraPreset preset = battle();
+    const auto camera = engine::Camera::main();
+    const BattleFraming::Frame frame = BattleFraming::of(map, camera ? camera->aspect() : 16.0f / 9.0f);
+    preset.ground = frame.ground;
+    preset.orthographicSize = frame.orthographicSize;
+    return preset;
 }
 
 CameraPreset CameraPreset::worldMap() {
-    return {std::nullopt, {30, 60}, {0, 0}, {110, 110}};
+    return {std::nullopt, {30, 60}, {0, 0}, {110, 110}, {0, 0}, 5.4f};
 }
 
 float CameraPreset::getFieldOfView() {
@@ -31,9 +41,9 @@ void CameraPreset::apply() const {
         return;
     }
     engine::Transform& t = camera->transform();
-    t.setPosition({0, 10, 0});
+    t.setPosition({ground.x, 10, ground.y});
     t.setEulerAngles({90, 0, 0});
-    camera->orthographicSize = 5.4f;
+    camera->orthographicSize = orthographicSize;
     if (fieldOfView) {
         camera->fieldOfView = *fieldOfView;
     }

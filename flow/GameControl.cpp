@@ -238,6 +238,10 @@ void GameControl::resetGameProgress() {
 }
 
 void GameControl::quit() {
+    saveGameProgressNow();
+}
+
+void GameControl::saveGameProgressNow() {
     saveGameProgress();
     if (_pb) {
         _pb->waitForSaves();
@@ -285,7 +289,7 @@ void GameControl::SwitchMap(int id) {
     currentLevel->setId(id);
     currentLevel->Init();
     AnalyticsLog::LogEvent(AnalyticsEvent::currentMapId, AnalyticsParameter::mapId, id);
-    CameraPreset::battle().apply();
+    CameraPreset::battle(pb()->getMapData(id)).apply();
 }
 
 bool GameControl::hasMap(int id) {
@@ -488,10 +492,24 @@ void GameControl::battleEndFun(const std::string& /*eventName*/, std::any& paylo
         spdlog::error("GameControl::battleEndFun: the payload is not a battle result");
         return;
     }
+    if (result->win) {
+        recordWin(result->stars);
+    }
     const auto screen = openScreen(UIName::gameoverui);
     if (const auto view = screen ? screen->getComponent<IBattleResultView>() : nullptr) {
         view->setData(result->win, result->stars);
     }
+}
+
+void GameControl::recordWin(int stars) {
+    if (!currentLevel || !currentLevel->alive()) {
+        spdlog::error("GameControl: a won battle without a level; no stars recorded");
+        return;
+    }
+    // The best count stays, so recording at the result and never again is safe. On disk before
+    // the result shows: a game closed or killed there keeps the win.
+    data::GameGlobalData::addLevelStar(currentLevel->id(), stars);
+    saveGameProgressNow();
 }
 
 void GameControl::waveChangeFun(const std::string& /*eventName*/, std::any& /*payload*/) {

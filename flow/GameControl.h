@@ -84,6 +84,8 @@ public:
     static void readGameProgress();
     // Fills the record from the progress and has the save file written off the main thread.
     static void saveGameProgress();
+    // As saveGameProgress, returning once the save is on disk.
+    static void saveGameProgressNow();
     // Once per rendered frame: as many logic steps as whole 1/30 s have accumulated.
     static void OnFrameUpdate();
 
@@ -147,7 +149,8 @@ public:
     // Handler of "googleAdsRewardEvent"; the payload is the advert's key string.
     static void adsFun(const std::string& eventName, std::any& payload);
     static void towerNumChange(const std::string& eventName, std::any& payload);
-    // Handler of "battleEnd": opens "gameoverui" with the result.
+    // Handler of "battleEnd": records a win's stars and waits until they are on disk, then opens
+    // "gameoverui" with the result.
     static void battleEndFun(const std::string& eventName, std::any& payload);
     // Handler of "waveChange": the analytics event "current_wave" of the running battle.
     static void waveChangeFun(const std::string& eventName, std::any& payload);
@@ -167,6 +170,8 @@ private:
                                         const std::string& path);
     static std::shared_ptr<data::PBData> pb();
     static void freshRecordIfNeeded();
+    // The running level's stars, saved at once.
+    static void recordWin(int stars);
     static void runLogicStep();
     static bool hasMap(int id);
     // Hides or shows the world map's object; nothing when the scene has none.

@@ -11,6 +11,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -196,6 +197,10 @@ void registerToolkit() {
     ComponentRegistry::add<engine::VerticalLayoutGroup>(
         "VerticalLayoutGroup", [](engine::VerticalLayoutGroup& column, const PropertyReader& p) {
             column.spacing = p.number("spacing", column.spacing);
+        });
+    ComponentRegistry::add<engine::HorizontalLayoutGroup>(
+        "HorizontalLayoutGroup", [](engine::HorizontalLayoutGroup& row, const PropertyReader& p) {
+            row.spacing = p.number("spacing", row.spacing);
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/towers/Tower.h"
 #include "battle/towers/TowerHolder.h"
+#include "battle/units/EntityInfoData.h"
 #include "data/GameGlobalData.h"
 #include "data/GameLogicEventConst.h"
 #include "flow/GameControl.h"
@@ -67,6 +68,12 @@ std::shared_ptr<Tower> TowerTrade::buy(const std::shared_ptr<flow::Level>& level
     level->AddTower(tower);
     library::EventCenter::dispatchEvent(GameLogicEventConst::showTowerMenu, false);
     library::EventCenter::dispatchEvent(GameLogicEventConst::showTowerUpgrader);
+    if (replaced) {
+        // The unit panel showed the old tower, whose numbers no longer stand there.
+        EntityInfoData info;
+        info.tower(*tower);
+        library::EventCenter::dispatchEvent(GameLogicEventConst::showSelectEntityInfo, std::move(info));
+    }
     return tower;
 }
 
@@ -102,6 +109,7 @@ bool TowerTrade::sell(const std::shared_ptr<Tower>& tower) {
     tower->SetDead();
     library::EventCenter::dispatchEvent(GameLogicEventConst::showTowerUpgrader);
     library::EventCenter::dispatchEvent(GameLogicEventConst::showTowerSkill);
+    library::EventCenter::dispatchEvent(GameLogicEventConst::showSelectEntityInfo);
     return true;
 }
 

@@ -33,9 +33,10 @@ public:
     static int price(const ConfigProtobuf::TowerConfig& row);
     // Buys the tower of `row` in `level`: on the level's selected holder when `replaced` is null
     // (the holder is disposed of), else in the place of `replaced`, which hands over its rally
-    // point and dies. The tower joins the level and the menus are told to hide. Null, with the
-    // gold untouched, when there is no selected holder or tower to replace, when the gold is short
-    // (toast "map_lable1") or when the tower's template cannot be made.
+    // point and dies. The tower joins the level and the menus are told to hide; after an upgrade
+    // the unit panel is told to show the new tower. Null, with the gold untouched, when there is
+    // no selected holder or tower to replace, when the gold is short (toast "map_lable1") or when
+    // the tower's template cannot be made.
     static std::shared_ptr<Tower> buy(const std::shared_ptr<flow::Level>& level,
                                       const ConfigProtobuf::TowerConfig& row,
                                       const std::shared_ptr<Tower>& replaced = nullptr);
@@ -43,8 +44,9 @@ public:
     // for it; 0 before its set-up.
     static int refund(const Tower& tower);
     // Pays the refund (never doubled by the double-gold boost), puts an empty holder where the
-    // tower stood and kills the tower, then tells the menus to hide. False, changing nothing, for
-    // a tower that is gone or dead or outside a running level, or when the holder cannot be made.
+    // tower stood and kills the tower, then tells the menus and the unit panel to hide. False,
+    // changing nothing, for a tower that is gone or dead or outside a running level, or when the
+    // holder cannot be made.
     static bool sell(const std::shared_ptr<Tower>& tower);
 };
 

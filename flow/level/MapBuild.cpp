@@ -88,6 +88,7 @@ void MapBuild::buildRoads(const ConfigProtobuf::MapData& map) {
 void MapBuild::buildScenery(Level& level, const data::PBData& rows, const ConfigProtobuf::MapData& map) {
     buildParts(level, rows, map);
     buildRoadMeshes(level, map);
+    buildCastles(level, map);
     if (map.has_mapbgcolor()) {
         if (const auto plane = mapPlane()) {
             colour(*plane, map.mapbgcolor());
@@ -138,6 +139,16 @@ void MapBuild::buildRoadMeshes(Level& level, const ConfigProtobuf::MapData& map)
         builder->BuildMesh();
         if (map.has_roadcolor()) {
             colour(builder->gameObject(), map.roadcolor());
+        }
+    }
+}
+
+void MapBuild::buildCastles(Level& level, const ConfigProtobuf::MapData& map) {
+    // Where the monsters leave the roads the castle loses its life: the player sees where.
+    for (const auto& exit : map.graph().leafs()) {
+        if (const auto castle = GameControl::createObject("castle", kCastlePath)) {
+            castle->transform().setPosition({exit.point().x(), 0, exit.point().y()});
+            castle->transform().setParent(&level.transform(), true);
         }
     }
 }

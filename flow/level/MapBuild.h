@@ -31,6 +31,7 @@ class MapBuild final {
 public:
     static inline const std::string kTowerHolderPath = "assets/gamelogic/res/prefab/map/towerholder.prefab";
     static inline const std::string kRoadPath = "assets/gamelogic/res/prefab/map/road.prefab";
+    static inline const std::string kCastlePath = "assets/gamelogic/res/prefab/map/castle.prefab";
     static inline const std::string kBackgroundFolder = "assets/gamelogic/res/prefab/map/towermap/";
 
     // The limits, the unlocks, the background and the tower sites; made under `level`'s object.
@@ -38,8 +39,8 @@ public:
     // The roads' lanes and the graph copy, which monsters walk: nothing a battle does changes
     // the stored map.
     void buildRoads(const ConfigProtobuf::MapData& map);
-    // The decorations (towers among them, registered with `level`), the road meshes and the
-    // ground's colour.
+    // The decorations (towers among them, registered with `level`), the road meshes, a castle at
+    // each of the graph's exits and the ground's colour.
     void buildScenery(Level& level, const data::PBData& rows, const ConfigProtobuf::MapData& map);
     // Destroys the tower sites still standing.
     void dispose();
@@ -74,6 +75,7 @@ private:
     void buildTowerHolders(Level& level, const ConfigProtobuf::MapData& map);
     void buildParts(Level& level, const data::PBData& rows, const ConfigProtobuf::MapData& map);
     void buildRoadMeshes(Level& level, const ConfigProtobuf::MapData& map);
+    void buildCastles(Level& level, const ConfigProtobuf::MapData& map);
 
     std::vector<std::shared_ptr<battle::TowerHolder>> TowerHolders;
     std::weak_ptr<battle::TowerHolder> selectTowerHolder;

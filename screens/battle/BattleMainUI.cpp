@@ -8,8 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "flow/BattleFraming.h"
 #include "flow/GameControl.h"
 #include "library/screens/UIName.h"
+#include "screens/battle/PanelCorner.h"
 #include "screens/battle/PanelPlacement.h"
 #include "screens/battle/RunningLevel.h"
 #include "screens/battle/SelectEntityInfo.h"
@@ -56,24 +58,25 @@ void BattleMainUI::awake() {
     bindings.listen(GameLogicEventConst::showTowerUpgrader, *this, &BattleMainUI::showTowerUpgraderFun);
     bindings.listen(GameLogicEventConst::showTowerSkill, *this, &BattleMainUI::showTowerSkillFun);
     bindings.listen(GameLogicEventConst::showSelectEntityInfo, *this, &BattleMainUI::showSelectEntityInfoFun);
+    bindings.listen(GameLogicEventConst::battleEnd, *this, &BattleMainUI::battleEndFun);
 }
 
 void BattleMainUI::start() {
     // Looked up once the screen stands under the canvas.
     _canvas = gameObject().getComponentInParent<engine::Canvas>();
-    // A battle opens with every pop-up hidden, whatever the template says.
-    for (const auto& panel :
-         {objectOf(sei), objectOf(towerMenu), objectOf(towerUpgrader), objectOf(towerSkill)}) {
-        if (panel) {
-            panel->setActive(false);
-        }
+    if (sei) {
+        // The template stands the unit panel in the bottom-left corner; it keeps that inset.
+        unitPanelInset = sei->getComponent<engine::RectTransform>()->anchoredPosition();
     }
+    // A battle opens with every pop-up hidden, whatever the template says.
+    hidePanels();
 }
 
 void BattleMainUI::placeAt(engine::GameObject& panel, const engine::Transform& target) const {
     const auto rect = panel.getComponent<engine::RectTransform>();
     if (rect && _canvas) {
-        PanelPlacement::place(*rect, *_canvas, target.position());
+        PanelPlacement::place(*rect, *_canvas, target.position(),
+                              flow::BattleFraming::underTopBar(_canvas->size()));
     }
 }
 
@@ -95,27 +98,29 @@ void BattleMainUI::showTowerMenuFun(const std::string& eventName, std::any& data
     }
 }
 
-std::shared_ptr<battle::Tower> BattleMainUI::showAtTower(const std::shared_ptr<engine::Component>& panel,
-                                                         const std::string& eventName,
-                                                         const std::any& data) const {
+void BattleMainUI::showAtTower(const std::shared_ptr<engine::Component>& panel, const std::string& eventName,
+                               const std::any& data, const std::function<void(const TowerPtr&)>& fill) const {
     bool valid = false;
     const auto tower = towerIn(eventName, data, valid);
     if (!panel || !valid) {
-        return nullptr;
+        return;
     }
     engine::GameObject& menu = panel->gameObject();
     menu.setActive(tower != nullptr);
-    if (tower) {
-        placeAt(menu, tower->transform());
+    if (!tower) {
+        return;
     }
-    return tower;
+    if (fill) {
+        fill(tower);
+    }
+    // Placed by the slots the filling left shown.
+    placeAt(menu, tower->transform());
 }
 
 void BattleMainUI::showTowerUpgraderFun(const std::string& eventName, std::any& data) {
     // A tower at the end of its line hides this menu again here and opens the skill menu.
-    if (const auto tower = showAtTower(towerUpgrader, eventName, data)) {
-        towerUpgrader->setData(tower);
-    }
+    showAtTower(towerUpgrader, eventName, data,
+                [this](const TowerPtr& tower) { towerUpgrader->setData(tower); });
 }
 
 void BattleMainUI::showTowerSkillFun(const std::string& eventName, std::any& data) {
@@ -137,6 +142,37 @@ void BattleMainUI::showSelectEntityInfoFun(const std::string& eventName, std::an
     }
     sei->gameObject().setActive(true);
     sei->setData(*record);
+    placeUnitPanel();
+}
+
+void BattleMainUI::placeUnitPanel() const {
+    const auto rect = sei->getComponent<engine::RectTransform>();
+    if (!rect || !_canvas) {
+        return;
+    }
+    std::vector<engine::Rect> menus;
+    for (const auto& menu : {objectOf(towerMenu), objectOf(towerUpgrader), objectOf(towerSkill)}) {
+        const auto menuRect =
+            menu && menu->activeSelf() ? menu->getComponent<engine::RectTransform>() : nullptr;
+        if (menuRect) {
+            const engine::Rect shown = PanelPlacement::shownBounds(*menuRect);
+            menus.emplace_back(shown.position() + menuRect->anchoredPosition(), shown.size());
+        }
+    }
+    PanelCorner::place(*rect, unitPanelInset, _canvas->size(), menus);
+}
+
+void BattleMainUI::battleEndFun(const std::string& /*eventName*/, std::any& /*data*/) {
+    hidePanels();
+}
+
+void BattleMainUI::hidePanels() {
+    for (const auto& panel :
+         {objectOf(sei), objectOf(towerMenu), objectOf(towerUpgrader), objectOf(towerSkill)}) {
+        if (panel) {
+            panel->setActive(false);
+        }
+    }
 }
 
 void BattleMainUI::openSetUIFun() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
 #include "library/screens/ScreenBindings.h"
 #include "library/screens/TemplateLinks.h"
 #include "library/screens/UIView.h"
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,8 +30,9 @@ class TowerUpgraderUI;
 
 // The battle screen ("battlemainui"), opened afresh for every battle. It opens the pause menu
 // and shows and hides the battle's pop-up panels on the events the battlefield raises, placing
-// the tower menus next to the tapped site or tower. The panels are optional in the template: a
-// panel it lacks makes its event do nothing.
+// the tower menus next to the tapped site or tower (under the top bar) and the unit panel in the
+// bottom corner they leave free; the result of the battle closes them all. The panels are
+// optional in the template: a panel it lacks makes its event do nothing.
 class BattleMainUI final : public library::UIView {
 public:
     // A boolean: true shows the build menu at the level's selected site, false hides it.
@@ -39,6 +42,8 @@ public:
     void showTowerSkillFun(const std::string& eventName, std::any& data);
     // An EntityInfoData shows the selected-unit panel filled from it; nothing hides it.
     void showSelectEntityInfoFun(const std::string& eventName, std::any& data);
+    // The result screen stands over the battle: every pop-up closes.
+    void battleEndFun(const std::string& eventName, std::any& data);
     void openSetUIFun();
 
     std::shared_ptr<engine::Button> setBtn;
@@ -56,14 +61,20 @@ protected:
     void onDestroy() override { bindings.clear(); }
 
 private:
-    // Puts `panel` over the world point of `target`; nothing without a canvas.
+    using TowerPtr = std::shared_ptr<battle::Tower>;
+
+    // Puts `panel` over the world point of `target`, under the top bar; nothing without a canvas.
     void placeAt(engine::GameObject& panel, const engine::Transform& target) const;
-    // Shows `panel` next to the tower `data` carries and hides it for nothing; the tower shown, or
-    // null (also for a bad payload, which leaves the panel as it is).
-    std::shared_ptr<battle::Tower> showAtTower(const std::shared_ptr<engine::Component>& panel,
-                                               const std::string& eventName, const std::any& data) const;
+    // Shows `panel` next to the tower `data` carries, filled by `fill` first, and hides it for
+    // nothing; a bad payload leaves the panel as it is.
+    void showAtTower(const std::shared_ptr<engine::Component>& panel, const std::string& eventName,
+                     const std::any& data, const std::function<void(const TowerPtr&)>& fill = {}) const;
+    void hidePanels();
+    // In the bottom corner that covers less of the open menus.
+    void placeUnitPanel() const;
 
     library::ScreenBindings bindings;
+    engine::Vector2 unitPanelInset;
 };
 
 } // namespace screens

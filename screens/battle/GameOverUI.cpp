@@ -1,6 +1,5 @@
 #include "screens/battle/GameOverUI.h"
 
-#include "data/GameGlobalData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -12,8 +11,6 @@
 #include "screens/ScreenLabels.h"
 #include "screens/UIViewExtended.h"
 #include "screens/battle/RunningLevel.h"
-
-#include <spdlog/spdlog.h>
 
 namespace screens {
 namespace {
@@ -62,14 +59,6 @@ void GameOverUI::setData(bool _win, int starNum) {
     }
     isWin = _win;
     this->starNum = starNum;
-    if (_win) {
-        // Kept at once: the best count stays, so recording here and never again is safe.
-        if (level) {
-            data::GameGlobalData::addLevelStar(level->id(), starNum);
-        } else {
-            spdlog::error("GameOverUI::setData: a won battle without a level; no stars recorded");
-        }
-    }
     if (!stars.empty()) {
         if (engine::Transform* row = stars.front()->transform().parent()) {
             row->gameObject().setActive(starNum > 0);

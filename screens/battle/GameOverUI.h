@@ -24,7 +24,8 @@ namespace screens {
 
 // The result screen ("gameoverui") the controller opens when a battle is decided: victory or
 // defeat, the stars won, and the ways on (play again, back to the world map). A won battle's
-// stars are recorded as soon as the screen is given the result, so no way off it loses them.
+// stars are recorded and saved by the controller before it opens the screen, so no way off it
+// loses them.
 class GameOverUI final : public library::UIView, public flow::IBattleResultView {
 public:
     // Called by the controller right after it opens the screen; `starNum` 0 to 3.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -21,13 +22,17 @@ public:
     // pixels, in the canvas of `canvasSize` units.
     static engine::Vector2 screenToCanvas(engine::Vector2 screen, engine::Vector2 screenSize,
                                           engine::Vector2 canvasSize);
-    // Moves `position` inwards so that a widget of `panelSize` (canvas units, centred on it)
-    // stays inside the canvas; a widget larger than the canvas on an axis is centred on it.
-    static engine::Vector2 clampInCanvas(engine::Vector2 position, engine::Vector2 canvasSize,
-                                         engine::Vector2 panelSize);
-    // Both steps for the world point seen through the main camera; false (nothing moved, logged)
-    // without a main camera.
-    static bool place(engine::RectTransform& panel, const engine::Canvas& canvas, engine::Vector3 world);
+    // Moves `position` only as far as it takes for `shown` (what the widget shows, from its pivot)
+    // to stay inside `area`; on an axis where it cannot fit, it is centred in the area.
+    static engine::Vector2 clampInArea(engine::Vector2 position, engine::Rect area, engine::Rect shown);
+    // What `widget` shows, from its pivot in its own canvas units: the rects of it and its active
+    // descendants that draw, at full scale, so a widget growing in is measured as it will stand.
+    // Empty at the pivot when nothing draws.
+    static engine::Rect shownBounds(const engine::RectTransform& widget);
+    // Both steps for the world point seen through the main camera, keeping what the widget shows
+    // inside `area`; false (nothing moved, logged) without a main camera.
+    static bool place(engine::RectTransform& widget, const engine::Canvas& canvas, engine::Vector3 world,
+                      engine::Rect area);
 };
 
 } // namespace screens

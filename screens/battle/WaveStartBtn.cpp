@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "flow/BattleFraming.h"
 #include "library/events/EventCenter.h"
 #include "library/widgets/TextureAtals.h"
 #include "screens/battle/IconAtlas.h"
@@ -77,7 +78,9 @@ void WaveStartBtn::setData(const ConfigProtobuf::WaveMonster& wm, int root) {
     }
     const auto rect = getComponent<engine::RectTransform>();
     if (rect && _canvas) {
-        PanelPlacement::place(*rect, *_canvas, {c.x(), 0, c.y()});
+        // Between the bars, so it covers neither the counters nor the unit panel.
+        PanelPlacement::place(*rect, *_canvas, {c.x(), 0, c.y()},
+                              flow::BattleFraming::field(_canvas->size()));
     }
 }
 

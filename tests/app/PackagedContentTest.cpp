@@ -126,6 +126,7 @@ TEST_F(PackagedContentTest, EveryMonsterRowAndMapPartHasATemplateOfItsKind) {
     }
     for (const char* path :
          {"assets/gamelogic/res/prefab/map/towerholder.prefab", "assets/gamelogic/res/prefab/map/road.prefab",
+          "assets/gamelogic/res/prefab/map/castle.prefab",
           "assets/gamelogic/res/prefab/map/skillrange.prefab",
           "assets/gamelogic/res/prefab/effect/shanbi.prefab",
           "assets/gamelogic/res/prefab/effect/goldCoins.prefab"}) {

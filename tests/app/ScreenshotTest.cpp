@@ -205,6 +205,19 @@ TEST_F(ScreenshotTest, EveryShippedLevelIsBuiltFromItsMap) {
         for (int road = 0; road < map.road_size(); ++road) {
             EXPECT_NE(level->transform().find("road" + std::to_string(road)), nullptr);
         }
+        // A castle where the monsters leave the road and take the castle's life.
+        std::vector<engine::Vector3> castles;
+        for (std::size_t i = 0; i < level->transform().childCount(); ++i) {
+            const engine::Transform* child = level->transform().getChild(i);
+            if (child->gameObject().name() == "castle") {
+                castles.push_back(child->position());
+            }
+        }
+        ASSERT_EQ(castles.size(), static_cast<std::size_t>(map.graph().leafs_size()));
+        for (int i = 0; i < map.graph().leafs_size(); ++i) {
+            const auto& exit = map.graph().leafs(i).point();
+            EXPECT_EQ(castles[static_cast<std::size_t>(i)], (engine::Vector3{exit.x(), 0, exit.y()}));
+        }
         EXPECT_FALSE(log.contains("CreatePrefab")) << "every template it names is shipped";
         shoot("battle-map" + std::to_string(map.id()) + ".png");
         flow::GameControl::BackMainScenen();

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,8 +37,9 @@ struct RunResult {
 };
 
 // Runs the game with the given arguments (no display: DISPLAY is cleared) and captures its output,
-// its exit code, its peak memory and how long it took.
-RunResult runGame(const std::string& args) {
+// its exit code, its peak memory and how long it took. With `killAt`, the game is killed
+// (SIGKILL, as a crash or a power cut would) as soon as that file appears.
+RunResult runGame(const std::string& args, const fs::path& killAt = {}) {
     const std::string command =
         "exec env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TALLOWFEN_EXE) + " " + args + " 2>&1";
     RunResult result;
@@ -55,11 +58,23 @@ RunResult runGame(const std::string& args) {
     }
     ::close(fds[1]);
     char buffer[4096];
-    for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) != 0;) {
+    bool killed = false;
+    for (;;) {
+        if (!killAt.empty() && !killed && fs::exists(killAt)) {
+            ::kill(child, SIGKILL);
+            killed = true;
+        }
+        // A short wait for output, so the file is noticed within a few frames.
+        pollfd out{fds[0], POLLIN, 0};
+        if (::poll(&out, 1, killAt.empty() ? -1 : 5) == 0) {
+            continue;
+        }
+        const ssize_t got = ::read(fds[0], buffer, sizeof buffer);
+        if (got == 0 || (got < 0 && errno != EINTR)) {
+            break;
+        }
         if (got > 0) {
             result.output.append(buffer, static_cast<std::size_t>(got));
-        } else if (errno != EINTR) {
-            break;
         }
     }
     ::close(fds[0]);
@@ -87,8 +102,10 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
     std::string dataFlag() const { return "--data-dir " + (dir / "data").string(); }
     // A headless run of the input script at `script`, with `flags` besides.
-    RunResult runScript(const fs::path& script, const std::string& flags = "") const {
-        return runGame("--headless " + flags + " --input-script " + script.string() + " " + dataFlag());
+    RunResult runScript(const fs::path& script, const std::string& flags = "",
+                        const fs::path& killAt = {}) const {
+        return runGame("--headless " + flags + " --input-script " + script.string() + " " + dataFlag(),
+                       killAt);
     }
     fs::path dir;
 };
@@ -588,11 +605,11 @@ TEST_F(TallowfenRunTest, OneSeedAndOneScriptPlayOneBattleWhateverTheStartUpTook)
     const fs::path script = writeScript(dir, "wait active mainui\n"
                                              "click worldmap/Levels/level1\n"
                                              "wait active battlemainui 10s\n"
-                                             "click 440,373\n"
+                                             "click 498,417\n"
                                              "wait active battlemainui/TowerMenu 5s\n"
                                              "wait 0.5s\n"
                                              "click battlemainui/TowerMenu/Offer1\n"
-                                             "click 973,473\n"
+                                             "click 877,488\n"
                                              "wait active battlemainui/TowerMenu 5s\n"
                                              "wait 0.5s\n"
                                              "click battlemainui/TowerMenu/Offer1\n"
@@ -617,16 +634,17 @@ TEST_F(TallowfenRunTest, OneSeedAndOneScriptPlayOneBattleWhateverTheStartUpTook)
 
 // The first level played through the menus as the plain strategy the content is balanced
 // against plays it: the sites nearest the road first, the cheapest tower on each as soon as the
-// gold pays for it, then an upgrade. The window points are the sites as the battle opens.
-std::string firstLevelWonThroughTheMenus(const fs::path& firing, const fs::path& won) {
+// gold pays for it, then an upgrade, until the result shows. The window points are the sites as
+// the battle opens.
+std::string firstLevelWonThroughTheMenus(const fs::path& firing) {
     struct Site {
         const char* point;
         const char* where;
     };
     const Site sites[] = {
-        {"440,373", "(-3, -0.2)"},  {"973,473", "(5, -1.7)"},    {"1073,360", "(6.5, 0)"},
-        {"333,127", "(-4.6, 3.5)"}, {"1140,567", "(7.5, -3.1)"}, {"1270,447", "(9.5, -1.3)"},
-        {"740,340", "(1.5, 0.3)"},  {"107,212", "(-8, 2.2)"},
+        {"498,417", "(-3, -0.2)"},  {"877,488", "(5, -1.7)"},   {"948,407", "(6.5, 0)"},
+        {"422,242", "(-4.6, 3.5)"}, {"996,554", "(7.5, -3.1)"}, {"1090,469", "(9.5, -1.3)"},
+        {"711,393", "(1.5, 0.3)"},  {"261,303", "(-8, 2.2)"},
     };
     std::string script = "wait active mainui\n"
                          "click worldmap/Levels/level1\n"
@@ -658,23 +676,23 @@ std::string firstLevelWonThroughTheMenus(const fs::path& firing, const fs::path&
               "wait active battlemainui/TowerUpgrader 5s\n"
               "wait 0.5s\n"
               "click battlemainui/TowerUpgrader/Slot1\n"
-              "wait active gameoverui/Panel/Win 900s\n"
-              "wait 1s\n"
-              "screenshot " +
-              won.string() +
-              "\n"
-              "click gameoverui/Panel/MenuBtn\n"
-              "wait active mainui 10s\n"
-              "expect text mainui/Top/Stars/Label \"3/9\" 2s\n"
-              "quit\n";
+              "wait active gameoverui/Panel/Win 900s\n";
     return script;
 }
 
 TEST_F(TallowfenRunTest, APlayerWinsTheFirstLevelWithThreeStarsAndTheNextOneOpens) {
     const fs::path firing = dir / "firing.png";
     const fs::path won = dir / "won.png";
-    const RunResult battle =
-        runScript(writeScript(dir, firstLevelWonThroughTheMenus(firing, won)), "--seed 11");
+    const RunResult battle = runScript(writeScript(dir, firstLevelWonThroughTheMenus(firing) +
+                                                            "wait 1s\n"
+                                                            "screenshot " +
+                                                            won.string() +
+                                                            "\n"
+                                                            "click gameoverui/Panel/MenuBtn\n"
+                                                            "wait active mainui 10s\n"
+                                                            "expect text mainui/Top/Stars/Label \"3/9\" 2s\n"
+                                                            "quit\n"),
+                                       "--seed 11");
     ASSERT_EQ(battle.exitCode, 0) << battle.output;
     EXPECT_NE(battle.output.find("you win"), std::string::npos);
     EXPECT_EQ(battle.output.find("[error]"), std::string::npos) << battle.output;
@@ -687,6 +705,23 @@ TEST_F(TallowfenRunTest, APlayerWinsTheFirstLevelWithThreeStarsAndTheNextOneOpen
                                                        "click worldmap/Levels/level2\n"
                                                        "wait active battlemainui 10s\n"
                                                        "expect text battlemainui/Top/Life/Label \"20\" 2s\n"
+                                                       "quit\n"));
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+}
+
+// The save is written off the main thread; a won battle's must be on disk before its result shows,
+// so a game killed at that moment keeps the win.
+TEST_F(TallowfenRunTest, AGameKilledAsTheResultShowsKeepsTheWin) {
+    const fs::path result = dir / "result.png";
+    const RunResult battle = runScript(writeScript(dir, firstLevelWonThroughTheMenus(dir / "firing.png") +
+                                                            "screenshot " + result.string() +
+                                                            "\n"
+                                                            "wait 100000\n"),
+                                       "--seed 11", result);
+    ASSERT_TRUE(fs::exists(result)) << battle.output;
+    ASSERT_EQ(battle.exitCode, -1) << "killed";
+    const RunResult again = runScript(writeScript(dir, "wait active mainui\n"
+                                                       "expect text mainui/Top/Stars/Label \"3/9\" 2s\n"
                                                        "quit\n"));
     EXPECT_EQ(again.exitCode, 0) << again.output;
 }
@@ -713,6 +748,27 @@ TEST_F(TallowfenRunTest, NothingOnTheFieldMovesWhileThePauseMenuIsOpen) {
                                              "quit\n");
     const RunResult run = runScript(script);
     EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// On the desktop Escape is the back key, which quits only on Android: a run that presses it on the
+// hub, in a battle and in the pause menu must reach the end of its script.
+TEST_F(TallowfenRunTest, EscapeQuitsNoScreen) {
+    const fs::path script = writeScript(dir, "wait active mainui\n"
+                                             "key Escape\n"
+                                             "wait 5\n"
+                                             "click worldmap/Levels/level1\n"
+                                             "wait active battlemainui 10s\n"
+                                             "key Escape\n"
+                                             "wait 5\n"
+                                             "click battlemainui/Top/SetBtn\n"
+                                             "wait active setmenuui 5s\n"
+                                             "key Escape\n"
+                                             "wait 5\n"
+                                             "expect text battlemainui/Top/Life/Label \"20\"\n"
+                                             "quit\n");
+    const RunResult run = runScript(script);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "data" / "tmp" / "tmp.vrx")) << "the quit at the end still saves";
 }
 
 TEST_F(TallowfenRunTest, AFailedExpectationExitsWithFourNamingTheStep) {

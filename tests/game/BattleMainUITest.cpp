@@ -4,16 +4,21 @@
 #include "battle/units/EntityInfoData.h"
 #include "data/GameGlobalData.h"
 #include "data/GameLogicEventConst.h"
+#include "data/ProtoCodec.h"
 #include "data/StoreTables.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "flow/BattleFraming.h"
+#include "flow/CameraPreset.h"
 #include "flow/GameControl.h"
 #include "library/events/EventCenter.h"
 #include "library/screens/UIManager.h"
 #include "screens/battle/GoldUI.h"
+#include "screens/battle/PanelPlacement.h"
 #include "screens/battle/SelectEntityInfo.h"
 #include "screens/battle/TowerListUI.h"
 #include "screens/battle/TowerNumUI.h"
@@ -132,6 +137,76 @@ TEST_F(BattleMainUITest, TheCoinPointFollowsTheCamera) {
     EventCenter::dispatchEvent(GameLogicEventConst::cameraScale);
     EXPECT_TRUE(
         tests::VectorNear(data::GameGlobalData::goldCoinPos, before + engine::Vector3{3, 0, -2}, 1e-3f));
+}
+
+// The battle camera frames every map for these bars and menus; a template that outgrows them
+// would cover sites and road ends again.
+TEST_F(BattleMainUITest, TheBarsAndTheMenusStayWithinWhatTheFramingLeavesThem) {
+    using flow::BattleFraming;
+    const auto view = screen()->getComponent<BattleMainUI>();
+    // Window pixels at 1280 x 720, y down.
+    const auto within = [](const engine::GameObject& object, float top, float bottom) {
+        for (const auto& rect : object.getComponentsInChildren<engine::RectTransform>()) {
+            for (const engine::Vector2 corner : rect->getWorldCorners()) {
+                EXPECT_GE(corner.y, top - 0.01f) << rect->gameObject().name();
+                EXPECT_LE(corner.y, bottom + 0.01f) << rect->gameObject().name();
+            }
+        }
+    };
+    within(screen()->transform().find("Top")->gameObject(), 0, BattleFraming::kTopBar);
+    within(screen()->transform().find("NewTips")->gameObject(), 0, BattleFraming::kTopBar);
+    within(view->sei->gameObject(), 720 - BattleFraming::kBottomBar, 720);
+    for (const engine::Component* menu :
+         std::initializer_list<const engine::Component*>{view->towerMenu.get(), view->towerUpgrader.get()}) {
+        SCOPED_TRACE(menu->gameObject().name());
+        const engine::Rect shown = PanelPlacement::shownBounds(*menu->getComponent<engine::RectTransform>());
+        EXPECT_GE(shown.xMin(), -BattleFraming::kMenuSide);
+        EXPECT_LE(shown.xMax(), BattleFraming::kMenuSide);
+        EXPECT_GE(shown.yMin(), -BattleFraming::kMenuDown);
+        EXPECT_LE(shown.yMax(), BattleFraming::kMenuUp);
+    }
+}
+
+// The notices' row, full, on every shipped map as its battle opens: no tower site, no road's entry
+// (where monsters come in and their wave button stands) and no castle lies under it.
+TEST_F(BattleMainUITest, NewMonsterNoticesStandClearOfEverySiteAndRoadEntryOnEveryMap) {
+    const auto bytes = engine::readFileBytes(TALLOWFEN_MAP_BLOB);
+    ASSERT_TRUE(bytes);
+    const auto maps = data::ProtoCodec::parse<ConfigProtobuf::MapDatas>(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    ASSERT_TRUE(maps);
+    const auto corners = screen()
+                             ->transform()
+                             .find("NewTips")
+                             ->gameObject()
+                             .getComponent<engine::RectTransform>()
+                             ->getWorldCorners();
+    // Window pixels, y down: the row from its top-left corner.
+    const engine::Rect row = engine::Rect::MinMaxRect(corners[1].x, corners[1].y, corners[3].x, corners[3].y);
+    // A site's picture and a wave button, in window pixels round their ground point.
+    const engine::Vector2 site{48, 40};
+    const engine::Vector2 button{132, 132};
+    const engine::Vector2 castle{100, 180}; // standing up from its foot on the exit
+    for (const auto& entry : maps->data()) {
+        const ConfigProtobuf::MapData& map = entry.value();
+        SCOPED_TRACE("map " + std::to_string(map.id()));
+        flow::CameraPreset::battle(map).apply();
+        const auto clear = [&](const ConfigProtobuf::Point& p, engine::Vector2 size) {
+            const engine::Vector3 at = camera->WorldToScreenPoint({p.x(), 0, p.y()});
+            const engine::Rect around({at.x - size.x / 2, at.y - size.y / 2}, size);
+            EXPECT_FALSE(row.Overlaps(around)) << "(" << p.x() << ", " << p.y() << ")";
+        };
+        for (const auto& p : map.towerpos()) {
+            clear(p, site);
+        }
+        for (const auto& root : map.graph().roots()) {
+            clear(root.point(), button);
+            clear(map.graph().nodes(root.childnodes(0)).point(), button);
+        }
+        for (const auto& exit : map.graph().leafs()) {
+            clear(exit.point(), castle);
+        }
+    }
 }
 
 TEST_F(BattleMainUITest, TheSettingsButtonOpensThePauseMenu) {

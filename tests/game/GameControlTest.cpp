@@ -1,16 +1,21 @@
 #include "flow/GameControl.h"
 
 #include "data/DataManager.h"
+#include "data/GameData.h"
 #include "data/GameGlobalData.h"
 #include "data/GameLogicEventConst.h"
 #include "data/PBData.h"
+#include "data/SaveDecodeError.h"
 #include "data/StartupError.h"
 #include "engine/core/Clock.h"
+#include "engine/io/AtomicFile.h"
 #include "flow/Level.h"
+#include "flow/level/BattleResult.h"
 #include "flow/platform/AnalyticsLog.h"
 #include "library/assets/AssetBundleLoader.h"
 #include "library/events/EventCenter.h"
 #include "library/pools/EffectPool.h"
+#include "library/screens/UIEvent.h"
 #include "library/screens/UIManager.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/LevelAccess.h"
@@ -24,6 +29,21 @@
 
 namespace flow {
 namespace {
+
+// The stars the save file holds for `level`: 0 for none, -1 without a readable save.
+int starsOnDisk(const std::filesystem::path& file, int level) {
+    const auto bytes = engine::readFileBytes(file);
+    data::GameData saved;
+    try {
+        saved.UnmarshalBinary(bytes.value_or(std::vector<std::uint8_t>{}));
+    } catch (const data::SaveDecodeError&) {
+        return -1;
+    }
+    const auto& levels = saved.gamePro->levels();
+    const auto found =
+        std::find_if(levels.begin(), levels.end(), [&](const auto& l) { return l.id() == level; });
+    return found == levels.end() ? 0 : found->star();
+}
 
 class GameControlTest : public GameFixture {
 protected:
@@ -154,6 +174,24 @@ TEST_F(GameControlTest, ASaveRequestedDuringAFrameIsOnDiskAfterTheNextQuit) {
     restartWith(configs);
     GameControl::Start();
     EXPECT_EQ(GameControl::diamond, 78);
+}
+
+// The save is written off the main thread, but a won battle's stars are on disk before its result
+// shows: a game killed at the result keeps the win.
+TEST_F(GameControlTest, AWonBattlesStarsAreOnDiskBeforeItsResultOpens) {
+    startGame();
+    battle(2);
+    std::filesystem::remove(saveFile());
+    int onDisk = -1;
+    library::EventCenter::addListener(
+        library::UIEvent::UIOpenStartEvent,
+        library::EventHandler::keyed(this, "result", [&](const std::string&, std::any& key) {
+            if (std::any_cast<std::string>(key) == "gameoverui") {
+                onDisk = starsOnDisk(saveFile(), 2);
+            }
+        }));
+    library::EventCenter::dispatchEvent(data::GameLogicEventConst::battleEnd, BattleResult{true, 3});
+    EXPECT_EQ(onDisk, 3);
 }
 
 TEST_F(GameControlTest, NoRecordOrAnotherVersionStartsFreshAndKeepsTheOldFileAside) {

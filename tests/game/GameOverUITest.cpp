@@ -6,8 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/GameControl.h"
+#include "flow/level/BattleResult.h"
 #include "flow/platform/AnalyticsLog.h"
 #include "flow/platform/BannerViewController.h"
+#include "library/events/EventCenter.h"
 #include "library/screens/UIManager.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/LevelAccess.h"
@@ -35,14 +37,13 @@ protected:
         flow::AnalyticsLog::isEnabled = false;
         GameFixture::TearDown();
     }
-    // The level's side of the end of a battle: open the screen, give it the result.
-    std::shared_ptr<GameOverUI> decide(bool win, int stars) {
-        const auto screen = GameControl::openScreen("gameoverui");
-        const auto view = screen ? screen->getComponent<GameOverUI>() : nullptr;
-        if (view) {
-            view->setData(win, stars);
-        }
-        return view;
+    // The level's side of the end of a battle: "battleEnd" with the result, on which the
+    // controller records a win and opens the screen with it.
+    static std::shared_ptr<GameOverUI> decide(bool win, int stars) {
+        library::EventCenter::dispatchEvent(data::GameLogicEventConst::battleEnd,
+                                            flow::BattleResult{win, stars});
+        const auto screen = library::UIManager::getUI("gameoverui");
+        return screen ? screen->getComponent<GameOverUI>() : nullptr;
     }
     static int battleFails(const std::string& parameter) {
         std::ifstream in(flow::AnalyticsLog::filePath());

@@ -19,7 +19,7 @@ class NewTipUITest : public BattleScreenFixture {
 protected:
     void SetUp() override {
         BattleScreenFixture::SetUp();
-        for (const int id : {1001, 1002}) {
+        for (const int id : {1001, 1002, 1003, 1004, 1005}) {
             addMonsterRow(id).set_hp(100);
             addLabel("monsterName_" + std::to_string(id), "怪物" + std::to_string(id));
         }
@@ -70,6 +70,28 @@ TEST_F(NewTipUITest, ATapOpensTheMonstersTipAndTheNoticeGoes) {
     const auto tip = library::UIManager::getUI("tipui");
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->getComponent<TipUI>()->nameText->text, flow::GameControl::getLang("monsterName_1002"));
+}
+
+// The row holds three notices in the top bar; a fourth kind waits, unseen, until a tap makes room.
+TEST_F(NewTipUITest, KindsMetWhileTheRowIsFullWaitForATapToMakeRoom) {
+    for (const int id : {1001, 1002, 1003, 1004, 1005, 1004}) {
+        spawn(id);
+    }
+    frame();
+    const auto ids = [&] {
+        std::vector<int> shownIds;
+        for (const auto& notice : notices()) {
+            shownIds.push_back(notice->_monsterId);
+        }
+        return shownIds;
+    };
+    EXPECT_EQ(ids(), (std::vector<int>{1001, 1002, 1003}));
+    EXPECT_FALSE(data::GameGlobalData::checkMonsterUnlock(1004)) << "not seen before its notice shows";
+    press(notices().at(1)->btn);
+    frame();
+    EXPECT_EQ(ids(), (std::vector<int>{1001, 1003, 1004})) << "once, in the order met";
+    EXPECT_TRUE(data::GameGlobalData::checkMonsterUnlock(1004));
+    EXPECT_FALSE(data::GameGlobalData::checkMonsterUnlock(1005));
 }
 
 TEST_F(NewTipUITest, AnEventWithoutAMonsterIdIsLogged) {

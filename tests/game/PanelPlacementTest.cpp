@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/MathAssertions.h"
@@ -38,7 +39,7 @@ TEST_F(PanelPlacementTest, ScreenPointsBecomeCanvasUnitsFromTheCentreYUp) {
 }
 
 TEST_F(PanelPlacementTest, PanelsStayInsideTheCanvasInCanvasUnits) {
-    const Vector2 canvas{1280, 720};
+    const engine::Rect canvas{-640, -360, 1280, 720};
     struct Case {
         const char* name;
         Vector2 position;
@@ -53,8 +54,9 @@ TEST_F(PanelPlacementTest, PanelsStayInsideTheCanvasInCanvasUnits) {
              Case{"a panel larger than the canvas is centred", {200, 100}, {2000, 900}, {0, 0}},
          }) {
         SCOPED_TRACE(c.name);
+        const engine::Rect centred(c.panel * -0.5f, c.panel);
         EXPECT_TRUE(
-            tests::VectorNear(PanelPlacement::clampInCanvas(c.position, canvas, c.panel), c.expected, 1e-3f));
+            tests::VectorNear(PanelPlacement::clampInArea(c.position, canvas, centred), c.expected, 1e-3f));
     }
 }
 
@@ -69,16 +71,52 @@ TEST_F(PanelPlacementTest, PlacesThroughTheMainCamera) {
     const auto canvas = canvasObject->addComponent<engine::Canvas>();
     auto panelObject = engine::GameObject::create("panel");
     panelObject->transform().setParent(&canvasObject->transform(), false);
+    panelObject->addComponent<engine::Image>();
     auto& panel = engine::requireRectTransform(*panelObject);
     panel.setSizeDelta({200, 100});
+    const engine::Rect whole{-640, -360, 1280, 720};
 
-    ASSERT_TRUE(PanelPlacement::place(panel, *canvas, {0, 0, 0}));
+    ASSERT_TRUE(PanelPlacement::place(panel, *canvas, {0, 0, 0}, whole));
     EXPECT_TRUE(tests::VectorNear(panel.anchoredPosition(), {0, 0}, 1e-3f)) << "under the camera's centre";
     // 1.5 world units right and up of the centre: 100 pixels each way at 720 / 10.8 per unit.
-    ASSERT_TRUE(PanelPlacement::place(panel, *canvas, {1.5f, 0, 1.5f}));
+    ASSERT_TRUE(PanelPlacement::place(panel, *canvas, {1.5f, 0, 1.5f}, whole));
     EXPECT_TRUE(tests::VectorNear(panel.anchoredPosition(), {100, 100}, 1e-2f));
-    ASSERT_TRUE(PanelPlacement::place(panel, *canvas, {30, 0, -30}));
+    ASSERT_TRUE(PanelPlacement::place(panel, *canvas, {30, 0, -30}, whole));
     EXPECT_TRUE(tests::VectorNear(panel.anchoredPosition(), {540, -310}, 1e-3f)) << "off the screen, clamped";
+    ASSERT_TRUE(PanelPlacement::place(panel, *canvas, {0, 0, 30}, {-640, -360, 1280, 628}));
+    EXPECT_NEAR(panel.anchoredPosition().y, 218, 1e-3f) << "kept under a bar of 92";
+}
+
+// A menu is a ring of slots in a larger, undrawn rect: pushed in from an edge, it moves only as far
+// as its shown slots need, or its ring would slide over the neighbouring site.
+TEST_F(PanelPlacementTest, OnlyWhatAWidgetShowsIsKeptInside) {
+    engine::Canvas::setScreenSize({1280, 720});
+    auto canvasObject = engine::GameObject::create("Canvas");
+    canvasObject->addComponent<engine::Canvas>();
+    const auto part = [](engine::GameObject& parent, const char* name, Vector2 at, Vector2 size) {
+        auto object = engine::GameObject::create(name);
+        object->transform().setParent(&parent.transform(), false);
+        object->addComponent<engine::Image>();
+        auto& rect = engine::requireRectTransform(*object);
+        rect.setAnchoredPosition(at);
+        rect.setSizeDelta(size);
+        return object;
+    };
+    auto menuObject = engine::GameObject::create("menu");
+    menuObject->transform().setParent(&canvasObject->transform(), false);
+    auto& menu = engine::requireRectTransform(*menuObject);
+    menu.setSizeDelta({300, 300});
+    const auto top = part(*menuObject, "top", {0, 104}, {84, 84});
+    part(*top, "price", {0, -46}, {76, 28});
+    part(*menuObject, "left", {-90, 52}, {84, 84})->setActive(false);
+    // Growing in from nothing: measured as it will stand.
+    menuObject->transform().setLocalScale({0, 0, 1});
+
+    const engine::Rect shown = PanelPlacement::shownBounds(menu);
+    EXPECT_TRUE(tests::VectorNear(shown.position(), {-42, 44}, 1e-3f)) << "the price reaches under the slot";
+    EXPECT_TRUE(tests::VectorNear(shown.size(), {84, 102}, 1e-3f)) << "the hidden slot does not count";
+    const engine::Rect canvas{-640, -360, 1280, 720};
+    EXPECT_TRUE(tests::VectorNear(PanelPlacement::clampInArea({630, 0}, canvas, shown), {598, 0}, 1e-3f));
 }
 
 } // namespace

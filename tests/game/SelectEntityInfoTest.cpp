@@ -2,7 +2,10 @@
 
 #include "battle/units/EntityInfoData.h"
 #include "data/GameLogicEventConst.h"
+#include "engine/ui/RectTransform.h"
 #include "library/widgets/TextureAtals.h"
+#include "screens/battle/SellTower.h"
+#include "screens/battle/TowerListItem.h"
 #include "tests/game/BattleScreenFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -129,6 +132,45 @@ TEST_F(SelectEntityInfoTest, ATappedTowerFillsThePanelWithItsNumbers) {
     EXPECT_EQ(panel()->atkText->text, "10-20");
     EXPECT_EQ(panel()->atkSpeedText->text, "30");
     EXPECT_EQ(panel()->atkRangeText->text, "3");
+}
+
+TEST_F(SelectEntityInfoTest, AfterAnUpgradeThePanelShowsTheNewTowerAndAfterASaleItHides) {
+    const auto t = builtTower(kMetal);
+    tapTower(*t);
+    ASSERT_EQ(panel()->atkText->text, "10-20");
+    tests::setGold(*level, 1000);
+    press(view->towerUpgrader->childs.at(1)->getComponent<TowerListItem>()->btn);
+    ASSERT_TRUE(shown(*panel()));
+    EXPECT_EQ(panel()->atkText->text, "20-30") << "the numbers of the tower standing there now";
+    EXPECT_EQ(panel()->atkRangeText->text, "3.2");
+
+    const auto upgraded = tests::listed(level->GetTowers()).back();
+    tapTower(*upgraded);
+    press(view->towerUpgrader->sellTower->btn);
+    EXPECT_FALSE(shown(*panel())) << "the sold tower is gone";
+}
+
+// A tap shows the tower's menu and the panel together: the panel takes the bottom corner the menu
+// leaves free, so the player reads the tower's numbers while choosing.
+TEST_F(SelectEntityInfoTest, ThePanelStandsInTheBottomCornerTheMenuLeavesFree) {
+    struct Case {
+        const char* name;
+        engine::Vector3 at;
+        float side; // 0 the left corner, 1 the right
+    };
+    for (const Case& c :
+         {Case{"a tower low on the left", {-7, 0, -3.5f}, 1},
+          Case{"a tower low on the right", {7, 0, -3.5f}, 0}, Case{"a tower high up", {-7, 0, 3}, 0}}) {
+        SCOPED_TRACE(c.name);
+        const auto t = builtTower(kMetal, c.at);
+        tapTower(*t);
+        ASSERT_TRUE(shown(*panel()) && shown(*view->towerUpgrader));
+        const auto rect = panel()->getComponent<engine::RectTransform>();
+        EXPECT_FLOAT_EQ(rect->anchorMin().x, c.side);
+        EXPECT_FLOAT_EQ(rect->pivot().x, c.side);
+        EXPECT_FLOAT_EQ(rect->anchoredPosition().x, c.side > 0 ? -16 : 16)
+            << "as far in as the template has it";
+    }
 }
 
 } // namespace

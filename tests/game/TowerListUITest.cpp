@@ -144,11 +144,11 @@ TEST_F(TowerListUITest, TheMenuOpensAtTheSelectedSiteInsideTheScreenAndClosesWhe
         engine::Vector3 site;
         engine::Vector2 at;
     };
-    // 720 pixels show 10.8 units; the menu is 300 x 300, so its centre keeps 490 and 210 from
-    // the middle.
+    // 720 pixels show 10.8 units; the offers reach 141 sideways and 144 down from the menu's
+    // centre, which so keeps 499 and 216 from the middle.
     const Case cases[] = {{"under the centre", {0, 0, 0}, {0, 0}},
                           {"right and up of it", {1.5f, 0, 1.5f}, {100, 100}},
-                          {"near the left edge", {-9, 0, -4}, {-490, -210}}};
+                          {"near the left edge", {-9, 0, -4}, {-499, -216}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tapSite(c.site);

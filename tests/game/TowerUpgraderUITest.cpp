@@ -1,6 +1,7 @@
 #include "screens/battle/TowerUpgraderUI.h"
 
 #include "data/GameLogicEventConst.h"
+#include "flow/level/BattleResult.h"
 #include "screens/battle/SellTower.h"
 #include "screens/battle/TowerListItem.h"
 #include "tests/game/BattleScreenFixture.h"
@@ -152,14 +153,26 @@ TEST_F(TowerUpgraderUITest, TheMenuStandsOnItsTowerAndIsShiftedInwardsNearTheEdg
         engine::Vector3 at;
         engine::Vector2 menu;
     };
+    // One offer over the sell button: 42 units each side, 146 up to the offer's top and 164 down to
+    // the refund. Pushed only as far as they need, and kept under the top bar of 92.
     for (const Case& c : {Case{"under the centre", {0, 0, 0}, {0, 0}},
-                          Case{"near the top-right corner", {9, 0, 5}, {490, 210}}}) {
+                          Case{"near the top-right corner", {9, 0, 5}, {640 - 42, 360 - 92 - 146}}}) {
         SCOPED_TRACE(c.name);
         const auto t = builtTower(kMetal, c.at);
         tapTower(*t);
         EXPECT_TRUE(tests::VectorNear(menu()->getComponent<engine::RectTransform>()->anchoredPosition(),
                                       c.menu, 0.01f));
     }
+}
+
+TEST_F(TowerUpgraderUITest, AnOpenMenuAndTheUnitPanelCloseWhenTheBattleIsDecided) {
+    const auto t = builtTower(kMetal);
+    tapTower(*t);
+    ASSERT_TRUE(shown(*menu()));
+    ASSERT_TRUE(shown(*view->sei));
+    library::EventCenter::dispatchEvent(GameLogicEventConst::battleEnd, flow::BattleResult{true, 3});
+    EXPECT_FALSE(shown(*menu())) << "nothing of the battle stands over the result";
+    EXPECT_FALSE(shown(*view->sei));
 }
 
 TEST_F(TowerUpgraderUITest, TheFlagButtonWaitsForTheBarracks) {

@@ -212,13 +212,28 @@ TEST_F(WaveControlUITest, TheArrowPointsFromTheEntryBackToTheRoot) {
     EXPECT_NEAR(std::fmod(shown[1]->arrow->transform().localEulerAngles().z + 360.0f, 360.0f), 225.0f, 0.01f);
 }
 
-TEST_F(WaveControlUITest, AButtonOffTheScreenIsKeptOnIt) {
-    ConfigProtobuf::WaypointGraph graph = twoRoads();
-    graph.mutable_nodes(2)->mutable_point()->set_x(-30);
-    release({{0}}, 1, graph);
-    ASSERT_EQ(buttons().size(), 1u);
-    // 88 units wide: its centre no further than 596 from the middle, so the first wave can be tapped.
-    EXPECT_NEAR(placed(*buttons().front()).x, -596.0f, 0.01f);
+TEST_F(WaveControlUITest, AButtonOffTheScreenIsKeptOnItBetweenTheBars) {
+    // With its arrow it is 132 units across; the top bar is 92 high, the bottom one 136.
+    struct Case {
+        const char* name;
+        float x;
+        float y;
+        engine::Vector2 expected;
+    };
+    for (const Case& c : {Case{"off the left edge", -30, 2, {-574, 2 * kUnit}},
+                          Case{"under the counters", -5, 30, {-5 * kUnit, 360 - 92 - 66}},
+                          Case{"over the unit panel", -5, -30, {-5 * kUnit, -360 + 136 + 66}}}) {
+        SCOPED_TRACE(c.name);
+        ConfigProtobuf::WaypointGraph graph = twoRoads();
+        graph.mutable_nodes(2)->mutable_point()->set_x(c.x);
+        graph.mutable_nodes(2)->mutable_point()->set_y(c.y);
+        release({{0}}, 1, graph);
+        ASSERT_EQ(buttons().size(), 1u);
+        EXPECT_TRUE(tests::VectorNear(placed(*buttons().front()), c.expected, 0.01f))
+            << "so it can be tapped";
+        library::EventCenter::dispatchEvent(data::GameLogicEventConst::waveBtn_Destroy);
+        step();
+    }
 }
 
 TEST_F(WaveControlUITest, AWaveWithoutAButtonToTapStartsAtOnce) {

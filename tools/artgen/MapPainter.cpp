@@ -42,6 +42,31 @@ void holder(Canvas& c, bool selected) {
     }
 }
 
+// Where the road ends and the monsters take the castle's life: two round towers and a keep
+// over a gate, standing on the bottom edge.
+void castle(Canvas& c) {
+    c.fill(Shape::ellipse({48, 88}, 44, 7), Palette::withAlpha(Palette::ink(), 0.3f));
+    const engine::Color wall = Palette::stone();
+    const engine::Color roof = Palette::element(4);
+    const auto battlements = [&](float x, float y, float w) {
+        for (float at = x; at + 4 <= x + w; at += 8) {
+            c.fillShaded(Shape::box(at, y - 5, 5, 6, 1), wall, 1.0f);
+        }
+    };
+    c.fillShaded(Shape::box(16, 46, 64, 42, 1), Palette::darken(wall, 0.08f));
+    battlements(16, 46, 64);
+    c.fillShaded(Shape::box(36, 26, 24, 24, 1), wall);
+    c.fillShaded(Shape::polygon({{33, 28}, {63, 28}, {48, 12}}), roof);
+    for (const float x : {6.0f, 70.0f}) {
+        c.fillShaded(Shape::box(x, 34, 20, 54, 2), wall);
+        c.fillShaded(Shape::polygon({{x - 3, 36}, {x + 23, 36}, {x + 10, 16}}), roof);
+        c.fill(Shape::box(x + 7, 52, 6, 10, 3), Palette::darken(wall, 0.55f));
+    }
+    c.fill(Shape::box(38, 62, 20, 26, 10).united(Shape::box(38, 76, 20, 12)), Palette::darken(wall, 0.6f));
+    c.fill(Shape::segment({48, 12}, {48, 2}, 0.8f), Palette::ink());
+    c.fillShaded(Shape::polygon({{49, 2}, {60, 5}, {49, 8}}), Palette::gold(), 0.8f);
+}
+
 } // namespace
 
 void MapPainter::mapPart(Canvas& c, const std::string& key) {
@@ -124,6 +149,10 @@ void MapPainter::addBattleSprites(SpriteAtlas& atlas) {
     Canvas chosen(96, 48);
     holder(chosen, true);
     atlas.add("towerHolderSelected", std::move(chosen));
+
+    Canvas keep(96, 96);
+    castle(keep);
+    atlas.add("castle", std::move(keep), {0.5f, 0.92f});
 
     Canvas flag(32, 48);
     flag.fill(Shape::ellipse({9, 45}, 7, 2.5f), Palette::withAlpha(Palette::ink(), 0.35f));

@@ -8,7 +8,7 @@
 namespace tools {
 
 // The battlefield: decorations by map-part key (64 x 64 units, standing on the bottom edge),
-// the battle sprites (tower holder, rally flag, range ring, shadow, health bars) and the loose
+// the battle sprites (tower holder, castle, rally flag, range ring, shadow, health bars) and the loose
 // textures that tile or fill the screen (ground, road, backgrounds).
 class MapPainter final {
 public:
