@@ -21,11 +21,13 @@ void ClipPlayer::setClips(std::shared_ptr<const ClipSet> set) {
 
 void ClipPlayer::setSprites(std::map<std::string, std::shared_ptr<Sprite>, std::less<>> pictures) {
     sprites = std::move(pictures);
+    show();
 }
 
 void ClipPlayer::start() {
     renderer = getComponent<SpriteRenderer>();
     takeRest();
+    show();
 }
 
 void ClipPlayer::takeRest() {
@@ -36,7 +38,7 @@ void ClipPlayer::takeRest() {
     }
 }
 
-void ClipPlayer::lateUpdate() {
+void ClipPlayer::show() {
     if (current == nullptr) {
         return;
     }
@@ -136,6 +138,7 @@ void ClipPlayer::advance(float seconds) {
     // Posed as the advance leaves it, so what the owner's step reads of the object (a unit's hit
     // point on its body) is the same whatever the frames drawn in between.
     applyPose();
+    show();
 }
 
 void ClipPlayer::move(float remaining, unsigned mine) {
@@ -166,6 +169,7 @@ void ClipPlayer::begin(const Clip& clip, bool loop) {
     playhead = 0;
     ++serial;
     applyPose();
+    show();
 }
 
 bool ClipPlayer::fireEvents(float from, float to, bool toEnd, unsigned mine) {

@@ -18,8 +18,9 @@ class SpriteRenderer;
 // for a skeletal-animation renderer: the owner ticks it with advance() (units once per logic
 // step) and reads the pose (sprite, tint, offset, scale) to draw. Given the sprites its frames
 // name, it shows the pose's sprite and tint on the SpriteRenderer of its own object (the tint
-// also without frames, when the clip has tint keys); a clip with offset or scale keys moves its
-// object from its place at start and multiplies its scale there.
+// also without frames, when the clip has tint keys) as the pose changes, so a crowd of idle
+// units costs nothing per frame; a clip with offset or scale keys moves its object from its
+// place at start and multiplies its scale there.
 class ClipPlayer final : public Component {
 public:
     ClipPlayer();
@@ -60,8 +61,8 @@ public:
 
     // Moves the clip on by `seconds` × the time scale, firing the events it passes in time
     // order, each once per pass (an event at the end and one at the start both fire across a
-    // loop's wrap), then poses the object. A callback that plays or stops a clip ends this
-    // advance.
+    // loop's wrap), then poses the object and shows the pose. A callback that plays or stops a
+    // clip ends this advance.
     void advance(float seconds);
 
     // After each pass of the clip named, looping or not, before the next pass or the queued clip.
@@ -70,14 +71,14 @@ public:
 
 protected:
     void start() override;
-    // After the frame's updates, so the picture shows the frame the step left.
-    void lateUpdate() override;
 
 private:
     void begin(const Clip& clip, bool loop);
     void move(float remaining, unsigned serial);
     // The object's place and scale for the pose; nothing for a clip that neither moves nor sizes.
     void applyPose();
+    // The pose's picture and tint on the renderer, once it is known (from the start hook on).
+    void show();
     // The rest pose, once: at start, or at the first pose when that comes first.
     void takeRest();
     // Fires the events in [from, to), or [from, to] when `toEnd`; false when a callback played
