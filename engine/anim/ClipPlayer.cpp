@@ -12,6 +12,7 @@ ClipPlayer::ClipPlayer() : clips(std::make_shared<ClipSet>()) {}
 
 void ClipPlayer::setClips(std::shared_ptr<const ClipSet> set) {
     clips = set ? std::move(set) : std::make_shared<ClipSet>();
+    shownFrame = nullptr;
     current = nullptr;
     queued = nullptr;
     running = false;
@@ -21,11 +22,13 @@ void ClipPlayer::setClips(std::shared_ptr<const ClipSet> set) {
 
 void ClipPlayer::setSprites(std::map<std::string, std::shared_ptr<Sprite>, std::less<>> pictures) {
     sprites = std::move(pictures);
+    shownFrame = nullptr;
     show();
 }
 
 void ClipPlayer::start() {
     renderer = getComponent<SpriteRenderer>();
+    shownFrame = nullptr;
     takeRest();
     show();
 }
@@ -39,15 +42,23 @@ void ClipPlayer::takeRest() {
 }
 
 void ClipPlayer::show() {
-    if (current == nullptr) {
+    if (current == nullptr || (sprites.empty() && current->tint.empty())) {
         return;
     }
-    if (const auto shown = renderer.lock(); shown && (!sprites.empty() || !current->tint.empty())) {
-        if (const auto it = sprites.find(sprite()); it != sprites.end()) {
-            shown->sprite = it->second;
-        }
-        shown->color = tint();
+    // Most steps stay on the same frame of an untinted clip: nothing new to show.
+    const std::string& frame = sprite();
+    if (&frame == shownFrame && current->tint.empty()) {
+        return;
     }
+    const auto shown = renderer.lock();
+    if (!shown) {
+        return;
+    }
+    shownFrame = &frame;
+    if (const auto it = sprites.find(frame); it != sprites.end()) {
+        shown->sprite = it->second;
+    }
+    shown->color = tint();
 }
 
 void ClipPlayer::applyPose() {

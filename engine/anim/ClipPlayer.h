@@ -92,6 +92,8 @@ private:
     std::shared_ptr<const ClipSet> clips;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
     std::weak_ptr<SpriteRenderer> renderer;
+    // The frame name last shown on the renderer, which lives in `clips`; null when none was.
+    const std::string* shownFrame = nullptr;
     // The object's local place and scale when it started, the pose's origin.
     Vector3 restPosition;
     Vector3 restScale = Vector3::one();

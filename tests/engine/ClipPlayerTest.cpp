@@ -164,6 +164,8 @@ TEST_F(ClipPlayerTest, PoseIsShownAsItChangesWithoutWaitingForAFrame) {
     EXPECT_EQ(renderer->sprite, right);
     legs->play("walk");
     EXPECT_EQ(renderer->sprite, left) << "a new pass starts on its first frame";
+    legs->setSprites({{"left", right}});
+    EXPECT_EQ(renderer->sprite, right) << "a new picture for the frame shown";
 }
 
 TEST_F(ClipPlayerTest, AClipThatMovesItsObjectPosesItFromRestAndTheNextClipPutsItBack) {
