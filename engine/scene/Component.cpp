@@ -8,10 +8,6 @@ Component::Component() : routines([this] { return owner && owner->activeInHierar
 
 Component::~Component() = default;
 
-Transform& Component::transform() const {
-    return owner->transform();
-}
-
 void Component::setEnabled(bool enabled) {
     if (enabledFlag == enabled) {
         return;

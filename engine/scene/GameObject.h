@@ -163,6 +163,10 @@ std::shared_ptr<T> GameObject::getComponentInParent() const {
     return nullptr;
 }
 
+inline Transform& Component::transform() const {
+    return owner->transform();
+}
+
 inline bool Component::alive() const {
     return !destroyed && owner && owner->alive();
 }
