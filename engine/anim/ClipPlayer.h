@@ -89,26 +89,28 @@ private:
     bool finishPass(unsigned serial);
     const Clip* lookup(const std::string& name) const;
 
+    // What every advance reads comes first and together, so a crowd's step loads one stretch
+    // of each player.
     std::shared_ptr<const ClipSet> clips;
-    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
-    std::weak_ptr<SpriteRenderer> renderer;
-    // The frame name last shown on the renderer, which lives in `clips`; null when none was.
-    const std::string* shownFrame = nullptr;
-    // The object's local place and scale when it started, the pose's origin.
-    Vector3 restPosition;
-    Vector3 restScale = Vector3::one();
-    bool restTaken = false;
-    bool posed = false;
     // Points into `clips`, which we co-own and which never drops a clip.
     const Clip* current = nullptr;
     const Clip* queued = nullptr;
-    bool queuedLoop = false;
-    bool looping = false;
-    bool running = false;
     float speed = 1;
     float playhead = 0;
     // Bumped by every play and stop, so an advance notices a callback that changed the clip.
     unsigned serial = 0;
+    bool queuedLoop = false;
+    bool looping = false;
+    bool running = false;
+    bool restTaken = false;
+    bool posed = false;
+    // The frame name last shown on the renderer, which lives in `clips`; null when none was.
+    const std::string* shownFrame = nullptr;
+    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
+    // The object's local place and scale when it started, the pose's origin.
+    Vector3 restPosition;
+    Vector3 restScale = Vector3::one();
+    std::weak_ptr<SpriteRenderer> renderer;
 };
 
 } // namespace engine
