@@ -1,11 +1,15 @@
 // One logic step of a crowded battle on the first shipped map, as the game makes it from the
 // packaged templates, with no renderer: monsters walking the road, 60 level-2 towers along it
-// firing, and the shots they keep in the air. The goal is 0.33 ms a logic step with 500 monsters;
-// the families over the monster count show how the step grows. BM_LogicStep times the logic step
-// alone (the level, the effects, the global boosts); BM_HeadlessFrame the whole frame a headless
-// run spends on it, with the scene's start, update and late-update passes over every component.
+// firing, and the shots they keep in the air. The goals: a logic step of at most 0.33 ms with 500
+// monsters and 1 ms with 5,000, a headless frame of at most 6 ms with 5,000; the families over
+// the monster count show how the step grows. BM_LogicStep times the logic step alone (the level,
+// the effects, the global boosts); BM_LogicStepWithSkills the same with an automatically
+// released skill on every tower; BM_HeadlessFrame the whole frame a headless run spends on it,
+// with the scene's start, update and late-update passes over every component.
 
 #include "battle/monsters/Enemy.h"
+#include "battle/skills/Skill.h"
+#include "battle/skills/SkillSlot.h"
 #include "battle/towers/Tower.h"
 #include "data/GameGlobalData.h"
 #include "data/PBData.h"
@@ -31,6 +35,8 @@ constexpr int kMap = 1;
 constexpr double kStepsPerSecond = 30.0;
 constexpr int kTowers = 60;
 constexpr int kTowerId = 10012;
+// A skill row that searches the three nearest monsters in reach and strikes each.
+constexpr int kTowerSkillId = 1019;
 // Map 1's monsters, walkers and a flyer, sent in turn.
 constexpr int kMonsterIds[] = {1001, 1002, 1019, 1005, 1006, 1003};
 // Monsters this tough never die under the benchmark, so the crowd stays the size asked for.
@@ -40,9 +46,13 @@ constexpr float kRoadside = 1.2f;
 // Steps over which the first crowd is sent, so it spreads along the whole road.
 constexpr int kSpreadSteps = 600;
 
+// Whether each tower carries an automatically released skill.
+enum class TowerSkills { None, One };
+
 class CrowdedBattle {
 public:
-    explicit CrowdedBattle(int monsters) : game(TALLOWFEN_PACKAGED_ASSETS), monsters(monsters) {
+    CrowdedBattle(int monsters, TowerSkills skills)
+        : game(TALLOWFEN_PACKAGED_ASSETS), monsters(monsters), skills(skills) {
         if (!game.started() || !(level = game.enterMap(kMap, 1))) {
             return;
         }
@@ -65,11 +75,7 @@ public:
     bool ready() const { return level && !level->isFinish(); }
 
     // One frame of the headless game: one logic step and the per-frame updates of its objects.
-    // Monsters sent before it read their rows in it and are made endless after it.
-    void step() {
-        game.frame();
-        hardenNewcomers();
-    }
+    void step() { game.frame(); }
     // The frame without its logic step, which the controller skips while the game has no focus.
     void frameWithoutStep() {
         flow::GameControl::isLoseFocus = true;
@@ -93,7 +99,8 @@ public:
     std::size_t effects() const { return level->battle().effects().count(); }
 
 private:
-    // Level-2 towers at even spacing along the first road's middle lane.
+    // Level-2 towers at even spacing along the first road's middle lane, each with its skill when
+    // asked for.
     void placeTowers() {
         const auto& lane =
             level->map().ways().front().wayPoints[level->map().ways().front().wayPoints.size() / 2].points;
@@ -113,10 +120,15 @@ private:
             tower->currentLevel = level;
             tower->transform().setPosition({a.x + f * (b.x - a.x), 0, a.y + f * (b.y - a.y) + side});
             level->AddTower(tower);
+            if (skills == TowerSkills::One) {
+                // The base skill, released whenever it is ready, as a bought skill is.
+                tower->skills->AddSkill(std::make_shared<battle::Skill>(kTowerSkillId, 0, tower));
+            }
         }
     }
 
-    // A monster at the first gate, as a wave sends it, made endless once its start hook ran.
+    // A monster at the first gate, as a wave sends it, made endless once its start hook (run as
+    // it joins the level) has read its row: so no tower or skill kills it in its first step.
     void send() {
         const int id = kMonsterIds[sent % std::size(kMonsterIds)];
         const ConfigProtobuf::MonsterConfig* row = data::GameGlobalData::pbData()->getMonsters().find(id);
@@ -132,34 +144,25 @@ private:
         const ConfigProtobuf::Point& p = level->map().graph().roots(0).point();
         e->transform().setPosition({p.x(), 0, p.y()});
         e->setWaypointPath(level->sharedGraph());
-        level->AddEnemy(e);
-        pending.push_back(e);
-    }
-
-    // Makes the monsters sent since the last call endless; their rows were read by now.
-    void hardenNewcomers() {
-        for (const auto& weak : pending) {
-            if (const auto e = weak.lock(); e && e->alive()) {
-                e->maxHp = kEndlessHp;
-                e->setHp(kEndlessHp);
-            }
+        if (level->AddEnemy(e)) {
+            e->maxHp = kEndlessHp;
+            e->setHp(kEndlessHp);
         }
-        pending.clear();
     }
 
     tests::HeadlessGame game;
     std::shared_ptr<flow::Level> level;
     int monsters;
+    TowerSkills skills;
     int sent = 0;
-    std::vector<std::weak_ptr<battle::Enemy>> pending;
 };
 
 // Sets up the crowd of state.range(0) monsters, runs `iteration` once per benchmark iteration
 // with the battle, and reports the crowd and the time per unit.
 template <class Iteration>
-void runCrowded(benchmark::State& state, Iteration iteration) {
+void runCrowded(benchmark::State& state, TowerSkills skills, Iteration iteration) {
     spdlog::set_level(spdlog::level::warn);
-    CrowdedBattle battle(static_cast<int>(state.range(0)));
+    CrowdedBattle battle(static_cast<int>(state.range(0)), skills);
     if (!battle.ready()) {
         state.SkipWithError("the battle could not be set up");
         return;
@@ -180,8 +183,8 @@ void runCrowded(benchmark::State& state, Iteration iteration) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_LogicStep(benchmark::State& state) {
-    runCrowded(state, [&state](CrowdedBattle& battle) {
+void timeLogicSteps(benchmark::State& state, TowerSkills skills) {
+    runCrowded(state, skills, [&state](CrowdedBattle& battle) {
         const auto start = std::chrono::steady_clock::now();
         CrowdedBattle::logicStep();
         state.SetIterationTime(
@@ -191,8 +194,16 @@ void BM_LogicStep(benchmark::State& state) {
     });
 }
 
+void BM_LogicStep(benchmark::State& state) {
+    timeLogicSteps(state, TowerSkills::None);
+}
+
+void BM_LogicStepWithSkills(benchmark::State& state) {
+    timeLogicSteps(state, TowerSkills::One);
+}
+
 void BM_HeadlessFrame(benchmark::State& state) {
-    runCrowded(state, [&state](CrowdedBattle& battle) {
+    runCrowded(state, TowerSkills::None, [&state](CrowdedBattle& battle) {
         battle.step();
         if (battle.thinned()) {
             state.PauseTiming();
@@ -203,7 +214,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
 }
 
 void monsterCounts(benchmark::internal::Benchmark* b) {
-    for (const int n : {100, 250, 500, 750, 1000}) {
+    for (const int n : {100, 250, 500, 750, 1000, 2500, 5000}) {
         b->Arg(n);
     }
     b->Unit(benchmark::kMicrosecond);
@@ -237,6 +248,7 @@ void BM_WholeLevel(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LogicStep)->Apply(monsterCounts)->UseManualTime();
+BENCHMARK(BM_LogicStepWithSkills)->Apply(monsterCounts)->UseManualTime();
 BENCHMARK(BM_HeadlessFrame)->Apply(monsterCounts);
 BENCHMARK(BM_WholeLevel)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -141,6 +141,33 @@ TEST_F(ClipPlayerTest, PoseIsShownOnTheSpriteRendererOfItsObjectAfterEachFrame) 
     EXPECT_EQ(renderer->sprite, right) << "a frame without a picture keeps the last one";
 }
 
+// The pose reaches the renderer as it changes, not each frame: pictures given after the start
+// hook show at once, and so does a step's pose, however many steps a frame holds.
+TEST_F(ClipPlayerTest, PoseIsShownAsItChangesWithoutWaitingForAFrame) {
+    auto texture = std::make_shared<Texture2D>(2, 1);
+    const auto left = std::make_shared<Sprite>(texture, Rect(0, 0, 1, 1));
+    const auto right = std::make_shared<Sprite>(texture, Rect(1, 0, 1, 1));
+    auto walker = GameObject::create("walker");
+    auto renderer = walker->addComponent<SpriteRenderer>();
+    auto legs = walker->addComponent<ClipPlayer>();
+    auto set = std::make_shared<ClipSet>();
+    Clip walk = clip("walk", 1.0f);
+    walk.frames = {{0.0f, "left"}, {0.5f, "right"}};
+    set->add(walk);
+    legs->setClips(set);
+    legs->play("walk", true);
+    step();
+    EXPECT_EQ(renderer->sprite, nullptr) << "no pictures yet";
+    legs->setSprites({{"left", left}, {"right", right}});
+    EXPECT_EQ(renderer->sprite, left);
+    legs->advance(0.5f);
+    EXPECT_EQ(renderer->sprite, right);
+    legs->play("walk");
+    EXPECT_EQ(renderer->sprite, left) << "a new pass starts on its first frame";
+    legs->setSprites({{"left", right}});
+    EXPECT_EQ(renderer->sprite, right) << "a new picture for the frame shown";
+}
+
 TEST_F(ClipPlayerTest, AClipThatMovesItsObjectPosesItFromRestAndTheNextClipPutsItBack) {
     auto body = GameObject::create("body");
     body->transform().setLocalPosition({1, 0, 2});
