@@ -159,6 +159,7 @@ void registerEffects() {
                                                });
     ComponentRegistry::add<EffectPoison>("EffectPoison", [](EffectPoison& shot, const PropertyReader& p) {
         shot.speed = p.number("speed", shot.speed);
+        shot.CorrosionDamage = p.number("CorrosionDamage", 0.0f);
     });
     ComponentRegistry::add<Movement>("Movement", [](Movement& move, const PropertyReader& p) {
         move.mType = p.integer("mType", 0) == 1 ? MovementType::Beeline : MovementType::FixPositon;

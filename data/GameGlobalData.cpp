@@ -413,6 +413,10 @@ int GameGlobalData::GetTowerAttackSpeed(const ConfigProtobuf::TowerConfig& tc) {
     return static_cast<int>(std::nearbyint(static_cast<double>(steps)));
 }
 
+int GameGlobalData::towerAttackSteps(const ConfigProtobuf::TowerConfig& tc) {
+    return std::max(GetTowerAttackSpeed(tc), kTowerAttackTime + 1);
+}
+
 float GameGlobalData::GetTowerAttackRange(const ConfigProtobuf::TowerConfig& tc) {
     return tc.attackrange();
 }

@@ -130,6 +130,11 @@ public:
     static float GetTowerByYinyangWuxing(const ConfigProtobuf::TowerConfig& tc);
     // Logic steps, halves to even.
     static int GetTowerAttackSpeed(const ConfigProtobuf::TowerConfig& tc);
+    // The step of a tower's attack cycle at which its hit lands.
+    static constexpr int kTowerAttackTime = 2;
+    // The steps of a tower's attack cycle: GetTowerAttackSpeed, raised past kTowerAttackTime so
+    // the cycle can restart. The store logs the rows it raises when it loads them.
+    static int towerAttackSteps(const ConfigProtobuf::TowerConfig& tc);
     static float GetTowerAttackRange(const ConfigProtobuf::TowerConfig& tc);
     // Lowered by the status TowerBuildCostGoldDecrease.
     static int getBuildTowerCostGold(const ConfigProtobuf::TowerConfig& tc);

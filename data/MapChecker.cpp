@@ -1,6 +1,7 @@
 #include "data/MapChecker.h"
 
 #include "data/ContentKeys.h"
+#include "data/MapBounds.h"
 #include "data/OrderedMap.h"
 
 #include <google/protobuf/util/message_differencer.h>
@@ -63,6 +64,10 @@ void checkLinks(const google::protobuf::RepeatedField<int>& links, int nodeCount
 
 void MapChecker::check(const ConfigProtobuf::MapData& map, std::vector<ContentProblem>& problems) const {
     const std::string where = "map " + std::to_string(map.id());
+    // Past a bound, the map is too large to look into further.
+    if (!MapBounds::check(map, where, problems)) {
+        return;
+    }
     if (map.towerpos().empty()) {
         problems.push_back({where, "towerPos", "has no tower site"});
     }
@@ -135,10 +140,14 @@ void MapChecker::checkGraphIndexes(const ConfigProtobuf::WaypointGraph& graph, c
     checkList(graph.leafs(), "leafs");
 }
 
-std::vector<ContentProblem> MapChecker::checkGraphIndexes(const ConfigProtobuf::MapDatas& maps) {
+std::vector<ContentProblem> MapChecker::checkLoadable(const ConfigProtobuf::MapDatas& maps) {
     std::vector<ContentProblem> problems;
     for (const auto& entry : maps.data()) {
-        checkGraphIndexes(entry.value().graph(), "map " + std::to_string(entry.value().id()), problems);
+        const ConfigProtobuf::MapData& map = entry.value();
+        const std::string where = "map " + std::to_string(map.id());
+        if (MapBounds::check(map, where, problems)) {
+            checkGraphIndexes(map.graph(), where, problems);
+        }
     }
     return problems;
 }

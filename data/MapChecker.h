@@ -9,8 +9,8 @@
 namespace data {
 
 // Checks one map of the collection against the configuration it is played with: the ids it
-// names, its way-point graph, its waves, its tower sites, its gold and life, and the lane
-// point where a hero taken into battle starts. Part of the content checker.
+// names, its way-point graph, its waves, its tower sites, its gold and life, the lane point
+// where a hero taken into battle starts, and how much it holds (MapBounds). Part of the content checker.
 class MapChecker final {
 public:
     // Least starting gold: below it the map editor warns too.
@@ -26,8 +26,10 @@ public:
     // -1, a node gone). Needs no configuration.
     static void checkGraphIndexes(const ConfigProtobuf::WaypointGraph& graph, const std::string& where,
                                   std::vector<ContentProblem>& problems);
-    // One problem per such fault of every map of `maps`, each placed as "map ID".
-    static std::vector<ContentProblem> checkGraphIndexes(const ConfigProtobuf::MapDatas& maps);
+    // What every collection the game loads is checked for, each placed as "map ID": the graph
+    // indexes of every map, and its counts against their bounds. A map past a bound is not
+    // looked into further.
+    static std::vector<ContentProblem> checkLoadable(const ConfigProtobuf::MapDatas& maps);
 
 private:
     void checkGraph(const ConfigProtobuf::WaypointGraph& graph, const std::string& where,

@@ -1,6 +1,7 @@
 #include "data/PBData.h"
 
 #include "data/DataManager.h"
+#include "data/GameGlobalData.h"
 #include "data/LanguageType.h"
 #include "data/MapChecker.h"
 #include "data/ProtoCodec.h"
@@ -19,10 +20,11 @@ std::string_view asText(const std::vector<std::uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// A collection whose graphs name nodes they lack is refused whole: each fault is logged under
-// `source`, the collection is emptied and the first fault returned. Nullopt when all is sound.
-std::optional<std::string> refuseBrokenGraphs(ConfigProtobuf::MapDatas& maps, const std::string& source) {
-    const auto problems = MapChecker::checkGraphIndexes(maps);
+// A collection with a map the battle cannot play (a graph naming nodes it lacks, a count past
+// its bound) is refused whole: each fault is logged under `source`, the collection is emptied
+// and the first fault returned. Nullopt when all is sound.
+std::optional<std::string> refuseUnplayable(ConfigProtobuf::MapDatas& maps, const std::string& source) {
+    const auto problems = MapChecker::checkLoadable(maps);
     if (problems.empty()) {
         return std::nullopt;
     }
@@ -31,6 +33,19 @@ std::optional<std::string> refuseBrokenGraphs(ConfigProtobuf::MapDatas& maps, co
     }
     maps.Clear();
     return problems.front().line();
+}
+
+// Once per row, here rather than at every tower's set-up: the towers raise such an interval
+// themselves (GameGlobalData::towerAttackSteps).
+void warnRaisedTowerIntervals(const ConfigProtobuf::Configs& configs) {
+    for (const auto& entry : configs.towerconfigs()) {
+        const ConfigProtobuf::TowerConfig& row = entry.value();
+        if (const int steps = GameGlobalData::GetTowerAttackSpeed(row);
+            steps <= GameGlobalData::kTowerAttackTime) {
+            spdlog::warn("Tower {}: AttackInterval {} gives {} steps; raised to {}", entry.key(),
+                         row.attackinterval(), steps, GameGlobalData::towerAttackSteps(row));
+        }
+    }
 }
 
 } // namespace
@@ -207,6 +222,7 @@ void PBData::loadConfigs() {
         throw StartupError("the configuration blob " + path + " does not parse");
     }
     configs = std::make_unique<Configs>(std::move(*parsed));
+    warnRaisedTowerIntervals(*configs);
 }
 
 void PBData::loadMapDatas() {
@@ -221,7 +237,7 @@ void PBData::loadMapDatas() {
     if (!ProtoCodec::parseInto(*bytes, mapDatas)) {
         throw StartupError("the packaged map collection " + packagedMapsPath + " does not parse");
     }
-    if (const auto first = refuseBrokenGraphs(mapDatas, packagedMapsPath)) {
+    if (const auto first = refuseUnplayable(mapDatas, packagedMapsPath)) {
         throw StartupError("the packaged map collection " + packagedMapsPath + " is refused: " + *first);
     }
 }
@@ -234,6 +250,12 @@ bool PBData::loadEditorMaps() {
     if (!std::filesystem::exists(file, ec)) {
         return false;
     }
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMostEditorMapBytes) {
+        engine::moveAside(file, "the editor's map collection is " + std::to_string(size) +
+                                    " bytes, more than the " + std::to_string(kMostEditorMapBytes) +
+                                    " allowed");
+        return false;
+    }
     const auto bytes = engine::readFileBytes(file);
     // An empty file is left alone: the editor may simply have saved nothing yet.
     if (!bytes || bytes->empty()) {
@@ -243,10 +265,15 @@ bool PBData::loadEditorMaps() {
         engine::moveAside(file, "the editor's map collection does not parse");
         return false;
     }
-    // A graph that leads outside its nodes would walk monsters off the map: the packaged maps
-    // stand in for the whole collection.
-    if (refuseBrokenGraphs(mapDatas, file.string())) {
-        engine::moveAside(file, "the editor's map collection names nodes its graphs lack");
+    // The world map would have no level to open.
+    if (mapDatas.data().empty()) {
+        engine::moveAside(file, "the editor's map collection holds no map");
+        return false;
+    }
+    // A graph that leads outside its nodes would walk monsters off the map, and one too large
+    // would crawl: the packaged maps stand in for the whole collection.
+    if (refuseUnplayable(mapDatas, file.string())) {
+        engine::moveAside(file, "the editor's map collection holds a map the battle cannot play");
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "data/Protobuf/SaveDataProtobuf.pb.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -49,6 +50,8 @@ public:
     static inline const std::string name = "LoadPBData";
     static inline const std::string defaultPbPath = "assets/gamelogic/res/config/pb.bytes";
     static inline const std::string packagedMapsPath = "assets/gamelogic/res/config/mapdatas.bytes";
+    // A larger editor's file is set aside unread.
+    static constexpr std::uintmax_t kMostEditorMapBytes = 64u << 20;
 
     std::string getName() const override { return name; }
     // Throws StartupError when the configuration blob is missing, empty or does not parse, or

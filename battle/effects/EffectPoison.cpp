@@ -7,6 +7,11 @@
 
 namespace battle {
 
+void EffectPoison::awake() {
+    HomingShot::awake();
+    templateCorrosionDamage = CorrosionDamage;
+}
+
 engine::Vector3 EffectPoison::facePoint(GameEntity& target) {
     return target.transform().position();
 }
@@ -24,6 +29,11 @@ void EffectPoison::arrive(const std::shared_ptr<GameEntity>& target) {
     if (const auto buff = makeBuff(kCorrosionBuff, params, self.get(), target)) {
         target->buffs->AddBuff(buff);
     }
+}
+
+void EffectPoison::restoreTemplateValues() {
+    HomingShot::restoreTemplateValues();
+    CorrosionDamage = templateCorrosionDamage;
 }
 
 } // namespace battle

@@ -6,9 +6,16 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace battle {
+namespace {
+
+// Nearer than this a shot stands on its aim point.
+constexpr float kOnAimPoint = 0.00001f;
+
+} // namespace
 
 void HomingShot::awake() {
     templateSpeed = speed;
@@ -47,12 +54,16 @@ void HomingShot::OnFrameUpdate() {
         const engine::Vector3 here = t.position();
         distance = aimPoint(*target) - here;
         const float left = distance.magnitude();
-        if (speed < left) {
+        // A shot on its aim point arrives whatever its speed; one of no speed (logged at Play)
+        // holds its place rather than backing away.
+        if (left > std::max(speed, kOnAimPoint)) {
             if (const engine::Vector3 face = facePoint(*target) - here;
                 face.magnitude() > engine::Vector3::kEpsilon) {
                 t.setRotation(engine::Quaternion::LookRotation(face));
             }
-            t.setPosition(here + distance / left * speed);
+            if (speed > 0) {
+                t.setPosition(here + distance / left * speed);
+            }
             return;
         }
     }

@@ -23,7 +23,7 @@ public:
     void Play() final;
     void Release() final;
     bool GetIsOver() final;
-    // One step of flight; arrives by time or by distance.
+    // One step of flight; arrives by time or by distance. A shot of no speed holds its place.
     void OnFrameUpdate() override;
 
     int currentFrame = 0;

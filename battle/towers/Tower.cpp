@@ -73,10 +73,6 @@ void Tower::Init() {
         DestroySelf();
         return;
     }
-    if (const int steps = GameGlobalData::GetTowerAttackSpeed(*_tc); steps <= kAttackTime) {
-        spdlog::warn("Tower {}: AttackInterval {} gives {} steps; raised to {}", id, _tc->attackinterval(),
-                     steps, kAttackTime + 1);
-    }
     bodySize = 0.5f;
     setSpeed(0);
     isDead = false;
@@ -99,10 +95,6 @@ void Tower::onDestroy() {
     GameEntity::onDestroy();
 }
 
-int Tower::rowAttackInterval() const {
-    return std::max(GameGlobalData::GetTowerAttackSpeed(*_tc), kAttackTime + 1);
-}
-
 void Tower::updateAttr() {
     if (!_tc) {
         return;
@@ -116,7 +108,7 @@ void Tower::updateAttr() {
     }
     minAttack = low;
     maxAttack = high;
-    int steps = rowAttackInterval();
+    int steps = GameGlobalData::towerAttackSteps(*_tc);
     attackTime = kAttackTime;
     attackDodgeTime = kAttackDodgeTime;
     if (checkAToBAddition()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/units/GameEntity.h"
+#include "data/GameGlobalData.h"
 #include "data/Protobuf/ConfigProtobuf.pb.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/math/Vector2.h"
@@ -28,7 +29,7 @@ public:
     static inline const std::string kShotPath = "assets/gamelogic/res/prefab/effect/guangjian.prefab";
     static inline const std::string kCritPath = "assets/gamelogic/res/prefab/effect/baoji.prefab";
     // A hit lands at step 2 of the cycle and the dodge is rolled at step 1.
-    static constexpr int kAttackTime = 2;
+    static constexpr int kAttackTime = data::GameGlobalData::kTowerAttackTime;
     static constexpr int kAttackDodgeTime = 1;
     // A press held this long (rendered seconds) only previews the range.
     static constexpr double kPressSeconds = 0.2;
@@ -132,8 +133,6 @@ protected:
     std::optional<ConfigProtobuf::TowerConfig> _tc;
 
 private:
-    // The row's attack interval in steps, never 2 or fewer, so the cycle can restart.
-    int rowAttackInterval() const;
     bool listening = false;
 };
 

@@ -120,6 +120,12 @@ void GameEntity::OnFrameUpdate() {
     t.setPosition({p.x, depthHeight(p.z), p.z});
 }
 
+void GameEntity::stepBody() {
+    if (isDead && !isDestory && alive()) {
+        stepAnimation();
+    }
+}
+
 void GameEntity::stepAnimation() {
     if (_animation) {
         _animation->OnFrameUpdate();

@@ -68,6 +68,9 @@ public:
     // One logic step: buffs, skills (ending the step when either killed the unit), the state
     // handler, the animation, then the height from the depth on the map.
     virtual void OnFrameUpdate();
+    // One logic step of a body the level keeps after death: its clips move on (the dead clip
+    // plays out) and nothing else of it runs. Nothing for a live or destroyed unit.
+    void stepBody();
     virtual void AttackTarget();
     // True when the target is absent, destroyed or dead.
     virtual bool TargetisDead();

@@ -23,7 +23,7 @@ std::weak_ptr<engine::GameObject> part(engine::Component& bar, const std::string
 } // namespace
 
 std::shared_ptr<HpMpBar> HpMpBar::create(engine::Transform& unit) {
-    auto bar = flow::GameControl::CreatePrefab<HpMpBar>("bar", kPrefabPath);
+    auto bar = flow::GameControl::CreatePrefab<HpMpBar>("hpbar", kPrefabPath);
     if (bar) {
         bar->transform().setParent(&unit, false);
     }

@@ -19,7 +19,7 @@ class HpMpBar final : public engine::Component {
 public:
     static inline const std::string kPrefabPath = "assets/gamelogic/res/prefab/map/bar.prefab";
 
-    // A bar from its template as a child of `unit`, at the template's place over it; null
+    // A bar named "hpbar" from its template as a child of `unit`, at the template's place over it; null
     // (logged) when the template cannot be made.
     static std::shared_ptr<HpMpBar> create(engine::Transform& unit);
 

@@ -1,5 +1,6 @@
 #include "engine/render/FontLibrary.h"
 
+#include "engine/render/UnicodeProperties.h"
 #include "engine/render/Utf8.h"
 
 #include <SDL_ttf.h>
@@ -8,13 +9,14 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
-#include <memory>
+#include <string>
 
 namespace engine {
 namespace {
 
-// Tried in this order among fonts that cover a string equally well.
+// Tried in this order among fonts that have a text's letters equally well.
 constexpr std::array<const char*, 3> kPreferredFamilies{"Noto Sans", "Noto Sans CJK SC", "DejaVu Sans"};
 
 // Control characters have no glyph in any font and are not drawn.
@@ -22,61 +24,43 @@ bool drawable(char32_t cp) {
     return cp >= 0x20 && cp != 0x7F;
 }
 
-// One bit per script, so that strings in the same language share a cached choice.
-std::uint32_t scriptBit(char32_t cp) {
-    struct Range {
-        char32_t first;
-        char32_t last;
-        std::uint32_t bit;
-    };
-    static constexpr std::array<Range, 14> kRanges{{
-        {0x0000, 0x024F, 1u << 0}, // Latin
-        {0x1E00, 0x1EFF, 1u << 0}, // Latin extended additional (Vietnamese)
-        {0x2000, 0x206F, 1u << 0}, // general punctuation
-        {0x0370, 0x03FF, 1u << 1}, // Greek
-        {0x0400, 0x052F, 1u << 2}, // Cyrillic
-        {0x0590, 0x05FF, 1u << 3}, // Hebrew
-        {0x0600, 0x06FF, 1u << 4}, // Arabic
-        {0x0E00, 0x0E7F, 1u << 5}, // Thai
-        {0x1100, 0x11FF, 1u << 6}, // Hangul jamo
-        {0xAC00, 0xD7AF, 1u << 6}, // Hangul syllables
-        {0x3040, 0x30FF, 1u << 7}, // kana
-        {0x3000, 0x303F, 1u << 8}, // CJK punctuation
-        {0x3400, 0x9FFF, 1u << 8}, // Han
-        {0xFF00, 0xFFEF, 1u << 8}, // full-width forms
-    }};
-    for (const Range& range : kRanges) {
-        if (cp >= range.first && cp <= range.last) {
-            return range.bit;
+// The characters that choose a text's font: its letters, or all of it when it has none. Script
+// fonts (Noto Sans Thai) often lack the digits and punctuation that a fallback supplies.
+std::vector<char32_t> choosing(std::span<const char32_t> text) {
+    std::vector<char32_t> letters;
+    for (char32_t c : text) {
+        if (drawable(c) && !takesNeighboursScript(scriptOf(c))) {
+            letters.push_back(c);
         }
     }
-    return 1u << 31;
-}
-
-std::uint32_t scriptMask(const std::vector<char32_t>& text) {
-    std::uint32_t mask = 0;
-    for (char32_t cp : text) {
-        mask |= scriptBit(cp);
+    if (letters.empty()) {
+        std::copy_if(text.begin(), text.end(), std::back_inserter(letters), drawable);
     }
-    return mask;
+    return letters;
 }
 
-bool covers(const FcCharSet* charset, const std::vector<char32_t>& text) {
-    for (char32_t cp : text) {
-        if (drawable(cp) && !FcCharSetHasChar(charset, cp)) {
-            return false;
-        }
+std::vector<std::uint32_t> scriptsOf(const std::vector<char32_t>& letters) {
+    std::vector<std::uint32_t> scripts;
+    for (char32_t c : letters) {
+        scripts.push_back(scriptOf(c));
     }
-    return true;
+    std::sort(scripts.begin(), scripts.end());
+    scripts.erase(std::unique(scripts.begin(), scripts.end()), scripts.end());
+    return scripts;
 }
 
-struct FcDestroy {
-    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-    void operator()(FcCharSet* charset) const { FcCharSetDestroy(charset); }
-    void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
-};
+std::string fileOf(FcPattern* pattern) {
+    FcChar8* file = nullptr;
+    return FcPatternGetString(pattern, FC_FILE, 0, &file) == FcResultMatch
+               ? std::string(reinterpret_cast<const char*>(file))
+               : std::string();
+}
 
 } // namespace
+
+void FontLibrary::FcDestroy::operator()(FcFontSet* set) const {
+    FcFontSetDestroy(set);
+}
 
 FontLibrary::FontLibrary() : config(FcInitLoadConfigAndFonts()) {
     if (config == nullptr) {
@@ -88,139 +72,165 @@ FontLibrary::~FontLibrary() {
     for (auto& [key, font] : fonts) {
         TTF_CloseFont(font);
     }
-    for (Face& face : faces) {
-        FcCharSetDestroy(face.charset);
-    }
+    faces.clear();
+    sorted.reset();
     if (config != nullptr) {
         FcConfigDestroy(config);
     }
 }
 
 TTF_Font* FontLibrary::fontFor(std::string_view utf8, int pixelSize) {
-    const std::vector<char32_t> text = decodeUtf8(utf8);
-    const Face* face = faceFor(text);
-    if (face == nullptr) {
-        if (!reportedNoFont) {
-            spdlog::error("no usable font found through fontconfig; text will not draw");
-            reportedNoFont = true;
+    const std::optional<std::size_t> face = textFace(decodeUtf8(utf8));
+    return face ? open(*face, pixelSize) : nullptr;
+}
+
+std::vector<FontLibrary::FontRun> FontLibrary::fontRuns(std::span<const char32_t> text, int pixelSize) {
+    const std::optional<std::size_t> main = textFace(text);
+    TTF_Font* mainFont = main ? open(*main, pixelSize) : nullptr;
+    if (mainFont == nullptr) {
+        return {};
+    }
+    std::vector<FontRun> runs;
+    std::optional<std::size_t> before;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t end = i + 1;
+        while (end < text.size() && extendsCluster(text[end])) {
+            ++end;
         }
-        return nullptr;
-    }
-    TTF_Font* font = open(*face, pixelSize);
-    if (font != nullptr) {
-        // Fonts are shared between lines, so each call sets the direction its own text needs.
-        const bool rtl = isRightToLeft(text);
-        TTF_SetFontDirection(font, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-        // "Zzzz" (unknown) lets the shaper guess the script of other text, as by default.
-        TTF_SetFontScriptName(font, rtl ? "Arab" : "Zzzz");
-    }
-    return font;
-}
-
-bool FontLibrary::isRightToLeft(const std::vector<char32_t>& text) {
-    // Arabic and its presentation forms: the one right-to-left script the game's languages use.
-    return std::any_of(text.begin(), text.end(), [](char32_t c) {
-        return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0xFB50 && c <= 0xFDFF) ||
-               (c >= 0xFE70 && c <= 0xFEFF);
-    });
-}
-
-const FontLibrary::Face* FontLibrary::faceFor(const std::vector<char32_t>& text) {
-    const std::uint32_t mask = scriptMask(text);
-    const auto choice = choices.find(mask);
-    if (choice != choices.end() && covers(faces[choice->second].charset, text)) {
-        return &faces[choice->second];
-    }
-    const Face* face = lookUp(text);
-    if (face != nullptr) {
-        choices[mask] = static_cast<std::size_t>(face - faces.data());
-    }
-    return face;
-}
-
-const FontLibrary::Face* FontLibrary::lookUp(const std::vector<char32_t>& text) {
-    if (config == nullptr) {
-        return nullptr;
-    }
-    std::unique_ptr<FcCharSet, FcDestroy> wanted(FcCharSetCreate());
-    for (char32_t cp : text) {
-        if (drawable(cp)) {
-            FcCharSetAddChar(wanted.get(), cp);
+        const std::size_t face = clusterFace(text.subspan(i, end - i), *main, before);
+        TTF_Font* font = open(face, pixelSize);
+        if (font == nullptr) {
+            font = mainFont;
         }
+        if (!runs.empty() && runs.back().font == font) {
+            runs.back().end = end;
+        } else {
+            runs.push_back({i, end, font});
+        }
+        before = face;
+        i = end;
     }
-    std::unique_ptr<FcPattern, FcDestroy> pattern(FcPatternCreate());
+    return runs;
+}
+
+const std::vector<FontLibrary::Face>& FontLibrary::installed() {
+    if (listed || config == nullptr) {
+        return faces;
+    }
+    listed = true;
+    FcPattern* pattern = FcPatternCreate();
     for (const char* family : kPreferredFamilies) {
-        FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     }
-    FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted.get());
-    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    // Sorted by coverage first, then by family, so the first full cover is the preferred one.
-    std::unique_ptr<FcFontSet, FcDestroy> sorted(
-        FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
-    if (!sorted) {
-        return nullptr;
-    }
-    FcPattern* best = nullptr;
-    FcCharSet* bestCharset = nullptr;
-    FcChar32 bestMissing = std::numeric_limits<FcChar32>::max();
-    for (int i = 0; i < sorted->nfont && bestMissing > 0; ++i) {
-        FcPattern* font = sorted->fonts[i];
-        FcCharSet* charset = nullptr;
+    // Every installed font, the preferred families and their regular styles first.
+    sorted.reset(FcFontSort(config, pattern, FcFalse, nullptr, &result));
+    FcPatternDestroy(pattern);
+    for (int i = 0; sorted && i < sorted->nfont; ++i) {
+        Face face{sorted->fonts[i], nullptr};
         FcBool scalable = FcFalse;
-        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch ||
-            FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) != FcResultMatch || !scalable) {
-            continue;
+        if (FcPatternGetCharSet(face.pattern, FC_CHARSET, 0, &face.charset) == FcResultMatch &&
+            FcPatternGetBool(face.pattern, FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable) {
+            faces.push_back(face);
         }
-        const FcChar32 missing = FcCharSetSubtractCount(wanted.get(), charset);
+    }
+    if (faces.empty()) {
+        spdlog::error("no usable font found through fontconfig; text will not draw");
+    }
+    return faces;
+}
+
+std::optional<std::size_t> FontLibrary::textFace(std::span<const char32_t> text) {
+    const std::vector<Face>& all = installed();
+    if (all.empty()) {
+        return std::nullopt;
+    }
+    const std::vector<char32_t> letters = choosing(text);
+    std::vector<std::uint32_t> scripts = scriptsOf(letters);
+    const auto choice = choices.find(scripts);
+    if (choice != choices.end() && has(choice->second, letters)) {
+        return choice->second;
+    }
+    std::size_t best = 0;
+    std::size_t bestMissing = std::numeric_limits<std::size_t>::max();
+    for (std::size_t face = 0; face < all.size() && bestMissing > 0; ++face) {
+        const auto missing =
+            static_cast<std::size_t>(std::count_if(letters.begin(), letters.end(), [&](char32_t c) {
+                return !FcCharSetHasChar(all[face].charset, c);
+            }));
         if (missing < bestMissing) {
-            best = font;
-            bestCharset = charset;
+            best = face;
             bestMissing = missing;
         }
     }
-    FcChar8* file = nullptr;
-    int index = 0;
-    if (best == nullptr || FcPatternGetString(best, FC_FILE, 0, &file) != FcResultMatch) {
-        return nullptr;
-    }
-    FcPatternGetInteger(best, FC_INDEX, 0, &index);
-    const std::string path(reinterpret_cast<const char*>(file));
-    if (bestMissing > 0) {
-        std::string newlyMissing;
-        for (char32_t cp : text) {
-            if (drawable(cp) && !FcCharSetHasChar(bestCharset, cp) && reportedMissing.insert(cp).second) {
-                newlyMissing += fmt::format(" U+{:04X}", static_cast<std::uint32_t>(cp));
-            }
-        }
-        if (!newlyMissing.empty()) {
-            spdlog::warn("no installed font has{}; drawing with {}", newlyMissing, path);
-        }
-    }
-    return keepFace(path, index, bestCharset);
+    choices[std::move(scripts)] = best;
+    return best;
 }
 
-const FontLibrary::Face* FontLibrary::keepFace(const std::string& file, int index, FcCharSet* charset) {
-    for (const Face& face : faces) {
-        if (face.file == file && face.index == index) {
-            return &face;
-        }
+std::size_t FontLibrary::clusterFace(std::span<const char32_t> cluster, std::size_t textFace,
+                                     std::optional<std::size_t> before) {
+    if (!drawable(cluster.front())) {
+        return before.value_or(textFace);
     }
-    faces.push_back(Face{file, index, FcCharSetCopy(charset)});
-    return &faces.back();
+    // A space or a digit after a fallback glyph keeps its font, so the run is not cut in two.
+    if (before && takesNeighboursScript(scriptOf(cluster.front())) && has(*before, cluster)) {
+        return *before;
+    }
+    if (has(textFace, cluster)) {
+        return textFace;
+    }
+    if (const std::optional<std::size_t> face = firstFaceWith(cluster)) {
+        return *face;
+    }
+    if (reportedMissing.insert(cluster.front()).second) {
+        spdlog::warn("no installed font has U+{:04X}; drawing with {}",
+                     static_cast<std::uint32_t>(cluster.front()), fileOf(faces[textFace].pattern));
+    }
+    return textFace;
 }
 
-TTF_Font* FontLibrary::open(const Face& face, int pixelSize) {
-    const auto key = std::make_tuple(face.file, face.index, pixelSize);
+std::optional<std::size_t> FontLibrary::firstFaceWith(std::span<const char32_t> cluster) {
+    if (cluster.size() == 1) {
+        const auto known = fallbacks.find(cluster.front());
+        if (known != fallbacks.end()) {
+            return known->second;
+        }
+    }
+    std::optional<std::size_t> found;
+    for (std::size_t face = 0; face < faces.size() && !found; ++face) {
+        if (has(face, cluster)) {
+            found = face;
+        }
+    }
+    if (cluster.size() == 1) {
+        fallbacks.emplace(cluster.front(), found);
+    } else if (!found) {
+        // No font draws these marks on this letter: the letter's own font, then.
+        return firstFaceWith(cluster.first(1));
+    }
+    return found;
+}
+
+bool FontLibrary::has(std::size_t face, std::span<const char32_t> cluster) const {
+    return std::all_of(cluster.begin(), cluster.end(),
+                       [&](char32_t c) { return !drawable(c) || FcCharSetHasChar(faces[face].charset, c); });
+}
+
+TTF_Font* FontLibrary::open(std::size_t face, int pixelSize) {
+    const auto key = std::make_pair(face, pixelSize);
     const auto found = fonts.find(key);
     if (found != fonts.end()) {
         return found->second;
     }
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    const std::string file = fileOf(faces[face].pattern);
+    int index = 0;
+    FcPatternGetInteger(faces[face].pattern, FC_INDEX, 0, &index);
+    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixelSize, index);
     if (font == nullptr) {
-        spdlog::error("font {} (face {}) not opened: {}", face.file, face.index, TTF_GetError());
+        spdlog::error("font {} (face {}) not opened: {}", file, index, TTF_GetError());
         return nullptr;
     }
     fonts.emplace(key, font);

@@ -1,10 +1,10 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/RectQuad.h"
+#include "engine/render/ShapedLine.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -348,29 +348,37 @@ bool Renderer::fillFlatTriangles(std::span<const RenderVertex> vertices, std::sp
     return true;
 }
 
-Vector2 Renderer::measureText(std::string_view utf8, int pixelSize) {
+Vector2 Renderer::measureText(std::string_view utf8, int pixelSize, TextDirection direction) {
+    return textBox(utf8, pixelSize, direction).first;
+}
+
+float Renderer::textAscent(std::string_view utf8, int pixelSize, TextDirection direction) {
+    return textBox(utf8, pixelSize, direction).second;
+}
+
+std::pair<Vector2, float> Renderer::textBox(std::string_view utf8, int pixelSize, TextDirection direction) {
     if (utf8.empty()) {
         return {};
     }
-    if (const auto cached = texts.find(utf8, pixelSize)) {
-        return Vector2(static_cast<float>(cached->width()), static_cast<float>(cached->height()));
+    if (const TextRaster* cached = texts.find(utf8, pixelSize, direction)) {
+        return {Vector2(static_cast<float>(cached->texture->width()),
+                        static_cast<float>(cached->texture->height())),
+                static_cast<float>(cached->ascent)};
     }
-    TTF_Font* font = fonts.fontFor(utf8, pixelSize);
-    int w = 0;
-    int h = 0;
-    if (font == nullptr || TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h) != 0) {
-        return {};
-    }
-    return Vector2(static_cast<float>(w), static_cast<float>(h));
+    const ShapedLine line = ShapedLine::shape(fonts, utf8, pixelSize, direction);
+    return {Vector2(static_cast<float>(line.width()), static_cast<float>(line.height())),
+            static_cast<float>(line.ascent())};
 }
 
-Vector2 Renderer::drawText(std::string_view utf8, Vector2 topLeft, int pixelSize, Color color) {
-    const auto texture = textTexture(utf8, pixelSize);
-    if (!texture) {
+Vector2 Renderer::drawText(std::string_view utf8, Vector2 topLeft, int pixelSize, Color color,
+                           TextDirection direction) {
+    const TextRaster* raster = textRaster(utf8, pixelSize, direction);
+    if (raster == nullptr) {
         return {};
     }
-    const Vector2 size(static_cast<float>(texture->width()), static_cast<float>(texture->height()));
-    drawTexture(*texture, Rect(topLeft, size), nullptr, color);
+    const Texture& texture = *raster->texture;
+    const Vector2 size(static_cast<float>(texture.width()), static_cast<float>(texture.height()));
+    drawTexture(texture, Rect(topLeft, size), nullptr, color);
     return size;
 }
 
@@ -397,29 +405,29 @@ SurfaceHandle Renderer::readPixels() {
 }
 
 std::shared_ptr<Texture> Renderer::textTexture(std::string_view utf8, int pixelSize) {
+    const TextRaster* raster = textRaster(utf8, pixelSize, TextDirection::Auto);
+    return raster != nullptr ? raster->texture : nullptr;
+}
+
+const TextRaster* Renderer::textRaster(std::string_view utf8, int pixelSize, TextDirection direction) {
     if (utf8.empty()) {
         return nullptr;
     }
-    if (auto cached = texts.find(utf8, pixelSize)) {
+    if (const TextRaster* cached = texts.find(utf8, pixelSize, direction)) {
         return cached;
     }
-    TTF_Font* font = fonts.fontFor(utf8, pixelSize);
-    if (font == nullptr) {
-        return nullptr;
-    }
-    // Rasterised in white and tinted when drawn, so one texture serves every colour.
-    const SurfaceHandle line(
-        TTF_RenderUTF8_Blended(font, std::string(utf8).c_str(), SDL_Color{255, 255, 255, 255}));
-    if (!line) {
-        spdlog::error("text \"{}\" not rasterised: {}", utf8, TTF_GetError());
+    const ShapedLine line = ShapedLine::shape(fonts, utf8, pixelSize, direction);
+    const SurfaceHandle surface = line.rasterise();
+    if (!surface) {
         return nullptr;
     }
     ++rasterised;
-    auto texture = Texture::fromSurface(*this, *line);
-    if (texture) {
-        texts.insert(utf8, pixelSize, texture);
+    auto texture = Texture::fromSurface(*this, *surface);
+    if (!texture) {
+        return nullptr;
     }
-    return texture;
+    texts.insert(utf8, pixelSize, direction, {std::move(texture), line.ascent()});
+    return texts.find(utf8, pixelSize, direction);
 }
 
 void Renderer::setDrawColor(Color color) {

@@ -9,12 +9,14 @@
 #include "engine/render/RenderVertex.h"
 #include "engine/render/ScaledTextureCache.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/TextDirection.h"
 #include "engine/render/TriangleSpans.h"
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct SDL_Rect;
@@ -60,10 +62,15 @@ public:
     // A rectangle lined up with the screen: its part of `texture`, mirrored and tinted as the
     // quad says, or a flat fill when `texture` is null.
     void drawQuad(const Texture* texture, const RectQuad& quad);
-    // Size of the line `drawText` would draw; zero for empty text.
-    Vector2 measureText(std::string_view utf8, int pixelSize);
-    // One line of anti-aliased text; returns the size drawn.
-    Vector2 drawText(std::string_view utf8, Vector2 topLeft, int pixelSize, Color color);
+    // Size of the line `drawText` would draw; zero for empty text. `direction` is the way its
+    // paragraph reads.
+    Vector2 measureText(std::string_view utf8, int pixelSize, TextDirection direction = TextDirection::Auto);
+    // How far below the top of that size the line's baseline lies.
+    float textAscent(std::string_view utf8, int pixelSize, TextDirection direction = TextDirection::Auto);
+    // One line of anti-aliased text, ordered by the bidirectional algorithm and shaped as a whole,
+    // each glyph from a font that has it; returns the size drawn.
+    Vector2 drawText(std::string_view utf8, Vector2 topLeft, int pixelSize, Color color,
+                     TextDirection direction = TextDirection::Auto);
 
     int width() const;
     int height() const;
@@ -87,6 +94,10 @@ public:
     std::shared_ptr<Texture> textTexture(std::string_view utf8, int pixelSize);
 
 private:
+    // The cached raster of a line, rasterised now when missing; null when nothing draws it.
+    const TextRaster* textRaster(std::string_view utf8, int pixelSize, TextDirection direction);
+    // Size and ascent, from the cache or shaped without rasterising.
+    std::pair<Vector2, float> textBox(std::string_view utf8, int pixelSize, TextDirection direction);
     void setDrawColor(Color color);
     void submitGeometry(const Texture* texture, std::span<const RenderVertex> vertices,
                         std::span<const int> indices);

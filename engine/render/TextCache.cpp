@@ -2,24 +2,24 @@
 
 namespace engine {
 
-std::shared_ptr<Texture> TextCache::find(std::string_view text, int pixelSize) {
-    const auto found = index.find(Key(text, pixelSize));
+const TextRaster* TextCache::find(std::string_view text, int pixelSize, TextDirection direction) {
+    const auto found = index.find(Key(text, pixelSize, direction));
     if (found == index.end()) {
         return nullptr;
     }
     entries.splice(entries.begin(), entries, found->second);
-    return found->second->texture;
+    return &found->second->raster;
 }
 
-void TextCache::insert(std::string_view text, int pixelSize, std::shared_ptr<Texture> texture) {
-    Key key(text, pixelSize);
+void TextCache::insert(std::string_view text, int pixelSize, TextDirection direction, TextRaster raster) {
+    Key key(text, pixelSize, direction);
     const auto found = index.find(key);
     if (found != index.end()) {
-        found->second->texture = std::move(texture);
+        found->second->raster = std::move(raster);
         entries.splice(entries.begin(), entries, found->second);
         return;
     }
-    entries.push_front(Entry{key, std::move(texture)});
+    entries.push_front(Entry{key, std::move(raster)});
     index.emplace(std::move(key), entries.begin());
     if (entries.size() > capacity) {
         index.erase(entries.back().key);

@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -96,7 +97,11 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
 
     auto& oldSiblings = siblings();
     const auto self = owner.shared_from_this();
-    std::erase(oldSiblings, self);
+    // From the back: an object is mostly given its parent just after it was made, as the last of
+    // the scene's top objects, which a battle's units and sites can make many.
+    if (const auto at = std::find(oldSiblings.rbegin(), oldSiblings.rend(), self); at != oldSiblings.rend()) {
+        oldSiblings.erase(std::next(at).base());
+    }
     parentLink = newParent;
     siblings().push_back(self);
 

@@ -8,12 +8,16 @@
 namespace engine {
 namespace {
 
+// Lines are as tall as Latin text of their size, and their baseline lies where Latin text has it:
+// taller fonts (Arabic, Thai) keep their glyphs on that baseline rather than widen the lines.
+constexpr std::string_view kReferenceLine = "Ag";
+
 class RendererMetrics final : public TextMetrics {
 public:
     RendererMetrics(Renderer& renderer, int pixels) : renderer(renderer), pixels(pixels) {}
     float width(std::string_view utf8) override { return renderer.measureText(utf8, pixels).x; }
     float lineHeight() override {
-        const float measured = renderer.measureText("Ag", pixels).y;
+        const float measured = renderer.measureText(kReferenceLine, pixels).y;
         return measured > 0 ? measured : static_cast<float>(pixels);
     }
 
@@ -32,6 +36,7 @@ TextLayoutResult Text::layout(Vector2 area, TextMetrics& metrics) const {
     settings.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     settings.truncate = verticalOverflow == VerticalWrapMode::Truncate;
     settings.lineSpacing = lineSpacing;
+    settings.leftMeansStart = leftMeansStart;
     return layoutText(runs, area, settings, metrics);
 }
 
@@ -46,12 +51,20 @@ void Text::draw(Renderer& renderer, const RectGeometry& geometry, float alpha) {
         return;
     }
     const Vector2 area = geometry.rect.size() * scale;
-    LaidOut inputs{
-        text,        pixels,   area, alignment, horizontalOverflow, verticalOverflow, supportRichText,
-        lineSpacing, &renderer};
+    LaidOut inputs{text,
+                   pixels,
+                   area,
+                   alignment,
+                   horizontalOverflow,
+                   verticalOverflow,
+                   supportRichText,
+                   lineSpacing,
+                   leftMeansStart,
+                   &renderer};
     if (!hasLines || !(inputs == laidOutFor)) {
         RendererMetrics metrics(renderer, pixels);
         lines = layout(area, metrics);
+        baseline = renderer.textAscent(kReferenceLine, pixels);
         laidOutFor = std::move(inputs);
         hasLines = true;
     }
@@ -62,9 +75,12 @@ void Text::draw(Renderer& renderer, const RectGeometry& geometry, float alpha) {
         if (s.color) {
             colour.a *= base.a;
         }
-        renderer.drawText(s.text,
-                          {std::round(topLeft.x + s.position.x), std::round(topLeft.y + s.position.y)},
-                          pixels, colour);
+        // Segments in other fonts or colours share their line's baseline.
+        const TextDirection direction =
+            s.rightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight;
+        const float top = s.position.y + baseline - renderer.textAscent(s.text, pixels, direction);
+        renderer.drawText(s.text, {std::round(topLeft.x + s.position.x), std::round(topLeft.y + top)}, pixels,
+                          colour, direction);
     }
 }
 

@@ -22,6 +22,9 @@ public:
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
     bool supportRichText = true;
     float lineSpacing = 1.0f;
+    // A left alignment means the start of a line: the right edge in a paragraph read from the right.
+    // Off for a label that keeps to its left side whatever it holds, as a word set against a number.
+    bool leftMeansStart = true;
 
     Text() { raycastTarget = false; }
 
@@ -40,12 +43,14 @@ private:
         VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
         bool supportRichText = true;
         float lineSpacing = 1.0f;
+        bool leftMeansStart = true;
         const Renderer* renderer = nullptr;
 
         bool operator==(const LaidOut&) const = default;
     };
     LaidOut laidOutFor;
     TextLayoutResult lines;
+    float baseline = 0; // below each line's top, in pixels
     bool hasLines = false;
 };
 

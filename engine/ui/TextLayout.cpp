@@ -1,9 +1,13 @@
 #include "engine/ui/TextLayout.h"
 
+#include "engine/render/BidiParagraph.h"
+#include "engine/render/UnicodeProperties.h"
 #include "engine/render/Utf8.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <span>
 
 namespace engine {
 namespace {
@@ -18,41 +22,26 @@ bool isCjk(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF);
 }
 
-// Marks that draw on the character before them (accents, Thai vowels and tones, Arabic vowels).
-bool isCombining(char32_t c) {
-    return (c >= 0x0300 && c <= 0x036F) || c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) ||
-           (c >= 0x0E47 && c <= 0x0E4E) || (c >= 0x064B && c <= 0x065F) || c == 0x0670;
-}
-
-std::string encode(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
+// Glyph index ranges.
+struct Paragraph {
+    std::size_t start = 0;
+    std::size_t end = 0;
+};
+struct Line {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    Paragraph paragraph;
+};
 
 class Breaker {
 public:
     Breaker(const std::vector<TextRun>& runs, float maxWidth, bool wrap, TextMetrics& metrics)
         : runs(runs), maxWidth(maxWidth), wrap(wrap), metrics(metrics) {}
 
-    // Lines as glyph index ranges, with trailing spaces left out.
-    std::vector<std::pair<std::size_t, std::size_t>> lines() {
+    // Lines as glyph index ranges, with trailing spaces left out, and the paragraphs they belong to.
+    std::vector<Line> lines() {
         decode();
-        std::vector<std::pair<std::size_t, std::size_t>> out;
+        std::vector<Line> out;
         std::size_t start = 0;
         for (std::size_t i = 0; i <= glyphs.size(); ++i) {
             if (i == glyphs.size() || glyphs[i].utf8 == "\n") {
@@ -63,13 +52,14 @@ public:
         return out;
     }
     const std::vector<Glyph>& glyphList() const { return glyphs; }
-    float widthOf(std::size_t from, std::size_t to) { return metrics.width(join(from, to)); }
+    const std::vector<char32_t>& codeList() const { return codes; }
 
 private:
+    float widthOf(std::size_t from, std::size_t to) { return metrics.width(join(from, to)); }
     void decode() {
         for (std::size_t r = 0; r < runs.size(); ++r) {
             for (char32_t c : decodeUtf8(runs[r].text)) {
-                glyphs.push_back({encode(c), r});
+                glyphs.push_back({encodeUtf8(std::span(&c, 1)), r});
                 codes.push_back(c);
             }
         }
@@ -92,10 +82,10 @@ private:
     }
     bool fits(std::size_t from, std::size_t to) { return widthOf(from, trimEnd(from, to)) <= maxWidth; }
 
-    void breakParagraph(std::size_t start, std::size_t end,
-                        std::vector<std::pair<std::size_t, std::size_t>>& out) {
+    void breakParagraph(std::size_t start, std::size_t end, std::vector<Line>& out) {
+        const Paragraph paragraph{start, end};
         if (!wrap || fits(start, end)) {
-            out.push_back({start, trimEnd(start, end)});
+            out.push_back({start, trimEnd(start, end), paragraph});
             return;
         }
         while (start < end) {
@@ -112,7 +102,7 @@ private:
             if (lastFit == start) {
                 lastFit = splitWord(start, end);
             }
-            out.push_back({start, trimEnd(start, lastFit)});
+            out.push_back({start, trimEnd(start, lastFit), paragraph});
             start = lastFit;
             while (start < end && codes[start] == U' ') {
                 ++start;
@@ -122,11 +112,11 @@ private:
     // The longest head of a word too wide for a line, at least one character and its marks.
     std::size_t splitWord(std::size_t start, std::size_t end) {
         std::size_t cut = start + 1;
-        while (cut < end && isCombining(codes[cut])) {
+        while (cut < end && extendsCluster(codes[cut])) {
             ++cut;
         }
         for (std::size_t k = cut + 1; k <= end; ++k) {
-            if (k < end && isCombining(codes[k])) {
+            if (k < end && extendsCluster(codes[k])) {
                 continue;
             }
             if (!fits(start, k)) {
@@ -151,6 +141,42 @@ float share(TextAnchor a, bool horizontal) {
     return static_cast<float>(step) * 0.5f;
 }
 
+struct OrderedLine {
+    std::vector<TextSegment> segments;
+    float width = 0;
+};
+
+// A line's segments in the order shown, each placed where the one to its left ends (y = 0): one
+// per colour within each run of one direction.
+OrderedLine orderLine(const Line& line, const BidiParagraph& bidi, const Breaker& breaker,
+                      const std::vector<TextRun>& runs, TextMetrics& metrics) {
+    const auto& glyphs = breaker.glyphList();
+    const std::size_t start = line.paragraph.start;
+    OrderedLine ordered;
+    for (const BidiParagraph::Run& shown : bidi.visualRuns(line.from - start, line.to - start)) {
+        std::vector<TextSegment> pieces;
+        for (std::size_t s = shown.begin + start; s < shown.end + start;) {
+            TextSegment piece{{}, runs[glyphs[s].run].color, {}, shown.rightToLeft};
+            std::size_t e = s;
+            while (e < shown.end + start && glyphs[e].run == glyphs[s].run) {
+                piece.text += glyphs[e++].utf8;
+            }
+            pieces.push_back(std::move(piece));
+            s = e;
+        }
+        // The first colour of a right-to-left run stands at its right end.
+        if (shown.rightToLeft) {
+            std::reverse(pieces.begin(), pieces.end());
+        }
+        for (TextSegment& piece : pieces) {
+            piece.position.x = ordered.width;
+            ordered.width += metrics.width(piece.text);
+            ordered.segments.push_back(std::move(piece));
+        }
+    }
+    return ordered;
+}
+
 } // namespace
 
 TextLayoutResult layoutText(const std::vector<TextRun>& runs, Vector2 area,
@@ -164,26 +190,26 @@ TextLayoutResult layoutText(const std::vector<TextRun>& runs, Vector2 area,
     }
     TextLayoutResult result;
     result.size.y = lineHeight * static_cast<float>(lines.size());
-    for (const auto& [from, to] : lines) {
-        result.lineWidths.push_back(breaker.widthOf(from, to));
-        result.size.x = std::max(result.size.x, result.lineWidths.back());
-    }
-    const auto& glyphs = breaker.glyphList();
     const float top = (area.y - result.size.y) * share(settings.alignment, false);
+    const std::span<const char32_t> codes = breaker.codeList();
+    std::optional<BidiParagraph> bidi;
     for (std::size_t l = 0; l < lines.size(); ++l) {
-        const auto [from, to] = lines[l];
-        const float left = (area.x - result.lineWidths[l]) * share(settings.alignment, true);
-        const float y = top + lineHeight * static_cast<float>(l);
-        // One segment per colour change; each starts where the text before it on the line ends.
-        for (std::size_t s = from; s < to;) {
-            std::size_t e = s;
-            std::string text;
-            while (e < to && glyphs[e].run == glyphs[s].run) {
-                text += glyphs[e++].utf8;
-            }
-            const float x = left + (s > from ? breaker.widthOf(from, s) : 0.0f);
-            result.segments.push_back({std::move(text), runs[glyphs[s].run].color, {x, y}});
-            s = e;
+        const Paragraph& paragraph = lines[l].paragraph;
+        if (l == 0 || paragraph.start != lines[l - 1].paragraph.start) {
+            bidi.emplace(codes.subspan(paragraph.start, paragraph.end - paragraph.start),
+                         TextDirection::Auto);
+        }
+        OrderedLine line = orderLine(lines[l], *bidi, breaker, runs, metrics);
+        result.lineWidths.push_back(line.width);
+        result.size.x = std::max(result.size.x, line.width);
+        float across = share(settings.alignment, true);
+        if (across == 0.0f && settings.leftMeansStart && bidi->rightToLeft()) {
+            across = 1.0f;
+        }
+        const Vector2 origin((area.x - line.width) * across, top + lineHeight * static_cast<float>(l));
+        for (TextSegment& segment : line.segments) {
+            segment.position += origin;
+            result.segments.push_back(std::move(segment));
         }
     }
     return result;

@@ -26,13 +26,16 @@ struct TextLayoutSettings {
     bool wrap = true;     // break lines wider than the area, else let them run past it
     bool truncate = true; // drop lines below the area, else let them run past it
     float lineSpacing = 1.0f;
+    bool leftMeansStart = true; // a paragraph read from the right then stands at the right edge
 };
 
-// One piece of one line in one colour, placed from the area's top-left corner (y down).
+// One piece of one line in one colour, read one way, placed from the area's top-left corner (y
+// down) at the top of its line. Its text is in reading order: draw it with its direction.
 struct TextSegment {
     std::string text;
     std::optional<Color> color;
     Vector2 position;
+    bool rightToLeft = false;
 };
 
 struct TextLayoutResult {
@@ -42,7 +45,8 @@ struct TextLayoutResult {
 };
 
 // Breaks coloured runs into lines for an area: at '\n', after spaces, between CJK characters,
-// and inside a word only when the word alone is too wide (never before a combining mark).
+// and inside a word only when the word alone is too wide (never before a combining mark). Each
+// line is then ordered by the bidirectional algorithm over its whole paragraph, across colours.
 TextLayoutResult layoutText(const std::vector<TextRun>& runs, Vector2 area,
                             const TextLayoutSettings& settings, TextMetrics& metrics);
 

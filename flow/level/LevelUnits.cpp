@@ -163,7 +163,9 @@ void LevelUnits::step(LevelEconomy& economy) {
         }
         _deadGameEntities.add(enemy);
     });
+    // A body plays its dead clip while it waits.
     _deadGameEntities.walkFromLast([](const std::shared_ptr<battle::GameEntity>& dead) {
+        dead->stepBody();
         return dead->DeadHandler() ? WalkOn::RemoveThis : WalkOn::Next;
     });
 }

@@ -12,6 +12,12 @@
 #include <spdlog/spdlog.h>
 
 namespace flow {
+namespace {
+
+// A road's lanes: 0, 1 (the centre) and 2.
+constexpr int kLanes = 3;
+
+} // namespace
 
 Wave::Wave(ConfigProtobuf::WaveConfig config, std::weak_ptr<Level> level)
     : _pb(std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name))),
@@ -19,10 +25,7 @@ Wave::Wave(ConfigProtobuf::WaveConfig config, std::weak_ptr<Level> level)
       _currentLevel(std::move(level)),
       drawnRoots(static_cast<std::size_t>(_wc.monsters_size()), -1) {
     // Sized once, so the steps never allocate.
-    const auto groups = static_cast<std::size_t>(_wc.monsters_size());
-    _activeWaveMonsters.reserve(groups);
-    _activeMonsterNumFrameCounters.reserve(groups);
-    _activeMonsterNumIndexs.reserve(groups);
+    _activeWaveMonsters.reserve(static_cast<std::size_t>(_wc.monsters_size()));
 }
 
 void Wave::Start() {
@@ -33,9 +36,7 @@ void Wave::Start() {
 }
 
 void Wave::startGroup(int group) {
-    _activeWaveMonsters.push_back(group);
-    _activeMonsterNumFrameCounters.push_back(0);
-    _activeMonsterNumIndexs.push_back(0);
+    _activeWaveMonsters.push_back({group, 0, 0});
 }
 
 void Wave::OnFrameUpdate() {
@@ -63,32 +64,20 @@ void Wave::OnFrameUpdate() {
             isRunning = false;
         }
     }
-    // From the last started group, so removing one skips no other.
+    // From the last started group.
     for (std::size_t i = _activeWaveMonsters.size(); i-- > 0;) {
-        const int group = _activeWaveMonsters[i];
-        const WaveMonster& g = _wc.monsters(group);
-        int a = _activeMonsterNumFrameCounters[i];
-        int b = _activeMonsterNumIndexs[i];
-        if (b == 0) {
-            GenerateMonster(group);
-            b = 1;
-            a = 0;
-        } else if (++a >= g.interval()) {
-            GenerateMonster(group);
-            ++b;
-            a = 0;
-        }
-        // A group sends at least one monster, even with a count of 0 or less.
-        if (b < g.monsternum()) {
-            _activeMonsterNumFrameCounters[i] = a;
-            _activeMonsterNumIndexs[i] = b;
-        } else {
-            const auto at = static_cast<std::ptrdiff_t>(i);
-            _activeWaveMonsters.erase(_activeWaveMonsters.begin() + at);
-            _activeMonsterNumFrameCounters.erase(_activeMonsterNumFrameCounters.begin() + at);
-            _activeMonsterNumIndexs.erase(_activeMonsterNumIndexs.begin() + at);
+        ActiveGroup& active = _activeWaveMonsters[i];
+        if (active.sent == 0 || ++active.frameCounter >= _wc.monsters(active.group).interval()) {
+            active.frameCounter = 0;
+            ++active.sent;
+            GenerateMonster(active.group);
         }
     }
+    // In one pass, since groups end in any order. A group sends at least one monster, even with
+    // a count of 0 or less.
+    std::erase_if(_activeWaveMonsters, [this](const ActiveGroup& active) {
+        return active.sent >= _wc.monsters(active.group).monsternum();
+    });
 }
 
 void Wave::GenerateMonster(int group) {
@@ -115,8 +104,7 @@ void Wave::GenerateMonster(int group) {
     e->id = g.monsterid();
     e->currentLevel = level;
     e->mgcX = root;
-    // The draw may return 1.0 itself: lane 3 walks the centre line like lane 1.
-    e->mgcY = g.y() == -1 ? static_cast<int>(3.0f * level->battle().random().value()) : g.y();
+    e->mgcY = g.y() == -1 ? level->battle().random().range(0, kLanes) : g.y();
     const ConfigProtobuf::Point& p = graph.roots(root).point();
     e->transform().setPosition({p.x(), 0, p.y()});
     e->setWaypointPath(level->sharedGraph());
@@ -139,10 +127,9 @@ int Wave::getRootIndex(int group, int rootCount) {
     if (root < 0) {
         int& drawn = drawnRoots[static_cast<std::size_t>(group)];
         if (drawn < 0) {
-            // The draw may return 1.0 itself, which names no root: it falls back below.
             const auto level = _currentLevel.lock();
             battle::BattleContext& battle = level ? level->battle() : battle::BattleContext::detached();
-            drawn = static_cast<int>(battle.random().value() * static_cast<float>(rootCount));
+            drawn = battle.random().range(0, rootCount);
         }
         root = drawn;
     }

@@ -54,11 +54,14 @@ private:
     std::shared_ptr<data::PBData> _pb;
     ConfigProtobuf::WaveConfig _wc;
     std::weak_ptr<Level> _currentLevel;
-    // Parallel lists, one entry per started group still sending: the group's index, the steps
-    // since its last monster and the monsters sent so far.
-    std::vector<int> _activeWaveMonsters;
-    std::vector<int> _activeMonsterNumFrameCounters;
-    std::vector<int> _activeMonsterNumIndexs;
+    // A started group still sending.
+    struct ActiveGroup {
+        int group = 0;
+        // Steps since its last monster, and the monsters sent so far.
+        int frameCounter = 0;
+        int sent = 0;
+    };
+    std::vector<ActiveGroup> _activeWaveMonsters;
     // Per group: the root drawn for a negative `x`, or -1 until drawn.
     std::vector<int> drawnRoots;
 };

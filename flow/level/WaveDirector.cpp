@@ -70,13 +70,14 @@ bool WaveDirector::releaseWaves() {
 }
 
 void WaveDirector::stepActiveWaves() {
+    // Those finished by an earlier step leave in one pass, since waves end in any order.
+    std::erase_if(_currentActiveWaves, [](const std::shared_ptr<Wave>& wave) { return wave->isFinish; });
+    if (!_startNextWave) {
+        return;
+    }
     for (std::size_t i = _currentActiveWaves.size(); i-- > 0;) {
         const std::shared_ptr<Wave> wave = _currentActiveWaves[i];
-        if (wave->isFinish) {
-            _currentActiveWaves.erase(_currentActiveWaves.begin() + static_cast<std::ptrdiff_t>(i));
-        } else if (_startNextWave) {
-            wave->OnFrameUpdate();
-        }
+        wave->OnFrameUpdate();
     }
 }
 

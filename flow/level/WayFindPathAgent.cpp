@@ -6,7 +6,11 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <queue>
+#include <utility>
+#include <vector>
 
 namespace flow {
 namespace {
@@ -162,19 +166,37 @@ void WayFindPathAgent::setCurrentNode(NodeRef node) {
 void WayFindPathAgent::measureRoads() {
     const int count = graph ? graph->nodes_size() : 0;
     exitLengths.assign(static_cast<std::size_t>(count), kNoExit);
-    // Relaxed until nothing shortens; children mostly follow their parents in a graph, so from
-    // the back a sound graph settles in a round or two. count + 1 rounds bound any graph.
-    for (int round = 0; round <= count; ++round) {
-        bool shortened = false;
-        for (int i = count - 1; i >= 0; --i) {
-            const float length = exitLength(graph->nodes(i));
-            if (length < exitLengths[static_cast<std::size_t>(i)]) {
-                exitLengths[static_cast<std::size_t>(i)] = length;
-                shortened = true;
-            }
+    // Shortest ways back from the exits (Dijkstra over the links reversed), so a graph of any
+    // numbering is measured in one pass: relaxing node by node took a round per node where
+    // nodes lead to lower numbers.
+    std::vector<std::vector<int>> leadingTo(static_cast<std::size_t>(count));
+    using Reached = std::pair<float, int>;
+    std::priority_queue<Reached, std::vector<Reached>, std::greater<>> open;
+    for (int i = 0; i < count; ++i) {
+        const WaypointNode& n = graph->nodes(i);
+        // With nothing measured yet, only a node that may end the walk is 0 away.
+        if (exitLength(n) == 0.0f) {
+            exitLengths[static_cast<std::size_t>(i)] = 0.0f;
+            open.emplace(0.0f, i);
+            continue;
         }
-        if (!shortened) {
-            break;
+        for (const int child : n.childnodes()) {
+            leadingTo[static_cast<std::size_t>(child)].push_back(i);
+        }
+    }
+    while (!open.empty()) {
+        const auto [length, node] = open.top();
+        open.pop();
+        if (length > exitLengths[static_cast<std::size_t>(node)]) {
+            continue;
+        }
+        for (const int parent : leadingTo[static_cast<std::size_t>(node)]) {
+            const float through =
+                distance(graph->nodes(parent).point(), graph->nodes(node).point()).magnitude() + length;
+            if (through < exitLengths[static_cast<std::size_t>(parent)]) {
+                exitLengths[static_cast<std::size_t>(parent)] = through;
+                open.emplace(through, parent);
+            }
         }
     }
 }

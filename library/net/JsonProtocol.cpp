@@ -15,8 +15,18 @@ const char* JsonProtocol::decodeEvent() const {
 }
 
 std::any JsonProtocol::read(const std::vector<std::uint8_t>& body) const {
+    // Refused while it is read: a value nested deeper would be copied and freed recursively.
+    const auto bounded = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        if ((event == nlohmann::json::parse_event_t::object_start ||
+             event == nlohmann::json::parse_event_t::array_start) &&
+            depth >= kMaxDepth) {
+            throw ProtocolDecodeError("a JSON message nests deeper than " + std::to_string(kMaxDepth) +
+                                      " levels");
+        }
+        return true;
+    };
     // The parser rejects malformed UTF-8 as well as malformed JSON.
-    const nlohmann::json text = nlohmann::json::parse(body.begin(), body.end());
+    const nlohmann::json text = nlohmann::json::parse(body.begin(), body.end(), bounded);
     if (!text.is_object()) {
         throw ProtocolDecodeError("a JSON message is an object");
     }

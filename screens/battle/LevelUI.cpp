@@ -3,7 +3,7 @@
 #include "data/DataManager.h"
 #include "data/GameLogicEventConst.h"
 #include "data/PBData.h"
-#include "engine/render/FontLibrary.h"
+#include "engine/render/BidiParagraph.h"
 #include "engine/render/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -33,6 +33,12 @@ void LevelUI::awake() {
     leftImage = links.findOptional<engine::Image>(*this, "leftImage");
     rightText = links.findOptional<engine::Text>(*this, "rightText");
     rightImage = links.findOptional<engine::Image>(*this, "rightImage");
+    // The side words keep to the number, whichever way they read.
+    for (const auto& side : {leftText, rightText}) {
+        if (side) {
+            side->leftMeansStart = false;
+        }
+    }
     bindings.listen(data::GameLogicEventConst::level_change, *this, &LevelUI::levelChangeFun);
     // A language switch changes the label too.
     bindings.listen(library::UIEvent::LanguageChangeEvent, *this, &LevelUI::levelChangeFun);
@@ -60,13 +66,12 @@ void LevelUI::updateText() {
                  at == std::string::npos ? label : label.substr(0, at) + id + label.substr(at + 3));
         return;
     }
-    // The words before and after the number are labels of their own, so each gets a font that
-    // has all its characters (no single font has both Thai and Latin digits). Right-to-left
-    // words read from the right: what comes first stands right of the number.
+    // The words before and after the number are labels of their own, placed about it by the
+    // screen. Right-to-left words read from the right: what comes first stands right of the number.
     std::string first = trimmed(std::string_view(label).substr(0, at));
     std::string then =
         at == std::string::npos ? std::string() : trimmed(std::string_view(label).substr(at + 3));
-    if (engine::FontLibrary::isRightToLeft(engine::decodeUtf8(label))) {
+    if (engine::BidiParagraph(engine::decodeUtf8(label), engine::TextDirection::Auto).rightToLeft()) {
         std::swap(first, then);
     }
     setLabel(leftText, first);

@@ -1,6 +1,7 @@
 #include "data/PBData.h"
 
 #include "data/LanguageType.h"
+#include "data/MapBounds.h"
 #include "data/ProtoCodec.h"
 #include "data/StartupError.h"
 #include "engine/io/AtomicFile.h"
@@ -72,6 +73,30 @@ protected:
     }
     std::filesystem::path editorFile() const { return dataDir() / "tmp" / "mapdatas.bytes"; }
 
+    // Packaged, `maps` stop start-up with `located` in the error; as the editor's, they are set
+    // aside, `located` is logged and the packaged maps are played.
+    void expectRefusedWhereverTheyComeFrom(const ConfigProtobuf::MapDatas& maps, const std::string& located) {
+        DataManager::reset();
+        std::filesystem::remove_all(dataDir());
+        assets[PBData::packagedMapsPath] = ProtoCodec::serialize(maps);
+        try {
+            start();
+            ADD_FAILURE() << "the packaged maps were taken";
+        } catch (const StartupError& e) {
+            EXPECT_NE(std::string(e.what()).find(located), std::string::npos) << e.what();
+        }
+        DataManager::reset();
+        assets[PBData::packagedMapsPath] = ProtoCodec::serialize(mapsWithId(2));
+        writeFile(editorFile(), ProtoCodec::serialize(maps));
+        tests::LogCapture log;
+        const auto store = start();
+        EXPECT_TRUE(log.contains(located));
+        ASSERT_EQ(store->getMapCount(), 1);
+        EXPECT_EQ(store->getMapData(2).id(), 2);
+        EXPECT_FALSE(std::filesystem::exists(editorFile()));
+        EXPECT_TRUE(std::filesystem::exists(editorFile().string() + ".bad"));
+    }
+
     std::map<std::string, std::string> assets;
     const PBData* installed = nullptr;
     std::pair<float, float> volumes;
@@ -97,6 +122,9 @@ TEST_F(PBDataTest, MapSources) {
         {"no packaged asset: no maps", std::nullopt, std::nullopt, 0, false, false},
         {"empty packaged asset: no maps", std::nullopt, "", 0, false, false},
         {"corrupt editor file, no packaged asset", "\xff\xff\xff", std::nullopt, 0, false, true},
+        // Only a field the collection does not know: it parses, and holds no map.
+        {"editor file of no maps: packaged, file aside", "\x10\x01", ProtoCodec::serialize(mapsWithId(1)), 1,
+         false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,29 +180,53 @@ TEST_F(PBDataTest, AGraphLeadingOutsideItsNodesIsRefusedWhereverTheMapsComeFrom)
                           Case{"parent", "map 1: graph.nodes[2].parentNodes[0]: 5 is not a node index"},
                           Case{"root", "map 1: graph.roots[0].childNodes[0]: 5 is not a node index"}}) {
         SCOPED_TRACE(c.which);
-        // Packaged: start-up stops, naming the place.
-        DataManager::reset();
-        std::filesystem::remove_all(dataDir());
-        assets[PBData::packagedMapsPath] = ProtoCodec::serialize(mapsLeadingOutside(c.which));
-        try {
-            start();
-            ADD_FAILURE() << "the packaged maps were taken";
-        } catch (const StartupError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.located), std::string::npos) << e.what();
-        }
-        // The editor's: set aside, logged, and the packaged maps are played.
-        DataManager::reset();
-        assets[PBData::packagedMapsPath] = ProtoCodec::serialize(mapsWithId(2));
-        auto editorMaps = mapsLeadingOutside(c.which);
-        writeFile(editorFile(), ProtoCodec::serialize(editorMaps));
-        tests::LogCapture log;
-        const auto store = start();
-        EXPECT_TRUE(log.contains(c.located));
-        ASSERT_EQ(store->getMapCount(), 1);
-        EXPECT_EQ(store->getMapData(2).id(), 2);
-        EXPECT_FALSE(std::filesystem::exists(editorFile()));
-        EXPECT_TRUE(std::filesystem::exists(editorFile().string() + ".bad"));
+        expectRefusedWhereverTheyComeFrom(mapsLeadingOutside(c.which), c.located);
     }
+}
+
+TEST_F(PBDataTest, AMapPastABoundIsRefusedWhereverTheMapsComeFrom) {
+    ConfigProtobuf::MapDatas maps = mapsWithId(1);
+    *maps.add_data() = mapsWithId(3).data(0);
+    for (int i = 0; i <= MapBounds::kMostTowerSites; ++i) {
+        maps.mutable_data(1)->mutable_value()->add_towerpos();
+    }
+    expectRefusedWhereverTheyComeFrom(maps, "map 3: towerPos: 201 is more than the 200 allowed");
+}
+
+TEST_F(PBDataTest, ATowerRowTooQuickForItsAttackIsLoggedOnceAsTheRowsLoad) {
+    struct Case {
+        float interval;
+        const char* logged; // empty: nothing
+    };
+    const Case cases[] = {
+        {0.05f, "Tower 10011: AttackInterval 0.05 gives 2 steps; raised to 3"},
+        {0.0f, "Tower 10011: AttackInterval 0 gives 0 steps; raised to 3"},
+        {0.1f, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interval);
+        DataManager::reset();
+        ConfigProtobuf::Configs configs = smallConfigs();
+        configs.mutable_towerconfigs(0)->mutable_value()->set_attackinterval(c.interval);
+        assets[PBData::defaultPbPath] = ProtoCodec::serialize(configs);
+        tests::LogCapture log;
+        start();
+        EXPECT_EQ(log.count("AttackInterval"), *c.logged ? 1u : 0u);
+        if (*c.logged) {
+            EXPECT_TRUE(log.contains(c.logged));
+        }
+    }
+}
+
+TEST_F(PBDataTest, AnEditorFileLargerThanTheBoundIsSetAsideUnread) {
+    writeFile(editorFile(), ProtoCodec::serialize(mapsWithId(7)));
+    // Sparse: the size counts, not what is written.
+    std::filesystem::resize_file(editorFile(), PBData::kMostEditorMapBytes + 1);
+    tests::LogCapture log;
+    const auto store = start();
+    EXPECT_TRUE(log.contains("bytes, more than the 67108864 allowed"));
+    EXPECT_EQ(store->getMapData(1).id(), 1) << "the packaged maps";
+    EXPECT_TRUE(std::filesystem::exists(editorFile().string() + ".bad"));
 }
 
 TEST_F(PBDataTest, CorruptPackagedMapsStopStartUp) {

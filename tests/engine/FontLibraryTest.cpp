@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -52,25 +53,60 @@ TEST_F(FontLibraryTest, SameFileAndSizeShareOneOpenFontAcrossScripts) {
     EXPECT_NE(fonts->fontFor("Gold", 32), latin);
 }
 
+TEST_F(FontLibraryTest, EveryGlyphComesFromAFontThatHasIt) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::size_t fonts; // how many times the font changes along the text, plus one
+    };
+    const std::vector<Case> cases = {
+        {"latin", "Life cost: 1", 1},
+        {"thai label with a latin digit", "หักชีวิต: 1", 2},
+        {"thai marks stay on their letters", "ต่ำ 12 ต่ำ", 3},
+        {"arabic label with a latin digit", "الحياة المفقودة: 1", 1},
+        {"chinese with latin digits", "波次 12/30", 1},
+        {"thai within latin", "Wave ด่าน 3", 3},
+    };
+    tests::LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<char32_t> text = decodeUtf8(c.text);
+        const std::vector<FontLibrary::FontRun> runs = fonts->fontRuns(text, 24);
+        ASSERT_EQ(runs.size(), c.fonts);
+        std::size_t at = 0;
+        for (const FontLibrary::FontRun& run : runs) {
+            EXPECT_EQ(run.begin, at);
+            for (std::size_t i = run.begin; i < run.end; ++i) {
+                EXPECT_TRUE(TTF_GlyphIsProvided32(run.font, text[i]))
+                    << "U+" << std::hex << static_cast<unsigned>(text[i]);
+            }
+            at = run.end;
+        }
+        EXPECT_EQ(at, text.size());
+    }
+    EXPECT_EQ(log.count("no installed font has"), 0u);
+}
+
+TEST_F(FontLibraryTest, TextsOfOneScriptShareAFontWhateverTheirPunctuation) {
+    // One Thai font has the colon, the other does not: a label and its coloured word must not mix them.
+    for (const auto& texts : {std::vector<const char*>{"พลังชีวิต: ", "สูง", "หักชีวิต: 1"},
+                              std::vector<const char*>{"الصحة: ", "منخفض", "الحياة المفقودة: 1"}}) {
+        SCOPED_TRACE(texts.front());
+        TTF_Font* first = fonts->fontFor(texts.front(), 24);
+        ASSERT_NE(first, nullptr);
+        for (const char* text : texts) {
+            EXPECT_EQ(fonts->fontFor(text, 24), first) << text;
+        }
+    }
+}
+
 TEST_F(FontLibraryTest, UncoveredCharacterFallsBackAndIsReportedOnce) {
     tests::LogCapture log;
     // A private-use code point no installed font draws.
-    const char* text = "Gold \U0010FFFD";
-    EXPECT_NE(fonts->fontFor(text, 20), nullptr);
-    EXPECT_NE(fonts->fontFor(text, 20), nullptr);
+    const std::vector<char32_t> text = decodeUtf8("Gold \U0010FFFD");
+    EXPECT_FALSE(fonts->fontRuns(text, 20).empty());
+    EXPECT_FALSE(fonts->fontRuns(text, 20).empty());
     EXPECT_EQ(log.count("U+10FFFD"), 1u);
-}
-
-TEST_F(FontLibraryTest, OnlyArabicRunsRightToLeft) {
-    struct Case {
-        const char* text;
-        bool rtl;
-    };
-    for (const Case& c : {Case{"ابن الأبراج", true}, Case{"wave 12 مرحبا", true}, Case{"Башня", false},
-                          Case{"光塔", false}, Case{"ป้อมแสง", false}, Case{"", false}}) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(FontLibrary::isRightToLeft(decodeUtf8(c.text)), c.rtl);
-    }
 }
 
 } // namespace

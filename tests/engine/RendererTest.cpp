@@ -221,6 +221,28 @@ TEST_F(RendererTest, TextInEveryLanguageDrawsInsideTheSizeItReports) {
     EXPECT_EQ(renderer().drawText("", Vector2(0, 0), 12, Color::white()), Vector2(0, 0));
 }
 
+TEST_F(RendererTest, GlyphsOfOneLineFromDifferentFontsShareItsBaseline) {
+    display.reset();
+    display = tests::openTestDisplay(400, 120);
+    ASSERT_NE(display, nullptr);
+    renderer().clear(Color(kBackground));
+    // The Thai letter comes from a Thai font; the digit, like the ideograph, from a taller CJK font.
+    constexpr int kLeft = 10;
+    renderer().drawText("ก1金", Vector2(kLeft, 10), 48, Color::white());
+    const int thaiEnd = kLeft + static_cast<int>(renderer().measureText("ก", 48).x);
+    const int digitEnd =
+        thaiEnd + static_cast<int>(renderer().measureText("1金", 48).x - renderer().measureText("金", 48).x);
+    const SurfaceHandle frame = renderer().readPixels();
+    ASSERT_NE(frame, nullptr);
+    const auto lit = [](Color32 p) {
+        return p.r > 128;
+    };
+    const int thai = tests::lowestRowWhere(*frame, kLeft, thaiEnd, lit);
+    const int digit = tests::lowestRowWhere(*frame, thaiEnd, digitEnd, lit);
+    ASSERT_GT(thai, 0);
+    EXPECT_NEAR(thai, digit, 1);
+}
+
 TEST_F(RendererTest, WritesTheLanguageGalleryForAReviewerToLookAt) {
     constexpr int kLine = 40;
     display.reset();

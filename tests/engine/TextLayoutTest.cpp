@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,85 @@ TEST(TextLayoutTest, AlignsEachLineAndPlacesColourSegmentsAfterTheTextBefore) {
     settings.alignment = TextAnchor::MiddleCenter;
     const TextLayoutResult centred = layoutText({{"abcd", {}}}, {60, 100}, settings, metrics);
     EXPECT_EQ(centred.segments[0].position, Vector2(10, 40));
+}
+
+TEST(TextLayoutTest, OrdersEachLineAsItIsReadAndStartsRightToLeftParagraphsAtTheRight) {
+    const Color green = Color::green();
+    const Color red = Color::red();
+    struct Placed {
+        std::string text;
+        std::optional<Color> color;
+        Vector2 position;
+        bool rightToLeft;
+
+        bool operator==(const Placed&) const = default;
+    };
+    struct Case {
+        const char* name;
+        std::vector<TextRun> runs;
+        TextAnchor alignment;
+        Vector2 area;
+        std::vector<Placed> placed; // left to right, line by line
+        bool leftMeansStart = true;
+    };
+    const std::vector<Case> cases = {
+        {"arabic label and its coloured word",
+         {{"الصحة: ", {}}, {"منخفض", green}},
+         TextAnchor::UpperLeft,
+         {200, 100},
+         {{"منخفض", green, {80, 0}, true}, {"الصحة: ", {}, {130, 0}, true}}},
+        {"arabic label and a latin number",
+         {{"الحياة المفقودة: 1", {}}},
+         TextAnchor::UpperLeft,
+         {200, 100},
+         {{"1", {}, {20, 0}, false}, {"الحياة المفقودة: ", {}, {30, 0}, true}}},
+        {"coloured number inside an arabic sentence",
+         {{"المرحلة ", {}}, {"3", red}, {" من 12", {}}},
+         TextAnchor::UpperLeft,
+         {200, 100},
+         {{"12", {}, {50, 0}, false},
+          {" من ", {}, {70, 0}, true},
+          {"3", red, {110, 0}, false},
+          {"المرحلة ", {}, {120, 0}, true}}},
+        {"thai with a coloured digit keeps its order",
+         {{"หักชีวิต: ", {}}, {"1", red}},
+         TextAnchor::UpperLeft,
+         {200, 100},
+         {{"หักชีวิต: ", {}, {0, 0}, false}, {"1", red, {100, 0}, false}}},
+        {"a centred arabic line stays centred",
+         {{"مرحبا", {}}},
+         TextAnchor::UpperCenter,
+         {200, 100},
+         {{"مرحبا", {}, {75, 0}, true}}},
+        {"wrapped arabic lines each stand at the right",
+         {{"مرحبا مرحبا", {}}},
+         TextAnchor::UpperLeft,
+         {60, 100},
+         {{"مرحبا", {}, {10, 0}, true}, {"مرحبا", {}, {10, 20}, true}}},
+        {"a label keeping to its left side",
+         {{"مرحبا", {}}},
+         TextAnchor::UpperLeft,
+         {200, 100},
+         {{"مرحبا", {}, {0, 0}, true}},
+         false},
+        {"each paragraph reads its own way",
+         {{"ab\nمرحبا", {}}},
+         TextAnchor::UpperLeft,
+         {200, 100},
+         {{"ab", {}, {0, 0}, false}, {"مرحبا", {}, {150, 20}, true}}},
+    };
+    FixedMetrics metrics;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextLayoutSettings settings;
+        settings.alignment = c.alignment;
+        settings.leftMeansStart = c.leftMeansStart;
+        std::vector<Placed> placed;
+        for (const TextSegment& s : layoutText(c.runs, c.area, settings, metrics).segments) {
+            placed.push_back({s.text, s.color, s.position, s.rightToLeft});
+        }
+        EXPECT_EQ(placed, c.placed);
+    }
 }
 
 } // namespace

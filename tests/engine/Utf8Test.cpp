@@ -31,5 +31,12 @@ TEST(Utf8Test, DecodesWellFormedAndReplacesMalformedSequences) {
     }
 }
 
+TEST(Utf8Test, EncodingGivesBackWhatWasDecoded) {
+    for (const std::string text : {"Ab", "\u00e9\u6c34\U0001F525", "الصحة: 12", "หักชีวิต"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(encodeUtf8(decodeUtf8(text)), text);
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace battle {
 namespace {
 
@@ -160,6 +162,37 @@ TEST_F(BaseEffectGuangQiuTest, ANonPositiveSpeedGivesNoFlightTimeAndALog) {
         effects().removeEffect(shot);
     }
     EXPECT_EQ(log.count("gives no flight time"), 2u);
+}
+
+TEST_F(BaseEffectGuangQiuTest, AShotOfNoSpeedHoldsItsPlaceAndArrivesOnlyOnItsAimPoint) {
+    step();
+    struct Case {
+        const char* name;
+        float speed;
+        bool onAimPoint;
+    };
+    const Case cases[] = {
+        {"backwards, on the aim point", -1.0f, true},
+        {"still, on the aim point", 0.0f, true},
+        {"backwards, short of the aim point", -1.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::Vector3 aim = target->getHitPos().position();
+        const engine::Vector3 from = c.onAimPoint ? aim : aim - engine::Vector3{1, 0, 0};
+        auto shot = fire(from);
+        shot->speed = c.speed;
+        launch(shot);
+        const double hp = target->hp();
+        step();
+        const engine::Vector3 at = shot->transform().position();
+        EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+        EXPECT_EQ(target->hp() < hp, c.onAimPoint);
+        if (!c.onAimPoint) {
+            EXPECT_EQ(at, from) << "it never backs away";
+            effects().removeEffect(shot);
+        }
+    }
 }
 
 TEST_F(BaseEffectGuangQiuTest, APooledShotStartsFromItsTemplateNotFromItsLastUse) {

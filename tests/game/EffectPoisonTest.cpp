@@ -27,18 +27,31 @@ protected:
         step();
     }
 
+    // A flask of `damage` at the target from the pool, filled but for its corrosion.
+    std::shared_ptr<EffectPoison> flask(double damage) {
+        auto made = EffectLauncher::take<EffectPoison>(kPath, {0, 0.5f, 0});
+        EXPECT_NE(made, nullptr);
+        if (made) {
+            made->enemy = target;
+            made->self = shooter;
+            made->path = kPath;
+            made->damage = damage;
+            made->damageType = data::GameConst::M_DAMAGE;
+        }
+        return made;
+    }
+    // Launches `made`, which arrives in the step run here.
+    void land(const std::shared_ptr<EffectPoison>& made) {
+        ASSERT_NE(made, nullptr);
+        EffectLauncher::launch(made, level->battle());
+        step();
+    }
     // A flask of 10 damage and `corrosion` a tick at the target, arriving in the next step.
     void throwFlask(double corrosion, double damage = 10) {
-        auto flask = EffectLauncher::take<EffectPoison>(kPath, {0, 0.5f, 0});
-        ASSERT_NE(flask, nullptr);
-        flask->enemy = target;
-        flask->self = shooter;
-        flask->path = kPath;
-        flask->damage = damage;
-        flask->damageType = data::GameConst::M_DAMAGE;
-        flask->CorrosionDamage = corrosion;
-        EffectLauncher::launch(flask, level->battle());
-        step();
+        auto made = flask(damage);
+        ASSERT_NE(made, nullptr);
+        made->CorrosionDamage = corrosion;
+        land(made);
     }
     std::shared_ptr<CorrosionDebuff> corrosion() const {
         for (const auto& buff : target->buffs->buffs()) {
@@ -102,6 +115,20 @@ TEST_F(EffectPoisonTest, AKillingHitOrAFlaskWithoutCorrosionLeavesNothing) {
     throwFlask(4, 500);
     EXPECT_TRUE(target->isDead);
     EXPECT_TRUE(target->buffs == nullptr || corrosion() == nullptr);
+}
+
+TEST_F(EffectPoisonTest, APooledFlaskStartsFromItsTemplateNotFromItsLastThrow) {
+    throwFlask(4);
+    ASSERT_EQ(library::EffectPool::pooledCount(kPath), 1u);
+    target = monster({0.3f, 0, 0}, 100);
+    frame();
+    step();
+    const auto again = flask(10);
+    ASSERT_NE(again, nullptr);
+    EXPECT_DOUBLE_EQ(again->CorrosionDamage, 0) << "the template's";
+    land(again);
+    EXPECT_DOUBLE_EQ(target->hp(), 90);
+    EXPECT_EQ(corrosion(), nullptr) << "a creator that sets no corrosion leaves none";
 }
 
 } // namespace

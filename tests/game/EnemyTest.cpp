@@ -101,7 +101,7 @@ TEST_F(EnemyTest, InitTakesTheRowAndTheBoosts) {
         EXPECT_FLOAT_EQ(e->bodySize, 0.125f);
         EXPECT_EQ(e->currentState(), data::GameConst::EntityState_Walk);
         ASSERT_TRUE(e->_bar);
-        EXPECT_EQ(e->_bar->transform().parent(), &e->transform());
+        EXPECT_EQ(e->transform().find("hpbar"), &e->_bar->transform());
         EXPECT_FLOAT_EQ(e->_bar->transform().localPosition().z, 0.6f) << "twice the collider's half depth";
     }
 }
@@ -147,6 +147,33 @@ TEST_F(EnemyTest, AKilledMonsterPaysOnceLeavesItsBodyFor45StepsAndSendsACoin) {
     EXPECT_TRUE(e->isDestory);
     EXPECT_TRUE(level->units().dying().empty());
     EXPECT_EQ(level->economy().gold(), 6) << "paid once";
+}
+
+TEST_F(EnemyTest, ABodyPlaysItsDeadClipStepByStepAndNothingElseOfItRuns) {
+    buildMap();
+    const auto e = monster();
+    auto buff = std::make_shared<WatchedBuff>();
+    buff->attackIntervalFrame = 1;
+    buff->duration = 300;
+    buff->target = e;
+    e->buffs->AddBuff(buff);
+    logicStep();
+    const int updatesAlive = buff->updates;
+    EXPECT_GT(updatesAlive, 0);
+    e->SetDamage(1000, data::GameConst::Holy_DAMAGE, 0);
+    const engine::ClipPlayer& clips = *e->gameObject().getComponentInChildren<engine::ClipPlayer>();
+    const engine::Vector3 place = e->transform().position();
+    frame();
+    EXPECT_FLOAT_EQ(clips.time(), 0.0f) << "rendered frames do not move a battle clip";
+    logicStep(15);
+    EXPECT_EQ(clips.clipName(), "die");
+    EXPECT_NEAR(clips.time(), 0.5f, 1e-4f) << "fifteen steps of 1/30 s";
+    EXPECT_LT(clips.tint().a, 1.0f) << "the body fades";
+    EXPECT_EQ(buff->updates, updatesAlive) << "a body's buffs stand still";
+    EXPECT_EQ(e->transform().position(), place) << "and it neither walks nor sinks";
+    logicStep(29);
+    EXPECT_FALSE(e->isDestory);
+    EXPECT_NEAR(clips.time(), 44.0f / 30.0f, 1e-4f) << "the clip lasts as long as the body";
 }
 
 TEST_F(EnemyTest, AtTheCastleItCostsLifeAtOnceAndIsPaidLikeAKillNextStep) {

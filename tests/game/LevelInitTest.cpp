@@ -3,12 +3,14 @@
 #include "battle/towers/TowerHolder.h"
 #include "data/GameGlobalData.h"
 #include "data/GameLogicEventConst.h"
+#include "data/MapBounds.h"
 #include "data/PBData.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "flow/Level.h"
 #include "flow/level/CurveMeshBuilder.h"
 #include "flow/level/Wave.h"
+#include "tests/data/MapAtBounds.h"
 #include "tests/game/BattleMapFixture.h"
 #include "tests/game/LevelAccess.h"
 #include "tests/support/LogCapture.h"
@@ -273,6 +275,23 @@ TEST_F(LevelInitTest, TheHeroTakenIntoBattleStandsThreePointsFromTheLanesEnd) {
         frame();
         data::DataManager::reset();
     }
+}
+
+TEST_F(LevelInitTest, AMapAtEveryBoundIsBuiltInItsFirstFrameAndItsBattleSteps) {
+    using data::MapBounds;
+    testMap() = tests::mapAtBounds(kTestMap, kMonsterRow, "shu");
+    buildMap();
+    frame();
+    ASSERT_TRUE(level->waves().built());
+    EXPECT_EQ(level->map().towerHolders().size(), std::size_t{MapBounds::kMostTowerSites});
+    EXPECT_EQ(level->map().ways().size(), std::size_t{MapBounds::kMostRoads});
+    EXPECT_EQ(level->waves().waves().size(), std::size_t{MapBounds::kMostWaves});
+    logicStep();
+    level->waves().setStartNextWave();
+    logicStep(300);
+    // The first wave's groups start together and each sends one monster every 30 steps.
+    EXPECT_EQ(level->GetEnemies().size(), std::size_t{MapBounds::kMostGroups * 10});
+    EXPECT_TRUE(level->units().dying().empty()) << "none reached the castle";
 }
 
 } // namespace

@@ -156,13 +156,15 @@ TEST_F(TowerTest, OnlyTheBuildCostStatusMakesTheTowerRecompute) {
     EXPECT_FLOAT_EQ(t->attackRange, 3.0f);
 }
 
-TEST_F(TowerTest, ARowOfTwoStepsOrFewerIsRaisedToThreeWithALog) {
+TEST_F(TowerTest, ARowOfTwoStepsOrFewerIsRaisedToThreeWithoutALogPerTower) {
     tests::LogCapture log;
     auto t = tower(kTwoSteps);
+    auto twin = tower(kTwoSteps);
     monster({1, 0, 0});
     frame();
-    EXPECT_TRUE(log.contains("gives 2 steps; raised to 3"));
+    EXPECT_FALSE(log.contains("AttackInterval")) << "the store logged the row once when it loaded";
     EXPECT_EQ(t->attackInterval, 3);
+    EXPECT_EQ(twin->attackInterval, 3);
     step(10);
     EXPECT_EQ(t->firedAt, (std::vector<int>{3, 6, 9})) << "the cycle restarts every 3 steps";
 }

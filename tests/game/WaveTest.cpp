@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 
 namespace flow {
@@ -204,6 +205,19 @@ TEST_F(WaveSpawnTest, RootsAndLanesOutsideTheirRange) {
     }
     EXPECT_EQ(level->GetEnemies().size(), 41u);
     EXPECT_EQ(lanes, (std::set<int>{0, 1, 2}));
+}
+
+TEST_F(WaveSpawnTest, ARandomLaneIsOneOfTheThreeEvenOnTheStreamsTopDraw) {
+    // A seed whose first draw is the stream's largest value, 1.0 itself.
+    constexpr std::uint32_t kTopFirst = 14784396;
+    ASSERT_EQ(engine::RandomStream(kTopFirst).value(), 1.0f);
+    level->battle().begin(kTopFirst);
+    Wave w(wave({{0, 1, 1, 0, -1}}), level);
+    run(w, 1);
+    ASSERT_EQ(level->GetEnemies().size(), 1u);
+    const int lane = level->GetEnemies().at(0)->mgcY;
+    EXPECT_GE(lane, 0);
+    EXPECT_LE(lane, 2);
 }
 
 TEST_F(WaveSpawnTest, NothingIsMadeWithoutARowOrARootButTheCountGoesOn) {

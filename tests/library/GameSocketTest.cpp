@@ -2,11 +2,14 @@
 
 #include "library/net/GameClient.h"
 #include "library/net/GameSocketEvent.h"
+#include "library/net/JsonGameMsg.h"
+#include "library/net/JsonProtocol.h"
 #include "library/net/ProtobufProtocol.h"
 #include "library/net/protobuf/ProtobufProtocol.pb.h"
 #include "tests/library/EventRecorder.h"
 #include "tests/library/NetFixture.h"
 #include "tests/support/FramePeer.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +133,25 @@ TEST_F(GameSocketTest, ABadLengthFromThePeerClosesTheConnection) {
     // Closed by the client before the peer's close was read: no disconnect is reported.
     EXPECT_EQ(socketEvents(), (std::vector<std::string>{GameSocketEvent::GameSocketConnectSuccess,
                                                         GameSocketEvent::ProtocolDecodeError}));
+}
+
+TEST_F(GameSocketTest, AJsonBodyNestedTenThousandDeepIsRefusedAndTheNextMessageReads) {
+    const auto frame = [](const std::string& text) {
+        return tests::frameOf(Bytes(text.begin(), text.end()));
+    };
+    const std::string deep = R"({"msgBody": )" + std::string(10'000, '[') + std::string(10'000, ']') + "}";
+    tests::FramePeer peer(dir.path(), 0, {frame(deep), frame(R"({"msgID": 9})")}, true);
+    ASSERT_GT(peer.port(), 0);
+    client.setProtocol(std::make_shared<JsonProtocol>());
+    tests::EventRecorder decoded({GameSocketEvent::JsonProtocolDecode});
+    tests::LogCapture log;
+    client.startConnect("127.0.0.1", peer.port());
+    ASSERT_TRUE(pumpUntil([&] { return decoded.count(GameSocketEvent::JsonProtocolDecode) > 0; }));
+    EXPECT_EQ(recorder.count(GameSocketEvent::ProtocolDecodeError), 1u);
+    EXPECT_TRUE(log.contains("nests deeper than"));
+    EXPECT_EQ(std::any_cast<std::shared_ptr<const JsonGameMsg>>(decoded.entries()[0].data)->msgID, 9);
+    client.stop();
+    step();
 }
 
 TEST_F(GameSocketTest, ReportsAFailedConnectOnce) {

@@ -4,6 +4,7 @@
 #include "library/net/JsonGameMsg.h"
 #include "library/net/NetErrors.h"
 #include "tests/library/EventRecorder.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,52 @@ TEST(JsonProtocolTest, DecodesAMessageObjectOrReportsWhyNot) {
         const auto& msg = std::any_cast<std::shared_ptr<const JsonGameMsg>>(entry.data);
         EXPECT_EQ(msg->msgID, c.msgID);
         EXPECT_EQ(msg->msgBody, c.msgBody);
+    }
+}
+
+// A message whose body nests `depth` arrays (or objects under "a") round a number.
+std::string nested(int depth, bool objects) {
+    std::string text = R"({"msgID": 1, "msgBody": )";
+    text.reserve(text.size() + 6 * static_cast<std::size_t>(depth) + 2);
+    for (int i = 0; i < depth; ++i) {
+        text += objects ? R"({"a":)" : "[";
+    }
+    text += "0";
+    text.append(static_cast<std::size_t>(depth), objects ? '}' : ']');
+    return text + "}";
+}
+
+TEST(JsonProtocolTest, ABodyNestedPastTheBoundIsRefusedWithALogNeverACrash) {
+    struct Case {
+        const char* name;
+        int depth; // of the body, inside the message object
+        bool objects;
+        bool ok;
+    };
+    const int bound = JsonProtocol::kMaxDepth - 1;
+    const Case cases[] = {
+        {"arrays at the bound", bound, false, true},
+        {"objects at the bound", bound, true, true},
+        {"one level past it", bound + 1, false, false},
+        {"10,000 arrays", 10'000, false, false},
+        {"10,000 objects", 10'000, true, false},
+        {"100,000 arrays", 100'000, false, false},
+        {"524,000 arrays: the longest frame", 524'000, false, false},
+    };
+    tests::EventRecorder recorder(
+        {GameSocketEvent::JsonProtocolDecode, GameSocketEvent::ProtocolDecodeError});
+    JsonProtocol protocol;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes body = bytesOf(nested(c.depth, c.objects));
+        ASSERT_LE(body.size(), static_cast<std::size_t>(IProtocol::maxBodyLength));
+        recorder.clear();
+        tests::LogCapture log;
+        protocol.decode(body);
+        ASSERT_EQ(recorder.entries().size(), 1u);
+        EXPECT_EQ(recorder.entries()[0].name,
+                  c.ok ? GameSocketEvent::JsonProtocolDecode : GameSocketEvent::ProtocolDecodeError);
+        EXPECT_EQ(log.count("nests deeper than"), c.ok ? 0u : 1u);
     }
 }
 

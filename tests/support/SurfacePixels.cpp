@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -16,6 +17,18 @@ engine::Color32 pixelAt(const SDL_Surface& surface, int x, int y) {
     engine::Color32 c;
     SDL_GetRGBA(value, surface.format, &c.r, &c.g, &c.b, &c.a);
     return c;
+}
+
+int lowestRowWhere(const SDL_Surface& surface, int left, int right,
+                   const std::function<bool(engine::Color32)>& inked) {
+    for (int y = surface.h - 1; y >= 0; --y) {
+        for (int x = std::max(left, 0); x < std::min(right, surface.w); ++x) {
+            if (inked(pixelAt(surface, x, y))) {
+                return y;
+            }
+        }
+    }
+    return -1;
 }
 
 } // namespace tests
