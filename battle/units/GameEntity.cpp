@@ -366,12 +366,11 @@ void GameEntity::removeSpeedChange(Attribute<float>::Token token) {
 }
 
 int GameEntity::addOnceDamage(std::function<void(double)> listener) {
-    OnceDamage.emplace_back(++lastDamageKey, std::move(listener));
-    return lastDamageKey;
+    return OnceDamage.add(std::move(listener));
 }
 
 void GameEntity::removeOnceDamage(int key) {
-    std::erase_if(OnceDamage, [key](const auto& entry) { return entry.first == key; });
+    OnceDamage.remove(key);
 }
 
 void GameEntity::SetDamage(double damage, int damageType, int minusDefense) {
@@ -387,11 +386,7 @@ void GameEntity::SetDamage(double damage, int damageType, int minusDefense) {
         dodgeDamage();
     }
     const double d = GetDamage(damage, damageType, minusDefense);
-    // By index: a listener may remove itself or others.
-    for (std::size_t i = 0; i < OnceDamage.size(); ++i) {
-        const std::function<void(double)> listener = OnceDamage[i].second;
-        listener(d);
-    }
+    OnceDamage.tell(d);
     if (d < 0) {
         // A heal never lifts hit points past maxHp (nor lowers any already above it).
         _hp = std::min(_hp - d, std::max(maxHp, _hp));

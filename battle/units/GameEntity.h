@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/units/Attribute.h"
+#include "battle/units/DamageListeners.h"
 #include "battle/units/GuardedCall.h"
 #include "battle/units/UnitRef.h"
 #include "engine/math/Vector3.h"
@@ -12,8 +13,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace flow {
 class Level;
@@ -215,14 +214,13 @@ protected:
     Attribute<float> _speed = 0.0f;
     int _deadCounter = 0;
     int _hitStepCounter = 0;
-    std::vector<std::pair<int, std::function<void(double)>>> OnceDamage;
+    DamageListeners OnceDamage;
 
 private:
     static const std::array<std::array<int, 5>, 5> Relation;
 
     engine::Transform& anchor(const std::weak_ptr<engine::GameObject>& link);
 
-    int lastDamageKey = 0;
     bool missingAnimationLogged = false;
 };
 
