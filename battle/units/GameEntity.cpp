@@ -40,11 +40,7 @@ void GameEntity::awake() {
 }
 
 void GameEntity::start() {
-    // Bound to this unit's own (possibly overridden) operations.
-    addStateHandler(GameConst::EntityState_Idel, [this] { idleHandler(); });
-    addStateHandler(GameConst::EntityState_Walk, [this] { walkHandler(); });
-    addStateHandler(GameConst::EntityState_Attack, [this] { attackHandler(); });
-    addStateHandler(GameConst::EntityState_Hit, [this] { hitHandler(); });
+    _stateHandlersReady = true;
     Init();
     // A unit that removed itself in Init (a tower without a row) has no attack to time.
     if (!isDestory) {
@@ -68,8 +64,19 @@ void GameEntity::onDestroy() {
     isDestory = true;
 }
 
-void GameEntity::addStateHandler(int state, std::function<void()> handler) {
-    _stateHandlers.insert_or_assign(state, std::move(handler));
+bool GameEntity::hasStateHandler(int state) const {
+    if (!_stateHandlersReady) {
+        return false;
+    }
+    switch (state) {
+    case GameConst::EntityState_Idel:
+    case GameConst::EntityState_Walk:
+    case GameConst::EntityState_Attack:
+    case GameConst::EntityState_Hit:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void GameEntity::checkAttackTiming() {
@@ -81,15 +88,10 @@ void GameEntity::checkAttackTiming() {
 }
 
 bool GameEntity::ChangeState(int state) {
-    if (state == _currentState) {
-        return false;
-    }
-    const auto handler = _stateHandlers.find(state);
-    if (handler == _stateHandlers.end()) {
+    if (state == _currentState || !hasStateHandler(state)) {
         return false;
     }
     _currentState = state;
-    _currentStateHandler = &handler->second;
     return true;
 }
 
@@ -109,10 +111,22 @@ void GameEntity::OnFrameUpdate() {
             return;
         }
     }
-    if (_currentStateHandler) {
-        // The handler may change the state: that only points elsewhere in the map, which the
-        // running handler outlives.
-        (*_currentStateHandler)();
+    // A handler that changes the state leaves the new state's handler to the next step.
+    switch (_currentState) {
+    case GameConst::EntityState_Idel:
+        idleHandler();
+        break;
+    case GameConst::EntityState_Walk:
+        walkHandler();
+        break;
+    case GameConst::EntityState_Attack:
+        attackHandler();
+        break;
+    case GameConst::EntityState_Hit:
+        hitHandler();
+        break;
+    default:
+        break;
     }
     stepAnimation();
     engine::Transform& t = transform();

@@ -143,8 +143,6 @@ void ClipPlayer::advance(float seconds) {
     if (!running || current == nullptr || !(seconds > 0) || !(speed > 0)) {
         return;
     }
-    // Held for the advance: a callback that swaps the set must not free the clip being walked.
-    const std::shared_ptr<const ClipSet> keep = clips;
     move(seconds * speed, serial);
     // Posed as the advance leaves it, so what the owner's step reads of the object (a unit's hit
     // point on its body) is the same whatever the frames drawn in between.
@@ -193,6 +191,7 @@ bool ClipPlayer::fireEvents(float from, float to, bool toEnd, unsigned mine) {
             break;
         }
         if (onEvent) {
+            const std::shared_ptr<const ClipSet> keep = holdClips();
             onEvent(clip.name, event.name);
             if (serial != mine) {
                 return false;
@@ -204,6 +203,7 @@ bool ClipPlayer::fireEvents(float from, float to, bool toEnd, unsigned mine) {
 
 bool ClipPlayer::finishPass(unsigned mine) {
     if (onComplete) {
+        const std::shared_ptr<const ClipSet> keep = holdClips();
         onComplete(current->name);
         if (serial != mine) {
             return false;

@@ -87,6 +87,9 @@ private:
     // The pass is over: completion, then the queued clip, a wrap or the stop. False when the
     // advance should end.
     bool finishPass(unsigned serial);
+    // Held across a callback, and only then (a copy costs two atomic counts): one that swaps the
+    // set must not free the clip being walked.
+    std::shared_ptr<const ClipSet> holdClips() const { return clips; }
     const Clip* lookup(const std::string& name) const;
 
     // What every advance reads comes first and together, so a crowd's step loads one stretch

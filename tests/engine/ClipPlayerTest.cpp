@@ -100,6 +100,42 @@ TEST_F(ClipPlayerTest, CallbackThatSwitchesClipsEndsTheStep) {
     EXPECT_EQ(player->time(), 0.0f);
 }
 
+TEST_F(ClipPlayerTest, ACallbackThatSwapsTheSetKeepsTheClipItCameFromUntilItReturns) {
+    // The player holds the only handle on the set: a swap inside a callback would free the clip
+    // being walked, and the name the callback was given, unless the set is held across it.
+    struct Case {
+        const char* name;
+        bool onCompletion;
+    };
+    const Case cases[] = {{"an event", false}, {"the completion", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto own = std::make_shared<ClipSet>();
+        own->add(clip("attack", 1.0f, {{0.5f, "hit"}}));
+        const std::weak_ptr<const ClipSet> watched = own;
+        player->setClips(std::move(own));
+        bool heldAcross = false;
+        const auto swap = [&](const std::string& clipName) {
+            player->setClips(clips);
+            heldAcross = !watched.expired() && clipName == "attack";
+        };
+        player->onEvent = nullptr;
+        player->onComplete = nullptr;
+        if (c.onCompletion) {
+            player->onComplete = swap;
+        } else {
+            player->onEvent = [&](const std::string& clipName, const std::string&) {
+                swap(clipName);
+            };
+        }
+        player->play("attack", false);
+        player->advance(2.0f);
+        EXPECT_TRUE(heldAcross);
+        EXPECT_TRUE(watched.expired());
+        EXPECT_EQ(player->clipName(), "");
+    }
+}
+
 TEST_F(ClipPlayerTest, MissingClipIsLoggedOncePerSetAndIgnored) {
     tests::LogCapture capture;
     auto other = GameObject::create("monster2")->addComponent<ClipPlayer>();
