@@ -255,3 +255,255 @@ BENCHMARK(BM_WholeLevel)->Unit(benchmark::kMillisecond)->UseManualTime();
 } // namespace
 
 BENCHMARK_MAIN();
+
+// 500 effects of the common kinds in flight at once over map 1: homing shots, shells, fire lines
+// and light beams from six towers beside the road, marks on the monsters and the shaman's aura,
+// against 40 endless monsters walking the road. Each of the 500 places keeps one kind and fires
+// it again as soon as its last one ended, so the mix and the count hold from step to step.
+// BM_EffectsInFlightStep times the logic step alone, BM_EffectsInFlightFrame the whole headless
+// frame, with the flip-books, particles and flight pictures of every effect on rendered time.
+// Kept apart from the crowded battle above, so either can change without the other.
+
+#include "battle/effects/ArcShell.h"
+#include "battle/effects/BaseEffect.h"
+#include "battle/effects/EffectGuangShu.h"
+#include "battle/effects/EffectLauncher.h"
+#include "battle/effects/GrowingLine.h"
+#include "battle/effects/HomingShot.h"
+#include "library/pools/EffectPool.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kFlightMap = 1;
+constexpr int kFlightSeed = 1;
+constexpr std::size_t kInFlight = 500;
+constexpr int kFlightTargets = 40;
+constexpr int kFlightShooters = 6;
+constexpr int kFlightTowerId = 10012;
+constexpr int kFlightMonsterId = 1001;
+constexpr double kFlightEndlessHp = 1e12;
+// A monster every this many steps, so the first 40 spread along the road.
+constexpr int kFlightSendEvery = 15;
+
+// How a kind is filled: the shots, shells and lines fly from a tower at `enemy`, the marks and
+// the aura stand on their unit in `target`.
+enum class Filled { Homing, Shell, Line, Beam, OnUnit };
+
+struct FlightKind {
+    const char* path;
+    Filled filled;
+};
+
+const FlightKind kFlightKinds[] = {
+    {"arrow", Filled::Homing},
+    {"guangjian", Filled::Homing},
+    {"towerEffect/shuipao", Filled::Homing},
+    {"duyao", Filled::Homing},
+    {"paodan", Filled::Shell},
+    {"towerEffect/paodan1", Filled::Shell},
+    {"towerEffect/fireLine", Filled::Line},
+    {"jiguang", Filled::Beam},
+    {"jisha", Filled::OnUnit},
+    {"zixue", Filled::OnUnit},
+    {"towerEffect/jingjizhihuan", Filled::OnUnit},
+    {"samanSpeed", Filled::OnUnit},
+};
+
+class EffectsInFlight {
+public:
+    EffectsInFlight() : game(TALLOWFEN_PACKAGED_ASSETS) {
+        if (!game.started() || !(level = game.enterMap(kFlightMap, kFlightSeed))) {
+            return;
+        }
+        // A wave that never comes: the battle is neither won nor lost while the crowd flies.
+        tests::directWaves(*level, std::vector<int>{std::numeric_limits<int>::max()});
+        tests::setLife(*level, std::numeric_limits<int>::max() / 2);
+        placeShooters();
+        for (int s = 0; s < kFlightTargets * kFlightSendEvery; ++s) {
+            if (s % kFlightSendEvery == 0) {
+                send();
+            }
+            step();
+        }
+        places.resize(kInFlight);
+        relaunch();
+    }
+
+    bool ready() const { return level && !level->isFinish() && !shooters.empty() && effects() > 0; }
+
+    // One headless frame (its logic step included), then monsters that reached the castle are
+    // replaced and every place whose effect ended fires its kind again.
+    void step() {
+        game.frame();
+        hardenNewcomers();
+    }
+    void frameWithoutStep() {
+        flow::GameControl::isLoseFocus = true;
+        step();
+        flow::GameControl::isLoseFocus = false;
+    }
+    static void logicStep() { flow::GameControl::OnFrameUpdate(); }
+    void relaunch() {
+        while (static_cast<int>(level->GetEnemies().size()) < kFlightTargets) {
+            send();
+        }
+        targets.assign(level->GetEnemies().begin(), level->GetEnemies().end());
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (!places[i].alive()) {
+                places[i] = fire(kFlightKinds[i % std::size(kFlightKinds)], i);
+            }
+        }
+    }
+
+    std::size_t effects() const { return level->battle().effects().count(); }
+    std::size_t monsters() const { return level->GetEnemies().size(); }
+
+private:
+    // Towers beside the first road, not filed with the level: they fire nothing of their own.
+    void placeShooters() {
+        const auto& way = level->map().ways().front().wayPoints;
+        const auto& lane = way[way.size() / 2].points;
+        for (int i = 0; i < kFlightShooters; ++i) {
+            const auto& p = lane[static_cast<std::size_t>(i + 1) * (lane.size() - 1) / (kFlightShooters + 1)];
+            const auto tower = flow::GameControl::CreateTower("shooter", kFlightTowerId);
+            if (!tower) {
+                continue;
+            }
+            tower->id = kFlightTowerId;
+            tower->currentLevel = level;
+            tower->transform().setPosition({p.x, 0, p.y + (i % 2 == 0 ? 1.5f : -1.5f)});
+            shooters.push_back(tower);
+        }
+    }
+
+    void send() {
+        const ConfigProtobuf::MonsterConfig* row =
+            data::GameGlobalData::pbData()->getMonsters().find(kFlightMonsterId);
+        const auto e = flow::GameControl::CreatePrefab<battle::Enemy>("monster", row->prefabpath());
+        if (!e) {
+            return;
+        }
+        e->id = kFlightMonsterId;
+        e->currentLevel = level;
+        e->mgcY = static_cast<int>(level->GetEnemies().size() % 3);
+        const ConfigProtobuf::Point& p = level->map().graph().roots(0).point();
+        e->transform().setPosition({p.x(), 0, p.y()});
+        e->setWaypointPath(level->sharedGraph());
+        level->AddEnemy(e);
+        pending.push_back(e);
+    }
+    void hardenNewcomers() {
+        for (const auto& weak : pending) {
+            if (const auto e = weak.lock(); e && e->alive()) {
+                e->maxHp = kFlightEndlessHp;
+                e->setHp(kFlightEndlessHp);
+            }
+        }
+        pending.clear();
+    }
+
+    // The kind of place `i` fired at its monster from its tower, as the kind's creators fire it;
+    // the handle reads absent once the effect is over and its object pooled.
+    library::PooledRef<engine::GameObject> fire(const FlightKind& kind, std::size_t i) {
+        const std::shared_ptr<battle::Enemy> target = targets[i % targets.size()].lock();
+        const std::shared_ptr<battle::Tower> tower = shooters[i % shooters.size()];
+        if (!target || !target->alive()) {
+            return {};
+        }
+        const std::string path = std::string("assets/gamelogic/res/prefab/effect/") + kind.path + ".prefab";
+        const engine::Vector3 muzzle = tower->getAttackStartPos().position();
+        std::shared_ptr<battle::IEffect> effect;
+        std::shared_ptr<engine::GameObject> object;
+        const auto aimed = [&](auto made) {
+            if (made) {
+                made->path = path;
+                made->enemy = target;
+                made->self = tower;
+                made->damage = 1;
+                effect = made;
+                object = made->gameObjectPtr();
+            }
+        };
+        switch (kind.filled) {
+        case Filled::Homing:
+            aimed(battle::EffectLauncher::take<battle::HomingShot>(path, muzzle));
+            break;
+        case Filled::Shell:
+            aimed(battle::EffectLauncher::take<battle::ArcShell>(path, muzzle));
+            break;
+        case Filled::Line:
+            aimed(battle::EffectLauncher::take<battle::GrowingLine>(path, muzzle));
+            break;
+        case Filled::Beam:
+            aimed(battle::EffectLauncher::take<battle::EffectGuangShu>(path, muzzle));
+            break;
+        case Filled::OnUnit:
+            if (const auto made =
+                    battle::EffectLauncher::take<battle::BaseEffect>(path, target->transform().position())) {
+                made->path = path;
+                made->target = target;
+                made->self = tower;
+                effect = made;
+                object = made->gameObjectPtr();
+            }
+            break;
+        }
+        if (!effect) {
+            return {};
+        }
+        battle::EffectLauncher::launch(effect, level->battle());
+        return library::EffectPool::ref(object);
+    }
+
+    tests::HeadlessGame game;
+    std::shared_ptr<flow::Level> level;
+    std::vector<std::shared_ptr<battle::Tower>> shooters;
+    std::vector<std::weak_ptr<battle::Enemy>> targets;
+    std::vector<std::weak_ptr<battle::Enemy>> pending;
+    std::vector<library::PooledRef<engine::GameObject>> places;
+};
+
+template <class Iteration>
+void runInFlight(benchmark::State& state, Iteration iteration) {
+    spdlog::set_level(spdlog::level::warn);
+    EffectsInFlight crowd;
+    if (!crowd.ready()) {
+        state.SkipWithError("the effects could not be set up");
+        return;
+    }
+    std::size_t effects = 0;
+    for (auto _ : state) {
+        iteration(crowd);
+        effects += crowd.effects();
+    }
+    // In flight after a step, on average: the ones that ended in it are fired again after it.
+    state.counters["effects"] = static_cast<double>(effects) / static_cast<double>(state.iterations());
+    state.counters["monsters"] = static_cast<double>(crowd.monsters());
+}
+
+void BM_EffectsInFlightStep(benchmark::State& state) {
+    runInFlight(state, [&state](EffectsInFlight& crowd) {
+        const auto start = std::chrono::steady_clock::now();
+        EffectsInFlight::logicStep();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        crowd.frameWithoutStep();
+        crowd.relaunch();
+    });
+}
+
+void BM_EffectsInFlightFrame(benchmark::State& state) {
+    runInFlight(state, [&state](EffectsInFlight& crowd) {
+        crowd.step();
+        state.PauseTiming();
+        crowd.relaunch();
+        state.ResumeTiming();
+    });
+}
+
+BENCHMARK(BM_EffectsInFlightStep)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_EffectsInFlightFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace

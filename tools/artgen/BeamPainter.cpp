@@ -15,6 +15,7 @@ namespace {
 using engine::Color;
 
 const Color kBolt{0.75f, 0.85f, 1.0f};
+const Color kBoltBody{0.25f, 0.45f, 1.0f};
 
 // A jagged path from the top middle of a cell down to its bottom middle, uneven in its swings
 // and its spacing; `seed` varies it so neighbouring cells flicker.
@@ -62,16 +63,20 @@ Canvas BeamPainter::lightning() {
         const float t = static_cast<float>(index) / static_cast<float>(cells - 1);
         const float fade = index % 3 == 2 ? 0.55f : 1.0f - 0.6f * t * t;
         const std::vector<Point> path = boltPath(x0, y0, fw, fh, index);
+        // A glow, an electric-blue body that reads on pale ground, and a white-hot core.
         for (std::size_t i = 1; i < path.size(); ++i) {
-            c.fill(Shape::segment(path[i - 1], path[i], 5), Palette::withAlpha(kBolt, 0.35f * fade));
-            c.fill(Shape::segment(path[i - 1], path[i], 2), Palette::withAlpha(Palette::yang(), fade));
+            c.fill(Shape::segment(path[i - 1], path[i], 6), Palette::withAlpha(kBolt, 0.35f * fade));
+            c.fill(Shape::segment(path[i - 1], path[i], 3.2f), Palette::withAlpha(kBoltBody, 0.9f * fade));
+            c.fill(Shape::segment(path[i - 1], path[i], 1.5f), Palette::withAlpha(Palette::yang(), fade));
         }
         // A fork from the middle of the bolt.
         const Point fork = path[path.size() / 2];
         const Point end{fork.x + ((index % 2 == 0) ? 12.0f : -12.0f), fork.y + fh * 0.2f};
-        c.fill(Shape::segment(fork, end, 1.2f), Palette::withAlpha(Palette::yang(), 0.8f * fade));
+        c.fill(Shape::segment(fork, end, 2.0f), Palette::withAlpha(kBoltBody, 0.8f * fade));
+        c.fill(Shape::segment(fork, end, 0.9f), Palette::withAlpha(Palette::yang(), 0.8f * fade));
         const Point ground{x0 + fw / 2, y0 + fh - 6};
-        c.fill(Shape::ellipse(ground, fw * (0.2f + 0.25f * t), 5), Palette::withAlpha(kBolt, 0.6f * fade));
+        c.fill(Shape::ellipse(ground, fw * (0.2f + 0.25f * t), 5),
+               Palette::withAlpha(kBoltBody, 0.5f * fade));
         c.fill(Shape::ellipse(ground, fw * 0.1f, 2.5f), Palette::withAlpha(Palette::yang(), fade));
     }
     return c;

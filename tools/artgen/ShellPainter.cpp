@@ -3,6 +3,8 @@
 #include "tools/artgen/Palette.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace tools {
 namespace {
@@ -10,6 +12,7 @@ namespace {
 using engine::Color;
 
 const Color kIron = Palette::darken(Palette::stone(), 0.55f);
+constexpr float kPi = 3.14159265f;
 
 // A riveted iron ball with a band round it.
 Canvas stoneShell() {
@@ -34,13 +37,15 @@ Canvas seedShell() {
     return c;
 }
 
-// The scorpion tank's bolt: a violet plasma dart with a glow and a hot core.
+// The scorpion tank's bolt: a violet plasma ball with a glow and a hot core. Round, because the
+// shot keeps its rotation whichever way it flies.
 Canvas tankBolt() {
-    Canvas c(28, 12);
+    Canvas c(24, 24);
     const Color venom{0.7f, 0.3f, 0.95f};
-    c.fill(Shape::ellipse({15, 6}, 12.5f, 5.5f), Palette::withAlpha(venom, 0.35f));
-    c.fill(Shape::polygon({{27, 6}, {14, 2}, {3, 6}, {14, 10}}), venom);
-    c.fill(Shape::ellipse({18, 6}, 6, 2), Palette::lighten(venom, 0.7f));
+    c.fill(Shape::circle({12, 12}, 11.5f), Palette::withAlpha(venom, 0.35f));
+    c.fillShaded(Shape::circle({12, 12}, 7), venom, 1.2f);
+    c.fill(Shape::circle({12, 12}, 3.5f), Palette::lighten(venom, 0.7f));
+    c.fill(Shape::circle({9.5f, 9.5f}, 1.6f), Palette::withAlpha(Palette::yang(), 0.8f));
     return c;
 }
 
@@ -77,23 +82,47 @@ Canvas meteor() {
     return c;
 }
 
-// Explosion frame `t` (0 first, 1 last) in the 64-pixel cell at (x, y): a flash, a fireball
-// swelling into smoke and sparks flying out, fading towards the end.
+// A ragged star of `points` tips about `centre`, turned by `turn` radians.
+Shape star(Point centre, float outer, float inner, int points, float turn) {
+    std::vector<Point> corners;
+    for (int i = 0; i < points * 2; ++i) {
+        const float a = turn + static_cast<float>(i) * kPi / static_cast<float>(points);
+        const float r = i % 2 == 0 ? outer : inner;
+        corners.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
+    }
+    return Shape::polygon(std::move(corners));
+}
+
+// Explosion frame `t` (0 first, 1 last) in the 64-pixel cell at (x, y): a white-hot flash, a
+// ragged fireball with a dark rim that reads on light ground and dark alike, sparks flying out,
+// and smoke puffs that thicken as the fire dies and fade at the end.
 void explosionCell(Canvas& c, float x, float y, float t) {
     const Point centre{x + 32, y + 32};
-    const float fade = 1 - 0.8f * t * t;
-    const float r = 6 + 22 * std::sqrt(t);
+    const float fade = 1 - 0.85f * t * t;
+    const float grow = std::sqrt(t);
+    const float heat = 1 - t;
     const Color fire = Palette::element(4);
-    c.fill(Shape::circle(centre, r * 1.05f),
-           Palette::withAlpha(Palette::darken(Palette::stone(), 0.45f), 0.55f * fade));
-    c.fill(Shape::circle(centre, r * 0.8f), Palette::withAlpha(fire, fade * (1 - 0.5f * t)));
-    c.fill(Shape::circle(centre, r * 0.5f * (1 - t)),
-           Palette::withAlpha(Palette::lighten(Palette::gold(), 0.5f), fade));
+    const Color smoke = Palette::darken(Palette::stone(), 0.4f);
+    for (int i = 0; i < 7; ++i) {
+        const float a = static_cast<float>(i) * 2 * kPi / 7 + 0.4f;
+        const float d = 9 + 13 * grow;
+        c.fill(Shape::circle({centre.x + d * std::cos(a), centre.y + d * std::sin(a)}, 5 + 7 * grow),
+               Palette::withAlpha(smoke, (0.2f + 0.5f * t) * fade));
+    }
+    const float outer = (11 + 17 * grow) * (1 - 0.35f * t);
+    const Shape ball = star(centre, outer, outer * 0.66f, 9, t * 0.7f);
+    c.fill(ball.grown(1.5f), Palette::withAlpha(Palette::darken(fire, 0.55f), fade * (0.3f + 0.6f * heat)));
+    c.fill(ball, Palette::withAlpha(fire, fade * (0.3f + 0.7f * heat)));
+    c.fill(star(centre, outer * 0.68f, outer * 0.45f, 9, 0.35f + t * 0.7f),
+           Palette::withAlpha(Palette::gold(), heat * fade));
+    c.fill(Shape::circle(centre, outer * 0.32f * heat), Palette::withAlpha(Palette::yang(), heat));
     for (int i = 0; i < 8; ++i) {
-        const float a = static_cast<float>(i) * 0.785398f + 0.2f;
-        const float d = 8 + 22 * t;
-        const Point spark{centre.x + d * std::cos(a), centre.y + d * std::sin(a)};
-        c.fill(Shape::circle(spark, 2.2f * (1 - t) + 0.6f), Palette::withAlpha(Palette::gold(), fade));
+        const float a = static_cast<float>(i) * kPi / 4 + 0.2f;
+        const float from = 12 + 18 * t;
+        const float to = from + 6 * heat + 1.5f;
+        c.fill(Shape::segment({centre.x + from * std::cos(a), centre.y + from * std::sin(a)},
+                              {centre.x + to * std::cos(a), centre.y + to * std::sin(a)}, 0.6f + 1.2f * heat),
+               Palette::withAlpha(Palette::lighten(Palette::gold(), 0.3f), heat * fade));
     }
 }
 
