@@ -254,8 +254,6 @@ BENCHMARK(BM_WholeLevel)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
-
 // 500 effects of the common kinds in flight at once over map 1: homing shots, shells, fire lines
 // and light beams from six towers beside the road, marks on the monsters and the shaman's aura,
 // against 40 endless monsters walking the road. Each of the 500 places keeps one kind and fires
@@ -507,3 +505,5 @@ BENCHMARK(BM_EffectsInFlightStep)->Unit(benchmark::kMicrosecond)->UseManualTime(
 BENCHMARK(BM_EffectsInFlightFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+BENCHMARK_MAIN();
