@@ -1,3 +1,4 @@
+#include "battle/buffs/AcidTowerSkillABuff.h"
 #include "battle/buffs/ActiveSkillAddHPBuff.h"
 #include "battle/buffs/AddAttackSpeedBuff.h"
 #include "battle/buffs/AddAttackSpeedDebuff.h"
@@ -5,11 +6,26 @@
 #include "battle/buffs/AddHealthOverTimeBuff.h"
 #include "battle/buffs/AddManaOverTimeBuff.h"
 #include "battle/buffs/AddShieldBuff.h"
+#include "battle/buffs/BlackWaterTowerSkillABuff.h"
 #include "battle/buffs/CorrosionDebuff.h"
+#include "battle/buffs/DaDaoBiDingBuff.h"
+#include "battle/buffs/DaDaoBiJingBuff.h"
 #include "battle/buffs/FireDebuff.h"
+#include "battle/buffs/FlamesTowerSkillABuff.h"
+#include "battle/buffs/HeroAddHpAttackBuff.h"
 #include "battle/buffs/HeroAssaultBuff.h"
+#include "battle/buffs/IceTowerSkillABuff.h"
+#include "battle/buffs/JinPuppetBuff.h"
+#include "battle/buffs/LightningStrikeBuff.h"
 #include "battle/buffs/MakeBuff.h"
+#include "battle/buffs/ReflectionDamageSkillABuff.h"
+#include "battle/buffs/ReflectionDamageSkillBBuff.h"
+#include "battle/buffs/SamanAddSpeedBuff.h"
+#include "battle/buffs/ShaLuJianBuff.h"
 #include "battle/buffs/SubDefenseDebuff.h"
+#include "battle/buffs/ThornsTowerSkillABuff.h"
+#include "battle/buffs/ThornsTowerSkillBBuff.h"
+#include "battle/buffs/VineTowerSkillASpeedDebuf.h"
 #include "battle/buffs/XuanHuangTaBuff.h"
 #include "battle/effects/EffectLauncher.h"
 #include "battle/effects/EffectXuanHuangTa.h"
@@ -22,6 +38,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace battle {
@@ -154,6 +171,47 @@ TEST_F(BuffRegistrationTest, ThePagodaSlowsWithTheSlowKindForItsMinute) {
     step(1801);
     EXPECT_FALSE(monster->buffs->hasBuff(XuanHuangTaBuff::ID));
     EXPECT_FLOAT_EQ(monster->speed(), 0.3f);
+}
+
+// Every kind's visual is a template the game ships, so none shows nothing.
+TEST_F(BuffRegistrationTest, EveryKindsVisualIsAShippedTemplate) {
+    const std::string paths[] = {
+        AddHealthOverTimeBuff::kPath,
+        AddManaOverTimeBuff::kPath,
+        AddHealthOnceBuff::kPath,
+        AddAttackSpeedBuff::kPath,
+        AddShieldBuff::kPath,
+        AddAttackSpeedDebuff::kPath,
+        SubDefenseDebuff::kPath,
+        CorrosionDebuff::kPath,
+        HeroAddHpAttackBuff::kPath,
+        ReflectionDamageSkillABuff::kPath,
+        ReflectionDamageSkillBBuff::kPath,
+        JinPuppetBuff::kPath,
+        ThornsTowerSkillABuff::kPath,
+        ThornsTowerSkillABuff::kBloodLossPath,
+        ThornsTowerSkillBBuff::kPath,
+        VineTowerSkillASpeedDebuf::kPath,
+        IceTowerSkillABuff::kPath,
+        BlackWaterTowerSkillABuff::kPath,
+        FlamesTowerSkillABuff::kPath,
+        AcidTowerSkillABuff::kPath,
+        FireDebuff::kPath,
+        LightningStrikeBuff::kPath,
+        ActiveSkillAddHPBuff::kPath,
+        DaDaoBiDingBuff::kPath,
+        DaDaoBiJingBuff::kPath,
+        XuanHuangTaBuff::kPath,
+        ShaLuJianBuff::kPath,
+        SamanAddSpeedBuff::kPath,
+        HeroAssaultBuff::kPath,
+    };
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const auto shown = EffectLauncher::take<engine::Component>(path, {});
+        ASSERT_NE(shown, nullptr);
+        EffectLauncher::giveBack(path, shown->gameObjectPtr());
+    }
 }
 
 } // namespace
