@@ -1,6 +1,6 @@
 #include "battle/BattleTypes.h"
 
-#include "battle/buffs/CorrosionDebuff.h"
+#include "battle/buffs/BuffRegistration.h"
 #include "battle/effects/AreaEffectsRegistration.h"
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/BaseEffectGuangQiu.h"
@@ -179,16 +179,6 @@ void registerEffects() {
     ComponentRegistry::add<EffectGoldCoin>(
         "EffectGoldCoin",
         [](EffectGoldCoin& coin, const PropertyReader& p) { coin.speed = p.number("speed", coin.speed); });
-}
-
-// The buff table's kinds; each takes its own fields from the parameters (makeBuff sets the
-// counts and the units).
-void registerBuffs() {
-    data::GameConst::Buffs().add(CorrosionDebuff::ID, [](const data::BuffParams& params) {
-        auto buff = std::make_shared<CorrosionDebuff>();
-        buff->damage = params.amount;
-        return buff;
-    });
 }
 
 } // namespace

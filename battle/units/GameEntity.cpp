@@ -27,7 +27,12 @@ const std::array<std::array<int, 5>, 5> GameEntity::Relation{{
     {-1, -2, 2, 1, 0},
 }};
 
-GameEntity::GameEntity() = default;
+GameEntity::GameEntity() {
+    // No buff takes a bound below 0 (a negative roll would heal) nor makes a unit walk backwards.
+    minAttack.keepAtLeast(0.0);
+    maxAttack.keepAtLeast(0.0);
+    _speed.keepAtLeast(0.0f);
+}
 
 GameEntity::~GameEntity() = default;
 
@@ -369,6 +374,12 @@ void GameEntity::setSpeed(float value) {
 
 Attribute<float>::Token GameEntity::addSpeedChange(float delta) {
     const auto token = _speed.add(delta);
+    updateSpeed();
+    return token;
+}
+
+Attribute<float>::Token GameEntity::addSpeedFactor(float factor) {
+    const auto token = _speed.addFactor(factor);
     updateSpeed();
     return token;
 }

@@ -125,6 +125,9 @@ public:
     void setSpeed(float value);
     // A buff's change of speed, told to updateSpeed; removeSpeedChange takes out exactly it.
     Attribute<float>::Token addSpeedChange(float delta);
+    // A buff's factor over the speed (a slow or a stop), told to updateSpeed; removeSpeedChange
+    // takes out exactly it.
+    Attribute<float>::Token addSpeedFactor(float factor);
     void removeSpeedChange(Attribute<float>::Token token);
     const Attribute<float>& speedAttribute() const { return _speed; }
 
