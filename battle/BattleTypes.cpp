@@ -14,6 +14,7 @@
 #include "battle/effects/ShellRegistration.h"
 #include "battle/heroes/Hero.h"
 #include "battle/monsters/Enemy.h"
+#include "battle/skills/SkillKindsRegistration.h"
 #include "battle/soldiers/Soldier.h"
 #include "battle/towers/Tower.h"
 #include "battle/towers/TowerHolder.h"
@@ -224,6 +225,7 @@ void registerBattleTypes() {
     registerShellEffects();
     registerHomingEffects();
     registerBuffs();
+    registerSkillKinds();
 }
 
 } // namespace battle
