@@ -2,10 +2,15 @@
 
 #include "battle/skills/AcidTowerSkillA.h"
 #include "battle/skills/BlackWaterTowerSkillA.h"
+#include "battle/skills/FeiJinTowerSkillA.h"
+#include "battle/skills/FeiJinTowerSkillB.h"
 #include "battle/skills/FlamesTowerSkillA.h"
 #include "battle/skills/HeroWuXingSkill.h"
 #include "battle/skills/IceTowerSkillA.h"
+#include "battle/skills/IcemanTowerSkillA.h"
+#include "battle/skills/JinPuppetSkillA.h"
 #include "battle/skills/JinPuppetSkillB.h"
+#include "battle/skills/MissileTowerSkillA.h"
 #include "battle/skills/MusketeerTowerSkillA.h"
 #include "battle/skills/MusketeerTowerSkillB.h"
 #include "battle/skills/ReflectionDamageSkillA.h"
@@ -14,6 +19,7 @@
 #include "battle/skills/ThornsTowerSkillA.h"
 #include "battle/skills/ThornsTowerSkillB.h"
 #include "battle/skills/VineTowerSkillA.h"
+#include "battle/skills/VineTowerSkillB.h"
 
 #include <memory>
 
@@ -35,17 +41,23 @@ void registerSkillKinds() {
         add<HeroWuXingSkill>(id);
     }
     add<JinPuppetSkillB>(1013);
+    add<FeiJinTowerSkillA>(1014);
+    add<FeiJinTowerSkillB>(1015);
     add<ReflectionDamageSkillA>(1016);
     add<ReflectionDamageSkillB>(1017);
+    add<JinPuppetSkillA>(1018);
     add<ThornsTowerSkillA>(1019);
     add<ThornsTowerSkillB>(1020);
     add<VineTowerSkillA>(1021);
+    add<VineTowerSkillB>(1022);
     add<MusketeerTowerSkillA>(1023);
     add<MusketeerTowerSkillB>(1024);
     add<IceTowerSkillA>(1025);
     add<BlackWaterTowerSkillA>(1026);
+    add<IcemanTowerSkillA>(1027);
     add<FlamesTowerSkillA>(1029);
     add<AcidTowerSkillA>(1030);
+    add<MissileTowerSkillA>(1031);
 }
 
 } // namespace battle

@@ -1,6 +1,7 @@
 #include "battle/skills/SkillStrike.h"
 
 #include "battle/effects/BaseEffect.h"
+#include "battle/effects/EffectFeiJian.h"
 #include "battle/effects/EffectLauncher.h"
 #include "battle/effects/EffectThornsSkillA.h"
 #include "battle/skills/Skill.h"
@@ -35,6 +36,21 @@ void SkillStrike::throwThorns(Skill& skill, const std::vector<UnitRef<GameEntity
             throwThorn(skill, start, unit);
         }
     }
+}
+
+void SkillStrike::flySword(Skill& skill, engine::Vector3 from, const std::shared_ptr<GameEntity>& target,
+                           int delayFrame) {
+    const auto sword = EffectLauncher::take<EffectFeiJian>(kSwordPath, from);
+    if (!sword) {
+        return;
+    }
+    sword->transform().setRotation(engine::Quaternion::AngleAxis(90, engine::Vector3::right()));
+    sword->path = kSwordPath;
+    sword->delayFrame = delayFrame;
+    sword->self = owner(skill);
+    sword->target = target;
+    sword->attackCallBack = skill.callback(&Skill::SingleAttack);
+    EffectLauncher::launch(sword, skill.battle());
 }
 
 void SkillStrike::markUnit(const Skill& skill, const std::string& path, int totalFrame,

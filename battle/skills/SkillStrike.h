@@ -19,6 +19,8 @@ class SkillStrike final {
 public:
     static inline const std::string kThornPath =
         "assets/gamelogic/res/prefab/effect/towerEffect/thorns.prefab";
+    static inline const std::string kSwordPath =
+        "assets/gamelogic/res/prefab/effect/towerEffect/feijian.prefab";
 
     SkillStrike() = delete;
 
@@ -32,6 +34,10 @@ public:
     static void throwThorn(Skill& skill, engine::Vector3 from, const std::shared_ptr<GameEntity>& target);
     // A thorn from the owner's attack start point at each unit of `at` that still exists.
     static void throwThorns(Skill& skill, const std::vector<UnitRef<GameEntity>>& at);
+    // A flying sword from `from` at `target` after `delayFrame` steps, turned so its back points
+    // up, handing the target to `skill`'s SingleAttack on its strike.
+    static void flySword(Skill& skill, engine::Vector3 from, const std::shared_ptr<GameEntity>& target,
+                         int delayFrame);
     // A mark of the template at `path` (a UnitMark kind) standing at `on` for `totalFrame` steps,
     // with no callback.
     static void markUnit(const Skill& skill, const std::string& path, int totalFrame,

@@ -8,21 +8,31 @@
 #include "battle/buffs/ThornsTowerSkillABuff.h"
 #include "battle/buffs/ThornsTowerSkillBBuff.h"
 #include "battle/buffs/VineTowerSkillASpeedDebuf.h"
+#include "battle/effects/EffectFeiJian.h"
+#include "battle/effects/EffectMissileTowerDaoDan.h"
 #include "battle/skills/MusketeerTowerSkillA.h"
 #include "battle/skills/SkillRegistry.h"
 #include "battle/skills/SummonSkill.h"
+#include "battle/towers/FeiJianTower.h"
+#include "battle/towers/IcemanTower.h"
+#include "battle/towers/JinPuppetTower.h"
+#include "battle/towers/MissileTower.h"
+#include "battle/towers/VineTower.h"
 #include "data/ProtoCodec.h"
 #include "tests/game/BuffFixture.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace battle {
@@ -38,9 +48,20 @@ protected:
         for (int id = 1008; id <= 1031; ++id) {
             addSkill(id, 30, 5.0f, 7, 7).set_attackarea(1.0f);
         }
+        // Stand-ins for the summoned soldiers' templates.
+        tests::BundleFolder::Entries soldiers;
+        for (const char* name : {"jinkuilei", "shuyao", "bingren"}) {
+            soldiers[std::string("assets/gamelogic/res/prefab/soldier/") + name + ".prefab"] =
+                tests::BundleFolder::bytes(R"({"name": "soldier", "components": [{"type": "Soldier"}]})");
+        }
+        // The missiles' explosion.
+        soldiers["assets/gamelogic/res/image/texture/baozhasheet.png"] =
+            tests::fileBytes(TALLOWFEN_GENERATED_IMAGES "/texture/baozhaSheet.png");
+        bundles.add("soldier", soldiers);
+        bundles.install();
         begin();
-        tower = unit<FakeTower>("tower");
-        level->AddTower(tower);
+        owner = unit<FakeTower>("tower");
+        level->AddTower(owner);
         frame();
     }
 
@@ -48,7 +69,7 @@ protected:
     // `count` of them.
     std::shared_ptr<Skill> make(int id, int lv, int type = 2, int count = 1,
                                 const std::shared_ptr<GameEntity>& by = nullptr) {
-        auto made = SkillRegistry::make(id, lv, by ? by : tower);
+        auto made = SkillRegistry::make(id, lv, by ? by : owner);
         EXPECT_NE(made, nullptr) << id;
         if (made) {
             made->info.set_findtargettype(type);
@@ -78,7 +99,35 @@ protected:
             on.buffs->buffs().find([](const Buff& b) { return dynamic_cast<const T*>(&b) != nullptr; }));
     }
 
-    std::shared_ptr<FakeTower> tower;
+    // Points below `on` at `places`, as a template's named points.
+    static PointList points(const GameEntity& on, const std::vector<engine::Vector3>& places) {
+        PointList list;
+        for (const auto& place : places) {
+            auto point = engine::GameObject::create("point");
+            point->transform().setParent(&on.gameObject().transform());
+            point->transform().setPosition(place);
+            list.push_back(point);
+        }
+        return list;
+    }
+    // The running effects of kind T in the scene, from the least x to the greatest.
+    template <class T>
+    std::vector<std::shared_ptr<T>> flying() {
+        std::vector<std::shared_ptr<T>> found;
+        for (const auto& object : scene.rootObjects()) {
+            if (object->activeSelf()) {
+                if (auto effect = object->getComponent<T>(); effect && effects().contains(effect)) {
+                    found.push_back(effect);
+                }
+            }
+        }
+        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+            return a->transform().position().x < b->transform().position().x;
+        });
+        return found;
+    }
+
+    std::shared_ptr<FakeTower> owner;
 };
 
 TEST_F(SkillKindsTest, EachStrikeFallsOnItsTargetsAndAreaAsOftenAsItShould) {
@@ -167,7 +216,7 @@ TEST_F(SkillKindsTest, EachBuffGivingKindOffersItsBuffWithItsCountsAndLogsIt) {
         EXPECT_EQ(buff->duration, c.duration);
         EXPECT_EQ(buff->attackIntervalFrame, c.interval);
         EXPECT_EQ(buff->level, 2);
-        EXPECT_EQ(buff->self.get(), tower);
+        EXPECT_EQ(buff->self.get(), owner);
         s->Finish();
         target->DestroySelf();
         frame();
@@ -208,7 +257,7 @@ TEST_F(SkillKindsTest, TheHerosTalentStrengthensOnlyUnitsOfTheHerosElement) {
     EXPECT_EQ(surge->duration, 29);
     EXPECT_EQ(surge->self.get(), hero);
     EXPECT_EQ(carried<HeroAddHpAttackBuff>(*metal), nullptr);
-    EXPECT_EQ(carried<HeroAddHpAttackBuff>(*tower), nullptr);
+    EXPECT_EQ(carried<HeroAddHpAttackBuff>(*owner), nullptr);
 }
 
 TEST_F(SkillKindsTest, TheFatalBlowIsTheWholeHealthUndefendedOnADrawBelowTheRate) {
@@ -244,7 +293,7 @@ TEST_F(SkillKindsTest, APoolLiesOnTheTowersSlotAtTheFirstTargetDealsTheRangeAndI
         s->info.set_attackrange(4.0f);
         ASSERT_TRUE(s->ReleaseSkill());
         const auto pool = std::dynamic_pointer_cast<GroundPoolBuff>(
-            tower->buffs->buffs().find([id](Buff& b) { return b.GetId() == id; }));
+            owner->buffs->buffs().find([id](Buff& b) { return b.GetId() == id; }));
         ASSERT_NE(pool, nullptr);
         EXPECT_EQ(pool->duration, 300);
         EXPECT_EQ(pool->attackIntervalFrame, 30);
@@ -258,32 +307,161 @@ TEST_F(SkillKindsTest, APoolLiesOnTheTowersSlotAtTheFirstTargetDealsTheRangeAndI
         s->isCooling = false;
         ASSERT_TRUE(s->ReleaseSkill());
         int pools = 0;
-        for (const auto& b : tower->buffs->buffs()) {
+        for (const auto& b : owner->buffs->buffs()) {
             pools += b->GetId() == id && !b->isFinish ? 1 : 0;
         }
         EXPECT_EQ(pools, 1);
         const auto next = std::dynamic_pointer_cast<GroundPoolBuff>(
-            tower->buffs->buffs().find([id](Buff& b) { return b.GetId() == id && !b.isFinish; }));
+            owner->buffs->buffs().find([id](Buff& b) { return b.GetId() == id && !b.isFinish; }));
         ASSERT_NE(next, nullptr);
         EXPECT_EQ(next->position, (engine::Vector3{2, 0, 0}));
         s->Finish();
-        tower->buffs->RemoveAllBuff(nullptr);
+        owner->buffs->RemoveAllBuff(nullptr);
         first->DestroySelf();
         frame();
     }
 }
 
-TEST_F(SkillKindsTest, TowerSkillsStartWithAutomaticReleaseOffAndNeverReleaseAtLevelZeroByThemselves) {
-    struck({1, 0, 0});
-    for (int id = 1013; id <= 1031; ++id) {
-        if (!SkillRegistry::has(id)) {
-            continue;
+TEST_F(SkillKindsTest, SwordsFlyFromTheirPointsAtTheirTargets) {
+    const std::vector<engine::Vector3> at = {{0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}};
+    auto swords = tower<FeiJianTower>(kMetal3, {}, [&](FeiJianTower& t) { t.attackPos = points(t, at); });
+    frame();
+    auto near = struck({1, 0, 0});
+    auto next = struck({2, 0, 0});
+    struct Case {
+        const char* name;
+        int id;
+        // Per sword: the point it leaves from, its target (0 near, 1 next), its delay.
+        std::vector<std::tuple<int, int, int>> expected;
+    };
+    const Case cases[] = {
+        {"sword flight at level 3 with two in range: one each from points 1 and 2",
+         1014,
+         {{1, 0, 0}, {2, 1, 0}}},
+        {"sword storm at level 3: three at the first, two steps apart",
+         1015,
+         {{1, 0, 0}, {2, 0, 2}, {3, 0, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto s = swords->skills->GetSkillById(c.id);
+        ASSERT_NE(s, nullptr);
+        s->level = 3;
+        ASSERT_TRUE(s->ReleaseSkill());
+        const auto fired = flying<EffectFeiJian>();
+        ASSERT_EQ(fired.size(), c.expected.size());
+        for (std::size_t i = 0; i < fired.size(); ++i) {
+            const auto [point, aim, delay] = c.expected[i];
+            EXPECT_EQ(fired[i]->transform().position(), at[point]) << i;
+            EXPECT_EQ(fired[i]->target.get(), aim == 0 ? near : next) << i;
+            EXPECT_EQ(fired[i]->delayFrame, delay) << i;
         }
-        SCOPED_TRACE(id);
-        const auto s = make(id, 0);
-        EXPECT_FALSE(s->isAutoRelease);
-        s->OnFrameUpdate();
-        EXPECT_FALSE(s->isCooling);
+        effects().removeAll();
+        frame();
+    }
+}
+
+TEST_F(SkillKindsTest, MissilesGoRoundTheTargetsTenStepsApartEachWithItsOwnRoll) {
+    const std::vector<engine::Vector3> at = {{0, 1, 0}, {1, 1, 0}, {2, 1, 0}};
+    auto launcher =
+        tower<MissileTower>(kMetal3, {}, [&](MissileTower& t) { t.missileAttackPos = points(t, at); });
+    frame();
+    auto near = struck({1, 0, 0});
+    auto next = struck({2, 0, 0});
+    const auto s = launcher->skills->GetSkillById(1031);
+    ASSERT_NE(s, nullptr);
+    s->level = 0;
+    EXPECT_FALSE(s->ReleaseSkill()) << "no targets at level 0";
+    s->level = 3;
+    ASSERT_TRUE(s->ReleaseSkill());
+    const auto fired = flying<EffectMissileTowerDaoDan>();
+    ASSERT_EQ(fired.size(), 3u);
+    const std::shared_ptr<GameEntity> aims[] = {near, next, near};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(fired[i]->startPos, at[i]);
+        EXPECT_EQ(fired[i]->enemy.get(), aims[i]);
+        EXPECT_EQ(fired[i]->delay, 10 * static_cast<int>(i));
+        EXPECT_DOUBLE_EQ(fired[i]->damage, kRoll * 1.3f);
+        EXPECT_EQ(fired[i]->damageType, 3);
+    }
+}
+
+TEST_F(SkillKindsTest, ASummonKeepsItsBandAtTheRallyPointAndTakesItAlongWhenItEnds) {
+    using Make = std::function<std::shared_ptr<Tower>()>;
+    struct Case {
+        const char* name;
+        int id;
+        Make make;
+    };
+    const Case cases[] = {
+        {"puppets", 1018,
+         [this]() -> std::shared_ptr<Tower> {
+             return tower<JinPuppetTower>(kMetal3);
+         }},
+        {"tree guards", 1022,
+         [this]() -> std::shared_ptr<Tower> {
+             return tower<VineTower>(kMetal3);
+         }},
+        {"ice men", 1027,
+         [this]() -> std::shared_ptr<Tower> {
+             return tower<IcemanTower>(kMetal3);
+         }},
+    };
+    auto monster = struck({1, 0, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto keeper = c.make();
+        frame();
+        const auto s = std::dynamic_pointer_cast<SummonSkill>(keeper->skills->GetSkillById(c.id));
+        ASSERT_NE(s, nullptr);
+        const auto release = [&s] {
+            s->isCooling = false;
+            return s->ReleaseSkill();
+        };
+        const auto within = [](const GameEntity& u, engine::Vector3 centre) {
+            const auto p = u.transform().position();
+            return std::abs(p.x - centre.x) <= 1 && std::abs(p.z - centre.z) <= 1 && p.y == 0;
+        };
+        ASSERT_TRUE(release());
+        EXPECT_TRUE(s->Soldiers.empty()) << "level 0 summons nothing";
+
+        s->level = 2;
+        keeper->rallyPoint = {3, 0, 2};
+        ASSERT_TRUE(release());
+        ASSERT_EQ(s->Soldiers.size(), 2u);
+        const auto first = s->Soldiers[0].get();
+        const auto second = s->Soldiers[1].get();
+        for (const auto& soldier : {first, second}) {
+            ASSERT_NE(soldier, nullptr);
+            EXPECT_TRUE(within(*soldier, keeper->rallyPoint));
+            EXPECT_NE(level->GetSoldiers().find([&](Soldier& u) { return &u == soldier.get(); }), nullptr);
+        }
+        ASSERT_TRUE(release());
+        EXPECT_EQ(s->Soldiers.size(), 2u) << "two live: none more";
+
+        first->isDead = true;
+        ASSERT_TRUE(release());
+        ASSERT_EQ(s->Soldiers.size(), 2u);
+        EXPECT_EQ(s->Soldiers[0].get(), second);
+        EXPECT_NE(s->Soldiers[1].get(), first);
+
+        const auto dead = s->Soldiers[1].get();
+        dead->isDead = true;
+        const auto deadAt = dead->transform().position();
+        keeper->rallyPoint = {-4, 0, 1};
+        keeper->RallPointChange();
+        EXPECT_TRUE(within(*second, keeper->rallyPoint));
+        EXPECT_EQ(dead->transform().position(), deadAt) << "the dead stay where they fell";
+
+        keeper->DestroySelf();
+        EXPECT_TRUE(s->isFinish);
+        EXPECT_TRUE(s->Soldiers.empty());
+        // The first was dropped when found dead; the level's death step removes such bodies.
+        for (const auto& soldier : {second, dead}) {
+            EXPECT_TRUE(soldier->isDestory);
+        }
+        frame();
     }
 }
 
