@@ -13,8 +13,8 @@
 
 namespace battle {
 
-// The deliveries the skill kinds share: a buff offered on a hit, a thorn that strikes on
-// arrival, and a timed mark over a unit.
+// The deliveries the skill kinds share: a buff offered on a hit, a thorn or a flying sword that
+// strikes on arrival, and a timed mark over a unit.
 class SkillStrike final {
 public:
     static inline const std::string kThornPath =
