@@ -60,7 +60,7 @@ Played play(std::uint32_t seed, float frameSeconds) {
         played.kinds.push_back(typeid(*t).name());
     }
     int started = 0;
-    std::int64_t last = -1;
+    std::int64_t last = level->battle().step();
     while (!level->isFinish() && level->battle().step() < kSteps) {
         game.frame(frameSeconds);
         if (level->waves().currentWaveNum() > started) {
