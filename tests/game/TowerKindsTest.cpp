@@ -34,6 +34,7 @@
 #include "battle/towers/VineTower.h"
 #include "battle/towers/WhiteTower.h"
 #include "battle/towers/WizardTower.h"
+#include "battle/units/UnitAnimation.h"
 #include "data/BuffType.h"
 #include "engine/audio/AudioDevice.h"
 #include "library/sound/AudioManager.h"
@@ -715,6 +716,41 @@ TEST_F(TowerKindsTest, AttackPointsOutsideTheirListsFallBackToTheAttackStartLogg
     }
     EXPECT_EQ(log.count("AttackPos[1]"), 1u) << "one line per template";
     EXPECT_EQ(log.count("attackPos[2]"), 1u);
+}
+
+TEST_F(TowerKindsTest, TheTowerAdaptersPlayTheirFlipBookOnAnAttackOnly) {
+    struct Case {
+        const char* name;
+        std::string json;
+        bool plays;
+    };
+    const std::string book = R"("children": [{"name": "book", "components": [{"type": "MeshFilter"},
+        {"type": "MeshAnimation", "isAutoStart": false, "meshes": [{"plane": [1, 1]}, {"plane": [1, 1]}]}]}])";
+    const Case cases[] = {
+        {"a tower adapter with its attack flip-book",
+         R"({"name": "a", "components": [{"type": "TowerUnitAnimation", "attackMA": "book"}], )" + book + "}",
+         true},
+        {"a tower adapter without one",
+         R"({"name": "b", "components": [{"type": "TowerUnitAnimation"}], )" + book + "}", false},
+        {"a beam adapter",
+         R"({"name": "c", "components": [{"type": "BeamTowerAnimation", "ma": "book"}], )" + book + "}",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto object = engine::ObjectTemplate::parse(c.json, c.name)->instantiate(nullptr);
+        ASSERT_NE(object, nullptr);
+        const auto adapter = object->getComponent<UnitAnimation>();
+        const auto flipBook = object->getComponentInChildren<flow::MeshAnimation>();
+        ASSERT_NE(adapter, nullptr);
+        ASSERT_NE(flipBook, nullptr);
+        adapter->playIdle();
+        adapter->playRun();
+        adapter->playDead();
+        EXPECT_FALSE(flipBook->isPlaying());
+        adapter->playAttack();
+        EXPECT_EQ(flipBook->isPlaying(), c.plays);
+    }
 }
 
 } // namespace
