@@ -11,6 +11,7 @@
 #include "battle/effects/Movement.h"
 #include "battle/heroes/Hero.h"
 #include "battle/monsters/Enemy.h"
+#include "battle/soldiers/BarracksRegistration.h"
 #include "battle/soldiers/Soldier.h"
 #include "battle/towers/Tower.h"
 #include "battle/towers/TowerHolder.h"
@@ -228,6 +229,7 @@ void registerBattleTypes() {
     registerEffects();
     registerHomingEffects();
     registerBuffs();
+    registerBarracksTypes();
 }
 
 } // namespace battle

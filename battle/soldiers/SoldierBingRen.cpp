@@ -1,0 +1,27 @@
+#include "battle/soldiers/SoldierBingRen.h"
+
+#include "battle/soldiers/SoldierEffects.h"
+
+namespace battle {
+namespace {
+
+constexpr SoldierStats kStats{1001, 100, 10, 30, 20, 2, 30, 3.0f, 4.0f, 0, 0, 0.025f, 3, 1, false};
+
+} // namespace
+
+void SoldierBingRen::updateAttr() {
+    applyStats(kStats);
+}
+
+void SoldierBingRen::createAttackEffect(double damage, int damageType,
+                                        const std::shared_ptr<GameEntity>& self,
+                                        const std::shared_ptr<GameEntity>& opponent) {
+    Soldier::createAttackEffect(damage, damageType, self, opponent);
+    if (!isLive(opponent)) {
+        return;
+    }
+    SoldierEffects::fire(
+        {kIciclePath, opponent->transform().position(), self, opponent, damage, damageType, nullptr});
+}
+
+} // namespace battle
