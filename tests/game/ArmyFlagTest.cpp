@@ -162,14 +162,32 @@ TEST_F(ArmyFlagTest, TheFlagKeepsItsDistanceToTheFingerAndWaitsOutARayThatMisses
     EXPECT_EQ(flag->transform().position(), held);
 }
 
-TEST_F(ArmyFlagTest, SellingTheTowerWhileItsFlagIsShownTakesTheFlag) {
-    tower->paidGold = 80;
-    const auto flag = showFlag();
-    ASSERT_TRUE(TowerTrade::sell(tower));
-    EXPECT_FALSE(flag->alive());
-    EXPECT_FALSE(tower->armyFlag.lock());
-    step(2);
-    EXPECT_TRUE(level->GetSoldiers().empty());
+TEST_F(ArmyFlagTest, SellingOrUpgradingTheTowerWhileItsFlagIsShownTakesTheFlag) {
+    struct Case {
+        const char* name;
+        bool upgrade;
+    };
+    for (const Case c : {Case{"upgraded", true}, Case{"sold", false}}) {
+        SCOPED_TRACE(c.name);
+        tower->paidGold = 80;
+        const auto flag = showFlag();
+        const auto squad = livingSquad(*tower);
+        if (c.upgrade) {
+            tests::setGold(*level, 1000);
+            const auto next =
+                TowerTrade::buy(level, data::GameGlobalData::pbData()->GetTowerConfig(kBarracks2), tower);
+            ASSERT_TRUE(next);
+            tower = std::dynamic_pointer_cast<TuTower>(next);
+        } else {
+            ASSERT_TRUE(TowerTrade::sell(tower));
+        }
+        EXPECT_FALSE(flag->alive());
+        for (const auto& s : squad) {
+            EXPECT_TRUE(s->isDestory);
+        }
+        step(3);
+    }
+    EXPECT_TRUE(level->GetSoldiers().empty()) << "the sold tower sends nobody";
 }
 
 TEST_F(ArmyFlagTest, AFlagWhoseTowerWentIsGoneAtTheEndOfItsDrag) {

@@ -18,12 +18,15 @@ namespace battle {
 
 // A battle on a straight road from (-4, 0) to (4, 0) over the game's own tower, soldier, flag,
 // monster and effect templates, with the barracks rows: 10051 (a squad every 30 steps, range
-// 2.5), 10052 and 10053. Its only wave never comes. Logic steps are counted in `steps`.
+// 2.5), 10052 and the three halls 10053 to 10055. Its only wave never comes. Logic steps are counted in
+// `steps`.
 class BarracksFixture : public BattleMapFixture {
 protected:
     static constexpr int kBarracks = 10051;
     static constexpr int kBarracks2 = 10052;
     static constexpr int kBarbarian = 10053;
+    static constexpr int kPaladin = 10054;
+    static constexpr int kMage = 10055;
     static constexpr int kSendSteps = 30;
 
     void SetUp() override {
@@ -44,6 +47,8 @@ protected:
         addBarracksRow(kBarracks, 1, 1.0f, 2.5f, 80);
         addBarracksRow(kBarracks2, 2, 0.9f, 2.6f, 120);
         addBarracksRow(kBarbarian, 3, 0.8f, 2.8f, 170);
+        addBarracksRow(kPaladin, 3, 0.8f, 2.8f, 180);
+        addBarracksRow(kMage, 3, 0.8f, 2.8f, 180);
         straightRoad(testMap(), -4, 4);
         testMap().mutable_waves()->add_data()->set_delay(std::numeric_limits<int>::max());
     }

@@ -1,14 +1,23 @@
 #include "battle/soldiers/Soldier.h"
 
+#include "battle/soldiers/SoldierBingRen.h"
+#include "battle/soldiers/SoldierGuard.h"
+#include "battle/soldiers/SoldierJinPuppet.h"
 #include "battle/soldiers/SoldierMoFaShi.h"
+#include "battle/soldiers/SoldierShengJianShi.h"
+#include "battle/soldiers/SoldierShuShi.h"
+#include "battle/soldiers/SoldierShuYao.h"
+#include "battle/soldiers/SoldierYeManRen.h"
 #include "battle/soldiers/SoldierZhanShi.h"
 #include "battle/units/EntityInfoData.h"
 #include "battle/units/HpMpBar.h"
+#include "battle/units/SoldierAnimation.h"
 #include "data/BuffType.h"
 #include "data/GameConst.h"
 #include "data/GameGlobalData.h"
 #include "data/GameLogicEventConst.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/physics/BoxCollider.h"
 #include "tests/game/BarracksFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +25,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <typeinfo>
 #include <vector>
 
 namespace battle {
@@ -45,6 +55,65 @@ protected:
         return unit.gameObject().getComponentInChildren<engine::ClipPlayer>()->clipName();
     }
 };
+
+TEST_F(SoldierTest, EveryTemplateMakesItsKindWithItsNumbers) {
+    buildMap();
+    struct Case {
+        const char* file;
+        const std::type_info* kind;
+        int id;
+        double hp;
+        int interval;
+        float reach;
+        int element;
+        bool findFly;
+    };
+    const Case cases[] = {
+        {"bingren.prefab", &typeid(SoldierBingRen), 1001, 100, 30, 3, 3, false},
+        {"jinkuilei.prefab", &typeid(SoldierJinPuppet), 1002, 200, 24, 0.25f, 1, false},
+        {"shuyao.prefab", &typeid(SoldierShuYao), 1003, 100, 30, 1.5f, 2, false},
+        {"zhanshi.prefab", &typeid(SoldierZhanShi), 1004, 80, 30, 0.25f, 5, false},
+        {"yemanren.prefab", &typeid(SoldierYeManRen), 1005, 150, 30, 0.25f, 5, false},
+        {"shengjianshi.prefab", &typeid(SoldierShengJianShi), 1006, 200, 30, 0.25f, 5, false},
+        {"mofashi.prefab", &typeid(SoldierMoFaShi), 1007, 120, 45, 2, 5, true},
+        {"shushi.prefab", &typeid(SoldierShuShi), 1008, 120, 45, 2, 5, true},
+        {"shouwei.prefab", &typeid(SoldierGuard), 1009, 100, 30, 0.25f, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto s = soldier(c.file, {0, 0, 0});
+        ASSERT_TRUE(s);
+        const Soldier& made = *s;
+        EXPECT_EQ(typeid(made), *c.kind);
+        EXPECT_EQ(s->id, c.id);
+        EXPECT_EQ(s->hp(), c.hp);
+        EXPECT_EQ(static_cast<int>(s->attackInterval), c.interval);
+        EXPECT_FLOAT_EQ(s->attackRange, c.reach);
+        EXPECT_EQ(s->WuXingID, c.element);
+        EXPECT_EQ(s->findFly, c.findFly);
+        EXPECT_FLOAT_EQ(s->bodySize, 0.125f);
+        EXPECT_TRUE(s->getComponent<engine::BoxCollider>()) << "the pick shape and the bar's height";
+        EXPECT_TRUE(s->getComponent<SoldierAnimation>());
+        EXPECT_NE(&s->getAttackStartPos(), &s->transform()) << "shots leave from its own point";
+        ASSERT_TRUE(s->_bar);
+        s->DestroySelf();
+    }
+}
+
+// Shortened past its counter mid-cycle (a buff on the interval), the swing still ends.
+TEST_F(SoldierTest, AnIntervalShortenedMidSwingStillEndsTheSwing) {
+    buildMap();
+    const auto m = standing({0.3f, 0, 0});
+    const auto s = soldier<SoldierZhanShi>("zhanshi.prefab", {0, 0, 0});
+    step(21); // the swing began at step 1: its counter stands at 20
+    ASSERT_EQ(s->currentState(), GameConst::EntityState_Attack);
+    s->attackInterval.add(-15);
+    step();
+    EXPECT_EQ(s->currentState(), GameConst::EntityState_Idel) << "ended at 21, past the new 15";
+    const int hits = m->damages;
+    step(11);
+    EXPECT_EQ(m->damages, hits + 1) << "and the next swing hits";
+}
 
 TEST_F(SoldierTest, ABlockedMonsterStopsAndFightsAndWalksOnWhenTheSoldierFalls) {
     monsterHp(5000);

@@ -1,8 +1,13 @@
 #include "battle/towers/TuTower.h"
 
 #include "battle/skills/SkillSlot.h"
+#include "battle/soldiers/SoldierMoFaShi.h"
+#include "battle/soldiers/SoldierShengJianShi.h"
+#include "battle/soldiers/SoldierYeManRen.h"
 #include "battle/soldiers/SoldierZhanShi.h"
 #include "battle/towers/BarbarianTower.h"
+#include "battle/towers/MagicianTower.h"
+#include "battle/towers/PaladinTower.h"
 #include "battle/towers/TowerHolder.h"
 #include "battle/towers/TowerTrade.h"
 #include "data/GameConst.h"
@@ -14,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace battle {
 namespace {
@@ -56,6 +62,38 @@ TEST_F(TuTowerTest, TheFirstSquadOfThreeComesOnTheThirdStepAtTheRallyPoint) {
         EXPECT_TRUE(within(s->transform().position(), tower->rallyPoint, 0.25f + 1e-6f));
     }
     EXPECT_EQ(tower->currentState(), data::GameConst::EntityState_Attack) << "it never leaves it";
+}
+
+TEST_F(TuTowerTest, EachRowOfTheLineSendsItsOwnSoldier) {
+    buildMap();
+    struct Case {
+        int id;
+        const std::type_info* kind;
+        const char* file;
+        int soldierId;
+    };
+    const Case cases[] = {
+        {kBarracks, &typeid(TuTower), "zhanshi.prefab", 1004},
+        {kBarracks2, &typeid(TuTower), "zhanshi.prefab", 1004},
+        {kBarbarian, &typeid(BarbarianTower), "yemanren.prefab", 1005},
+        {kPaladin, &typeid(PaladinTower), "shengjianshi.prefab", 1006},
+        {kMage, &typeid(MagicianTower), "mofashi.prefab", 1007},
+    };
+    float x = -3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto tower = barracks(c.id, {x, 0, 1.5f});
+        x += 1.5f;
+        ASSERT_TRUE(tower);
+        const Tower& made = *tower;
+        EXPECT_EQ(typeid(made), *c.kind);
+        EXPECT_EQ(tower->soldierPath, TuTower::kSoldierFolder + c.file);
+        step(3);
+        const auto squad = livingSquad(*tower);
+        ASSERT_EQ(squad.size(), 3u);
+        EXPECT_EQ(squad.front()->id, c.soldierId);
+        tower->DestroySelf();
+    }
 }
 
 TEST_F(TuTowerTest, OnlyTheFallenAreReplacedAndOnlyAtTheNextCheck) {
