@@ -61,5 +61,18 @@ TEST_F(SoldierJinPuppetTest, BeyondItsReachItStandsAndShellsEvery45StepsThenFigh
     EXPECT_GT(m->damages, 0) << "then hand to hand";
 }
 
+TEST_F(SoldierJinPuppetTest, ASkillCycleShortenedPastItsCounterStillEnds) {
+    const auto puppet = soldier<SoldierJinPuppet>("jinkuilei.prefab", {0, 0, 0});
+    const auto m = unit<FakeEnemy>("monster", {1.5f, 0, 0});
+    level->AddEnemy(m);
+    step(31); // the cycle began at step 1: its counter stands at 30
+    ASSERT_EQ(puppet->currentState(), data::GameConst::EntityState_Skill);
+    puppet->skillAttackInterval = 25;
+    step();
+    EXPECT_EQ(puppet->currentState(), data::GameConst::EntityState_Idel) << "ended at 31, past 25";
+    step(21);
+    EXPECT_EQ(shells, (std::vector<int>{21, 53})) << "and the next cycle shells at its step 20";
+}
+
 } // namespace
 } // namespace battle
