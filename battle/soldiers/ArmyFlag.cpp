@@ -95,7 +95,10 @@ void ArmyFlag::OnEndDrag(engine::PointerEventData& data) {
 }
 
 void ArmyFlag::menuChangeFun(const std::string& /*eventName*/, std::any& /*data*/) {
-    dismiss();
+    // Destroyed already: its listeners go at the end of the frame.
+    if (alive()) {
+        dismiss();
+    }
 }
 
 void ArmyFlag::dismiss() {

@@ -29,10 +29,6 @@ namespace battle {
 
 using data::GameConst;
 
-Soldier::Soldier() {
-    releaseSkillIndex = -1;
-}
-
 void Soldier::Init() {
     _bar = HpMpBar::create(transform());
     if (_bar) {
@@ -57,6 +53,7 @@ void Soldier::onDestroy() {
     GameEntity::onDestroy();
     agent.reset();
     _bar.reset();
+    found.clear();
 }
 
 void Soldier::updateAttr() {
@@ -133,18 +130,22 @@ std::shared_ptr<GameEntity> Soldier::FindTarget() {
     // Of equal distances the later monster.
     near.ties = TargetQuery::Ties::LaterFirst;
     lvl->units().find(flow::UnitKind::Monsters, near, found);
+    std::shared_ptr<GameEntity> free;
     std::shared_ptr<GameEntity> engaged;
     for (const auto& monster : found) {
         // A monster whose opponent is gone or dead is as free as one that never had any.
         const auto opponent = monster->target.live();
         if (!opponent || opponent.get() == this) {
-            return monster;
+            free = monster;
+            break;
         }
         if (!engaged) {
             engaged = monster;
         }
     }
-    return engaged;
+    // Emptied, its room kept: a unit held here past the step would hold its level through it.
+    found.clear();
+    return free ? free : engaged;
 }
 
 void Soldier::idleHandler() {

@@ -53,8 +53,6 @@ public:
     // A teleport lands within half of this of its point, along x and along z.
     static constexpr float kTeleportSpread = 5.0f;
 
-    Soldier();
-
     // Set-up: the bar, the mover, the skill and teleport states, the attributes and skills, the
     // SoldierHp boost, idle.
     void Init() override;
@@ -111,6 +109,7 @@ public:
     std::shared_ptr<flow::MoveAgent> agent;
     int skillAttackInterval = 0;
     int skillAttackTime = 0;
+    // -1: the skill state releases nothing.
     int releaseSkillIndex = -1;
     // Read only by the plain soldier's attributes; a template value.
     int level = 1;
@@ -142,7 +141,7 @@ protected:
     engine::Vector3 velocity;
 
 private:
-    // Reused by every search, so a step does not allocate.
+    // Reused by every search, so a step does not allocate; empty between searches.
     std::vector<std::shared_ptr<GameEntity>> found;
 };
 

@@ -29,13 +29,17 @@ std::shared_ptr<GameEntity> SoldierShuShi::FindTarget() {
     TargetQuery near = TargetQuery::sphere(transform().position(), findTargetRange);
     near.ties = TargetQuery::Ties::LaterFirst;
     lvl->units().find(flow::UnitKind::Soldiers, near, wounded);
+    std::shared_ptr<GameEntity> patient;
     for (const auto& soldier : wounded) {
         if (soldier.get() != this && soldier->id != id && soldier->hp() < soldier->maxHp) {
-            addHp = true;
-            return soldier;
+            patient = soldier;
+            break;
         }
     }
-    return nullptr;
+    // Emptied, its room kept: the healer itself is among the found.
+    wounded.clear();
+    addHp = patient != nullptr;
+    return patient;
 }
 
 void SoldierShuShi::createAttackEffect(double damage, int damageType, const std::shared_ptr<GameEntity>& self,

@@ -29,6 +29,7 @@ public:
     bool addHp = false;
 
 private:
+    // Reused by every search; empty between searches.
     std::vector<std::shared_ptr<GameEntity>> wounded;
 };
 

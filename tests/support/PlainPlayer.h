@@ -25,8 +25,9 @@ namespace tests {
 class HeadlessGame;
 
 // The plain strategy the shipped maps are balanced against, played only with what a player can
-// do: build on a site, upgrade a tower, start a wave early. Every kEvery logic steps it spends
-// gold, one purchase at a time, through TowerTrade as the menus do:
+// do: build on a site, upgrade a tower, start a wave early (and, in the barracks plan below, drag
+// a rally flag). Every kEvery logic steps it spends gold, one purchase at a time, through
+// TowerTrade as the menus do:
 //  1. While a free site within reach of the road is left, it taps the one nearest the road and
 //     buys the cheapest unlocked tower of the build menu (10011, 10021, 10031, 10041, 10051; of
 //     equal prices the earlier button) once the gold pays for it.
