@@ -1,14 +1,17 @@
 #include "battle/BattleTypes.h"
 
-#include "battle/buffs/CorrosionDebuff.h"
+#include "battle/buffs/BuffRegistration.h"
+#include "battle/effects/AreaEffectsRegistration.h"
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/BaseEffectGuangQiu.h"
+#include "battle/effects/BeamRegistration.h"
 #include "battle/effects/EffectDodge.h"
 #include "battle/effects/EffectGoldCoin.h"
 #include "battle/effects/EffectLifeOver.h"
 #include "battle/effects/EffectPoison.h"
 #include "battle/effects/HomingRegistration.h"
 #include "battle/effects/Movement.h"
+#include "battle/effects/ShellRegistration.h"
 #include "battle/heroes/Hero.h"
 #include "battle/monsters/Enemy.h"
 #include "battle/soldiers/BarracksRegistration.h"
@@ -179,16 +182,6 @@ void registerEffects() {
         [](EffectGoldCoin& coin, const PropertyReader& p) { coin.speed = p.number("speed", coin.speed); });
 }
 
-// The buff table's kinds; each takes its own fields from the parameters (makeBuff sets the
-// counts and the units).
-void registerBuffs() {
-    data::GameConst::Buffs().add(CorrosionDebuff::ID, [](const data::BuffParams& params) {
-        auto buff = std::make_shared<CorrosionDebuff>();
-        buff->damage = params.amount;
-        return buff;
-    });
-}
-
 } // namespace
 
 void applyUnitProperties(GameEntity& unit, const PropertyReader& p) {
@@ -227,6 +220,9 @@ void registerBattleTypes() {
     registerEngineParts();
     registerUnits();
     registerEffects();
+    registerAreaEffects();
+    registerBeamEffects();
+    registerShellEffects();
     registerHomingEffects();
     registerBuffs();
     registerBarracksTypes();

@@ -1,11 +1,15 @@
 // One logic step of a crowded battle on the first shipped map, as the game makes it from the
 // packaged templates, with no renderer: monsters walking the road, 60 level-2 towers along it
-// firing, and the shots they keep in the air. The goal is 0.33 ms a logic step with 500 monsters;
-// the families over the monster count show how the step grows. BM_LogicStep times the logic step
-// alone (the level, the effects, the global boosts); BM_HeadlessFrame the whole frame a headless
-// run spends on it, with the scene's start, update and late-update passes over every component.
+// firing, and the shots they keep in the air. The goals: a logic step of at most 0.33 ms with 500
+// monsters and 1 ms with 5,000, a headless frame of at most 6 ms with 5,000; the families over
+// the monster count show how the step grows. BM_LogicStep times the logic step alone (the level,
+// the effects, the global boosts); BM_LogicStepWithSkills the same with an automatically
+// released skill on every tower; BM_HeadlessFrame the whole frame a headless run spends on it,
+// with the scene's start, update and late-update passes over every component.
 
 #include "battle/monsters/Enemy.h"
+#include "battle/skills/Skill.h"
+#include "battle/skills/SkillSlot.h"
 #include "battle/towers/Tower.h"
 #include "data/GameGlobalData.h"
 #include "data/PBData.h"
@@ -31,6 +35,8 @@ constexpr int kMap = 1;
 constexpr double kStepsPerSecond = 30.0;
 constexpr int kTowers = 60;
 constexpr int kTowerId = 10012;
+// A skill row that searches the three nearest monsters in reach and strikes each.
+constexpr int kTowerSkillId = 1019;
 // Map 1's monsters, walkers and a flyer, sent in turn.
 constexpr int kMonsterIds[] = {1001, 1002, 1019, 1005, 1006, 1003};
 // Monsters this tough never die under the benchmark, so the crowd stays the size asked for.
@@ -40,9 +46,13 @@ constexpr float kRoadside = 1.2f;
 // Steps over which the first crowd is sent, so it spreads along the whole road.
 constexpr int kSpreadSteps = 600;
 
+// Whether each tower carries an automatically released skill.
+enum class TowerSkills { None, One };
+
 class CrowdedBattle {
 public:
-    explicit CrowdedBattle(int monsters) : game(TALLOWFEN_PACKAGED_ASSETS), monsters(monsters) {
+    CrowdedBattle(int monsters, TowerSkills skills)
+        : game(TALLOWFEN_PACKAGED_ASSETS), monsters(monsters), skills(skills) {
         if (!game.started() || !(level = game.enterMap(kMap, 1))) {
             return;
         }
@@ -65,11 +75,7 @@ public:
     bool ready() const { return level && !level->isFinish(); }
 
     // One frame of the headless game: one logic step and the per-frame updates of its objects.
-    // Monsters sent before it read their rows in it and are made endless after it.
-    void step() {
-        game.frame();
-        hardenNewcomers();
-    }
+    void step() { game.frame(); }
     // The frame without its logic step, which the controller skips while the game has no focus.
     void frameWithoutStep() {
         flow::GameControl::isLoseFocus = true;
@@ -93,7 +99,8 @@ public:
     std::size_t effects() const { return level->battle().effects().count(); }
 
 private:
-    // Level-2 towers at even spacing along the first road's middle lane.
+    // Level-2 towers at even spacing along the first road's middle lane, each with its skill when
+    // asked for.
     void placeTowers() {
         const auto& lane =
             level->map().ways().front().wayPoints[level->map().ways().front().wayPoints.size() / 2].points;
@@ -113,10 +120,15 @@ private:
             tower->currentLevel = level;
             tower->transform().setPosition({a.x + f * (b.x - a.x), 0, a.y + f * (b.y - a.y) + side});
             level->AddTower(tower);
+            if (skills == TowerSkills::One) {
+                // The base skill, released whenever it is ready, as a bought skill is.
+                tower->skills->AddSkill(std::make_shared<battle::Skill>(kTowerSkillId, 0, tower));
+            }
         }
     }
 
-    // A monster at the first gate, as a wave sends it, made endless once its start hook ran.
+    // A monster at the first gate, as a wave sends it, made endless once its start hook (run as
+    // it joins the level) has read its row: so no tower or skill kills it in its first step.
     void send() {
         const int id = kMonsterIds[sent % std::size(kMonsterIds)];
         const ConfigProtobuf::MonsterConfig* row = data::GameGlobalData::pbData()->getMonsters().find(id);
@@ -132,34 +144,25 @@ private:
         const ConfigProtobuf::Point& p = level->map().graph().roots(0).point();
         e->transform().setPosition({p.x(), 0, p.y()});
         e->setWaypointPath(level->sharedGraph());
-        level->AddEnemy(e);
-        pending.push_back(e);
-    }
-
-    // Makes the monsters sent since the last call endless; their rows were read by now.
-    void hardenNewcomers() {
-        for (const auto& weak : pending) {
-            if (const auto e = weak.lock(); e && e->alive()) {
-                e->maxHp = kEndlessHp;
-                e->setHp(kEndlessHp);
-            }
+        if (level->AddEnemy(e)) {
+            e->maxHp = kEndlessHp;
+            e->setHp(kEndlessHp);
         }
-        pending.clear();
     }
 
     tests::HeadlessGame game;
     std::shared_ptr<flow::Level> level;
     int monsters;
+    TowerSkills skills;
     int sent = 0;
-    std::vector<std::weak_ptr<battle::Enemy>> pending;
 };
 
 // Sets up the crowd of state.range(0) monsters, runs `iteration` once per benchmark iteration
 // with the battle, and reports the crowd and the time per unit.
 template <class Iteration>
-void runCrowded(benchmark::State& state, Iteration iteration) {
+void runCrowded(benchmark::State& state, TowerSkills skills, Iteration iteration) {
     spdlog::set_level(spdlog::level::warn);
-    CrowdedBattle battle(static_cast<int>(state.range(0)));
+    CrowdedBattle battle(static_cast<int>(state.range(0)), skills);
     if (!battle.ready()) {
         state.SkipWithError("the battle could not be set up");
         return;
@@ -180,8 +183,8 @@ void runCrowded(benchmark::State& state, Iteration iteration) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_LogicStep(benchmark::State& state) {
-    runCrowded(state, [&state](CrowdedBattle& battle) {
+void timeLogicSteps(benchmark::State& state, TowerSkills skills) {
+    runCrowded(state, skills, [&state](CrowdedBattle& battle) {
         const auto start = std::chrono::steady_clock::now();
         CrowdedBattle::logicStep();
         state.SetIterationTime(
@@ -191,8 +194,16 @@ void BM_LogicStep(benchmark::State& state) {
     });
 }
 
+void BM_LogicStep(benchmark::State& state) {
+    timeLogicSteps(state, TowerSkills::None);
+}
+
+void BM_LogicStepWithSkills(benchmark::State& state) {
+    timeLogicSteps(state, TowerSkills::One);
+}
+
 void BM_HeadlessFrame(benchmark::State& state) {
-    runCrowded(state, [&state](CrowdedBattle& battle) {
+    runCrowded(state, TowerSkills::None, [&state](CrowdedBattle& battle) {
         battle.step();
         if (battle.thinned()) {
             state.PauseTiming();
@@ -203,7 +214,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
 }
 
 void monsterCounts(benchmark::internal::Benchmark* b) {
-    for (const int n : {100, 250, 500, 750, 1000}) {
+    for (const int n : {100, 250, 500, 750, 1000, 2500, 5000}) {
         b->Arg(n);
     }
     b->Unit(benchmark::kMicrosecond);
@@ -237,8 +248,261 @@ void BM_WholeLevel(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LogicStep)->Apply(monsterCounts)->UseManualTime();
+BENCHMARK(BM_LogicStepWithSkills)->Apply(monsterCounts)->UseManualTime();
 BENCHMARK(BM_HeadlessFrame)->Apply(monsterCounts);
 BENCHMARK(BM_WholeLevel)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+} // namespace
+
+// 500 effects of the common kinds in flight at once over map 1: homing shots, shells, fire lines
+// and light beams from six towers beside the road, marks on the monsters and the shaman's aura,
+// against 40 endless monsters walking the road. Each of the 500 places keeps one kind and fires
+// it again as soon as its last one ended, so the mix and the count hold from step to step.
+// BM_EffectsInFlightStep times the logic step alone, BM_EffectsInFlightFrame the whole headless
+// frame, with the flip-books, particles and flight pictures of every effect on rendered time.
+// Kept apart from the crowded battle above, so either can change without the other.
+
+#include "battle/effects/ArcShell.h"
+#include "battle/effects/BaseEffect.h"
+#include "battle/effects/EffectGuangShu.h"
+#include "battle/effects/EffectLauncher.h"
+#include "battle/effects/GrowingLine.h"
+#include "battle/effects/HomingShot.h"
+#include "library/pools/EffectPool.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kFlightMap = 1;
+constexpr int kFlightSeed = 1;
+constexpr std::size_t kInFlight = 500;
+constexpr int kFlightTargets = 40;
+constexpr int kFlightShooters = 6;
+constexpr int kFlightTowerId = 10012;
+constexpr int kFlightMonsterId = 1001;
+constexpr double kFlightEndlessHp = 1e12;
+// A monster every this many steps, so the first 40 spread along the road.
+constexpr int kFlightSendEvery = 15;
+
+// How a kind is filled: the shots, shells and lines fly from a tower at `enemy`, the marks and
+// the aura stand on their unit in `target`.
+enum class Filled { Homing, Shell, Line, Beam, OnUnit };
+
+struct FlightKind {
+    const char* path;
+    Filled filled;
+};
+
+const FlightKind kFlightKinds[] = {
+    {"arrow", Filled::Homing},
+    {"guangjian", Filled::Homing},
+    {"towerEffect/shuipao", Filled::Homing},
+    {"duyao", Filled::Homing},
+    {"paodan", Filled::Shell},
+    {"towerEffect/paodan1", Filled::Shell},
+    {"towerEffect/fireLine", Filled::Line},
+    {"jiguang", Filled::Beam},
+    {"jisha", Filled::OnUnit},
+    {"zixue", Filled::OnUnit},
+    {"towerEffect/jingjizhihuan", Filled::OnUnit},
+    {"samanSpeed", Filled::OnUnit},
+};
+
+class EffectsInFlight {
+public:
+    EffectsInFlight() : game(TALLOWFEN_PACKAGED_ASSETS) {
+        if (!game.started() || !(level = game.enterMap(kFlightMap, kFlightSeed))) {
+            return;
+        }
+        // A wave that never comes: the battle is neither won nor lost while the crowd flies.
+        tests::directWaves(*level, std::vector<int>{std::numeric_limits<int>::max()});
+        tests::setLife(*level, std::numeric_limits<int>::max() / 2);
+        placeShooters();
+        for (int s = 0; s < kFlightTargets * kFlightSendEvery; ++s) {
+            if (s % kFlightSendEvery == 0) {
+                send();
+            }
+            step();
+        }
+        places.resize(kInFlight);
+        relaunch();
+    }
+
+    bool ready() const { return level && !level->isFinish() && !shooters.empty() && effects() > 0; }
+
+    // One headless frame (its logic step included), then monsters that reached the castle are
+    // replaced and every place whose effect ended fires its kind again.
+    void step() {
+        game.frame();
+        hardenNewcomers();
+    }
+    void frameWithoutStep() {
+        flow::GameControl::isLoseFocus = true;
+        step();
+        flow::GameControl::isLoseFocus = false;
+    }
+    static void logicStep() { flow::GameControl::OnFrameUpdate(); }
+    void relaunch() {
+        while (static_cast<int>(level->GetEnemies().size()) < kFlightTargets) {
+            send();
+        }
+        targets.assign(level->GetEnemies().begin(), level->GetEnemies().end());
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (!places[i].alive()) {
+                places[i] = fire(kFlightKinds[i % std::size(kFlightKinds)], i);
+            }
+        }
+    }
+
+    std::size_t effects() const { return level->battle().effects().count(); }
+    std::size_t monsters() const { return level->GetEnemies().size(); }
+
+private:
+    // Towers beside the first road, not filed with the level: they fire nothing of their own.
+    void placeShooters() {
+        const auto& way = level->map().ways().front().wayPoints;
+        const auto& lane = way[way.size() / 2].points;
+        for (int i = 0; i < kFlightShooters; ++i) {
+            const auto& p = lane[static_cast<std::size_t>(i + 1) * (lane.size() - 1) / (kFlightShooters + 1)];
+            const auto tower = flow::GameControl::CreateTower("shooter", kFlightTowerId);
+            if (!tower) {
+                continue;
+            }
+            tower->id = kFlightTowerId;
+            tower->currentLevel = level;
+            tower->transform().setPosition({p.x, 0, p.y + (i % 2 == 0 ? 1.5f : -1.5f)});
+            shooters.push_back(tower);
+        }
+    }
+
+    void send() {
+        const ConfigProtobuf::MonsterConfig* row =
+            data::GameGlobalData::pbData()->getMonsters().find(kFlightMonsterId);
+        const auto e = flow::GameControl::CreatePrefab<battle::Enemy>("monster", row->prefabpath());
+        if (!e) {
+            return;
+        }
+        e->id = kFlightMonsterId;
+        e->currentLevel = level;
+        e->mgcY = static_cast<int>(level->GetEnemies().size() % 3);
+        const ConfigProtobuf::Point& p = level->map().graph().roots(0).point();
+        e->transform().setPosition({p.x(), 0, p.y()});
+        e->setWaypointPath(level->sharedGraph());
+        level->AddEnemy(e);
+        pending.push_back(e);
+    }
+    void hardenNewcomers() {
+        for (const auto& weak : pending) {
+            if (const auto e = weak.lock(); e && e->alive()) {
+                e->maxHp = kFlightEndlessHp;
+                e->setHp(kFlightEndlessHp);
+            }
+        }
+        pending.clear();
+    }
+
+    // The kind of place `i` fired at its monster from its tower, as the kind's creators fire it;
+    // the handle reads absent once the effect is over and its object pooled.
+    library::PooledRef<engine::GameObject> fire(const FlightKind& kind, std::size_t i) {
+        const std::shared_ptr<battle::Enemy> target = targets[i % targets.size()].lock();
+        const std::shared_ptr<battle::Tower> tower = shooters[i % shooters.size()];
+        if (!target || !target->alive()) {
+            return {};
+        }
+        const std::string path = std::string("assets/gamelogic/res/prefab/effect/") + kind.path + ".prefab";
+        const engine::Vector3 muzzle = tower->getAttackStartPos().position();
+        std::shared_ptr<battle::IEffect> effect;
+        std::shared_ptr<engine::GameObject> object;
+        const auto aimed = [&](auto made) {
+            if (made) {
+                made->path = path;
+                made->enemy = target;
+                made->self = tower;
+                made->damage = 1;
+                effect = made;
+                object = made->gameObjectPtr();
+            }
+        };
+        switch (kind.filled) {
+        case Filled::Homing:
+            aimed(battle::EffectLauncher::take<battle::HomingShot>(path, muzzle));
+            break;
+        case Filled::Shell:
+            aimed(battle::EffectLauncher::take<battle::ArcShell>(path, muzzle));
+            break;
+        case Filled::Line:
+            aimed(battle::EffectLauncher::take<battle::GrowingLine>(path, muzzle));
+            break;
+        case Filled::Beam:
+            aimed(battle::EffectLauncher::take<battle::EffectGuangShu>(path, muzzle));
+            break;
+        case Filled::OnUnit:
+            if (const auto made =
+                    battle::EffectLauncher::take<battle::BaseEffect>(path, target->transform().position())) {
+                made->path = path;
+                made->target = target;
+                made->self = tower;
+                effect = made;
+                object = made->gameObjectPtr();
+            }
+            break;
+        }
+        if (!effect) {
+            return {};
+        }
+        battle::EffectLauncher::launch(effect, level->battle());
+        return library::EffectPool::ref(object);
+    }
+
+    tests::HeadlessGame game;
+    std::shared_ptr<flow::Level> level;
+    std::vector<std::shared_ptr<battle::Tower>> shooters;
+    std::vector<std::weak_ptr<battle::Enemy>> targets;
+    std::vector<std::weak_ptr<battle::Enemy>> pending;
+    std::vector<library::PooledRef<engine::GameObject>> places;
+};
+
+template <class Iteration>
+void runInFlight(benchmark::State& state, Iteration iteration) {
+    spdlog::set_level(spdlog::level::warn);
+    EffectsInFlight crowd;
+    if (!crowd.ready()) {
+        state.SkipWithError("the effects could not be set up");
+        return;
+    }
+    std::size_t effects = 0;
+    for (auto _ : state) {
+        iteration(crowd);
+        effects += crowd.effects();
+    }
+    // In flight after a step, on average: the ones that ended in it are fired again after it.
+    state.counters["effects"] = static_cast<double>(effects) / static_cast<double>(state.iterations());
+    state.counters["monsters"] = static_cast<double>(crowd.monsters());
+}
+
+void BM_EffectsInFlightStep(benchmark::State& state) {
+    runInFlight(state, [&state](EffectsInFlight& crowd) {
+        const auto start = std::chrono::steady_clock::now();
+        EffectsInFlight::logicStep();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        crowd.frameWithoutStep();
+        crowd.relaunch();
+    });
+}
+
+void BM_EffectsInFlightFrame(benchmark::State& state) {
+    runInFlight(state, [&state](EffectsInFlight& crowd) {
+        crowd.step();
+        state.PauseTiming();
+        crowd.relaunch();
+        state.ResumeTiming();
+    });
+}
+
+BENCHMARK(BM_EffectsInFlightStep)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_EffectsInFlightFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -125,6 +125,49 @@ void GameGlobalData::RemoveStatus(BuffType bt, float value) {
     raiseStatusChange(bt);
 }
 
+bool GameGlobalData::isBattleStatus(BuffType bt) {
+    return bt == BuffType::HongYunDengLong;
+}
+
+GameGlobalData::StatusHold GameGlobalData::holdStatus(BuffType bt, float value) {
+    if (!isBattleStatus(bt)) {
+        spdlog::error("GameGlobalData::holdStatus: {} is no battle status", buffTypeName(bt));
+        return {};
+    }
+    ++battleStatusHolders[static_cast<int>(bt)];
+    SetStatus(bt, value);
+    return {bt, battleStatusEpoch, true};
+}
+
+void GameGlobalData::releaseStatus(StatusHold& hold) {
+    if (!hold.held) {
+        return;
+    }
+    hold.held = false;
+    if (hold.epoch != battleStatusEpoch) {
+        return;
+    }
+    int& holders = battleStatusHolders[static_cast<int>(hold.type)];
+    if (holders > 0 && --holders == 0) {
+        SetStatus(hold.type, 0.0f);
+    }
+}
+
+int GameGlobalData::statusHolders(BuffType bt) {
+    return valueOr(battleStatusHolders, static_cast<int>(bt), 0);
+}
+
+void GameGlobalData::resetBattleStatuses() {
+    ++battleStatusEpoch;
+    battleStatusHolders.clear();
+    for (auto& [id, value] : _allBuffStatusDic) {
+        if (isBattleStatus(static_cast<BuffType>(id)) && value != 0.0f) {
+            value = 0.0f;
+            raiseStatusChange(static_cast<BuffType>(id));
+        }
+    }
+}
+
 int GameGlobalData::getTechnologysLv(int id) {
     return valueOr(technologys, id, 0);
 }
@@ -356,7 +399,12 @@ void GameGlobalData::UpdateBuffStatusSD(const List<SaveDataProtobuf::BuffStatus>
     }
     _allBuffStatusDic.clear();
     _buffStatusTimeDic.clear();
+    resetBattleStatuses();
     for (const auto& entry : list) {
+        if (isBattleStatus(static_cast<BuffType>(entry.id()))) {
+            spdlog::warn("progress record: status {} lasts one battle; not loaded", entry.id());
+            continue;
+        }
         if (const auto value = check->statusValue(entry.id(), entry.value())) {
             _allBuffStatusDic[entry.id()] = *value;
             _buffStatusTimeDic[entry.id()] = entry.time();
@@ -366,6 +414,9 @@ void GameGlobalData::UpdateBuffStatusSD(const List<SaveDataProtobuf::BuffStatus>
 
 void GameGlobalData::ToBuffStatusSD(List<SaveDataProtobuf::BuffStatus>& list) {
     for (const auto& [id, value] : _allBuffStatusDic) {
+        if (isBattleStatus(static_cast<BuffType>(id))) {
+            continue;
+        }
         auto* entry = list.Add();
         entry->set_id(id);
         entry->set_value(value);
@@ -561,6 +612,8 @@ void GameGlobalData::reset() {
     monsterDebrisPos = {};
     _buffStatusTimeDic.clear();
     _allBuffStatusDic.clear();
+    battleStatusHolders.clear();
+    ++battleStatusEpoch;
     skillMaxLv.clear();
     technologys.clear();
     _activeSkills.clear();

@@ -59,6 +59,25 @@ public:
     // Floors at 0; an absent status stays absent and raises nothing.
     static void RemoveStatus(BuffType bt, float value);
 
+    // The statuses that one battle raises for itself (the lantern's HongYunDengLong): never
+    // written to the progress record, not read from it, and 0 at the start of every battle, so
+    // a boost paid for in one battle never leaks into the next.
+    static bool isBattleStatus(BuffType bt);
+    // One holder of a battle status: sets it to `value`. The status falls to 0 only when its
+    // last holder lets go. Releasing a hold twice, or one taken before the last reset, does
+    // nothing.
+    struct StatusHold {
+        BuffType type = BuffType::None;
+        std::uint64_t epoch = 0;
+        bool held = false;
+    };
+    static StatusHold holdStatus(BuffType bt, float value);
+    static void releaseStatus(StatusHold& hold);
+    // Holders currently keeping `bt` up.
+    static int statusHolders(BuffType bt);
+    // Every battle status back to 0 with no holder; holds taken before release nothing.
+    static void resetBattleStatuses();
+
     static int getTechnologysLv(int id);
     // Sets (not adds) the level; raises "technology_change" with the id.
     static void addTechnologyLv(int id, int lv);
@@ -189,6 +208,8 @@ private:
     static inline std::shared_ptr<PBData> _pbData;
     static inline std::map<int, std::int64_t> _buffStatusTimeDic;
     static inline std::map<int, float> _allBuffStatusDic;
+    static inline std::map<int, int> battleStatusHolders;
+    static inline std::uint64_t battleStatusEpoch = 0;
     static inline std::map<int, int> skillMaxLv;
     static inline std::map<int, int> technologys;
     // Ticked in this order, so kept in the order of first request.

@@ -41,6 +41,8 @@ void Level::Init() {
     }
     const ConfigProtobuf::MapData& m = *found;
     _battle.begin(GameControl::nextBattleSeed());
+    // A battle's own boosts (the lantern's) never carry over from the last battle.
+    data::GameGlobalData::resetBattleStatuses();
     spdlog::info("battle of map {} with seed {}", _id, _battle.seed());
     _economy.start(m.gold(), m.life());
     _map.buildGround(*this, *_pb, m);

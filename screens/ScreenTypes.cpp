@@ -130,6 +130,7 @@ void registerWorldToolkit() {
                                                  [](engine::LineRenderer& r, const PropertyReader& p) {
                                                      r.width = p.number("width", r.width);
                                                      r.color = p.color("color", r.color);
+                                                     r.sprite = p.sprite("sprite");
                                                      r.loop = p.flag("loop", r.loop);
                                                      readRenderOrder(r, p);
                                                  });
@@ -140,12 +141,15 @@ void registerWorldToolkit() {
             ps.burstCount = p.integer("burstCount", ps.burstCount);
             ps.lifetime = p.number("lifetime", ps.lifetime);
             ps.startSpeed = p.number("startSpeed", ps.startSpeed);
+            ps.forwardSpeed = p.number("forwardSpeed", ps.forwardSpeed);
             ps.startSize = p.number("startSize", ps.startSize);
             ps.endSize = p.number("endSize", ps.endSize);
             ps.startColor = p.color("startColor", ps.startColor);
             ps.endColor = p.color("endColor", ps.endColor);
             ps.maxParticles = p.integer("maxParticles", ps.maxParticles);
             ps.playOnAwake = p.flag("playOnAwake", ps.playOnAwake);
+            ps.loop = p.flag("loop", ps.loop);
+            ps.duration = p.number("duration", ps.duration);
             ps.texture = p.texture("texture");
             readRenderOrder(ps, p);
         });

@@ -39,11 +39,11 @@ void BuffSlot::RemoveBuff(const std::shared_ptr<Buff>& buff) {
 }
 
 void BuffSlot::RemoveAllBuff(const std::shared_ptr<Buff>& except) {
-    list.walkFromLast([&except](const std::shared_ptr<Buff>& buff) {
-        if (buff == except) {
+    list.walkFromLast([&except](Buff& buff) {
+        if (&buff == except.get()) {
             return WalkOn::Next;
         }
-        buff->Finish();
+        buff.Finish();
         return WalkOn::RemoveThis;
     });
 }
@@ -58,11 +58,11 @@ void BuffSlot::OnFrameUpdate() {
         return;
     }
     // A clear during the walk empties every place, which ends it.
-    list.walkFromLast([](const std::shared_ptr<Buff>& buff) {
-        if (buff->isFinish) {
+    list.walkFromLast([](Buff& buff) {
+        if (buff.isFinish) {
             return WalkOn::RemoveThis;
         }
-        buff->OnFrameUpdate();
+        buff.OnFrameUpdate();
         return WalkOn::Next;
     });
 }

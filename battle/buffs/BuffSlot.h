@@ -35,8 +35,9 @@ public:
     bool silence = false;
 
 private:
-    WalkList<Buff> list;
+    // Before the list, beside its start: the step of an idle slot reads one cache line.
     bool _isFinish = false;
+    WalkList<Buff> list;
 };
 
 } // namespace battle

@@ -5,6 +5,11 @@
 
 namespace battle {
 
+void CorrosionDebuff::run() {
+    Buff::run();
+    showFollowing();
+}
+
 void CorrosionDebuff::UpdateEffect() {
     if (const auto unit = target.live()) {
         unit->SetDamage(damage, data::GameConst::M_DAMAGE, 0);

@@ -10,7 +10,7 @@ namespace battle {
 
 // The coin a killed monster sends to the battle screen's gold counter: flies from startPos to
 // endPos at `speed` units a step and rings "gold1" or "gold2" when it arrives.
-class EffectGoldCoin final : public engine::Component, public IEffect {
+class EffectGoldCoin : public engine::Component, public IEffect {
 public:
     // At startPos; its life is the steps the flight takes, at least 1, so a coin that starts
     // where it ends still ends.
@@ -33,5 +33,8 @@ public:
 protected:
     void onDestroy() override { isDispose = true; }
 };
+
+// The coin's twin for the monster-debris counter: the same flight and the same ring.
+class EffectMonsterrDebris final : public EffectGoldCoin {};
 
 } // namespace battle

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+
 namespace battle {
+
+class EffectManager;
 
 // A running battle visual that carries damage, heals, marks or item actions: the effect
 // component of a pooled effect object. EffectManager knows effects only through this.
@@ -16,6 +20,14 @@ public:
     virtual void OnFrameUpdate() = 0;
     // True once the effect may be released.
     virtual bool GetIsOver() = 0;
+
+private:
+    friend class EffectManager;
+
+    // Where the manager that last registered the effect keeps it, so finding it there takes
+    // constant time. Only a hint: the manager checks that the place still holds this effect.
+    const EffectManager* registry = nullptr;
+    std::size_t place = 0;
 };
 
 } // namespace battle

@@ -134,7 +134,7 @@ void Enemy::walkHandler() {
         if (!agent) {
             return;
         }
-        agent->Moving();
+        agent->Moving(transform());
         if (agent->IsFinish()) {
             arrive();
         }

@@ -66,6 +66,8 @@ public:
     // Its gold, raised by the lantern boost: ceil((1 + boost) x gold) while the boost is above 0.
     virtual int getDeadGold();
 
+    // First: every step of a walking monster reads it.
+    std::shared_ptr<flow::WayFindPathAgent> agent;
     std::shared_ptr<HpMpBar> _bar;
     int gold = 0;
     int costLife = 0;
@@ -73,7 +75,6 @@ public:
     int mgcX = 0;
     int mgcY = 0;
     bool isBoss = false;
-    std::shared_ptr<flow::WayFindPathAgent> agent;
     ConfigProtobuf::MonsterConfig _mc;
 
 protected:

@@ -46,6 +46,8 @@ public:
     virtual void AttackTarget();
     virtual void releaseBuff(const std::shared_ptr<GameEntity>& /*target*/) {}
     virtual void OnFrameUpdate();
+    // The owner's rally point moved; kinds that keep summoned soldiers move them.
+    virtual void rallPointChange() {}
 
     const ConfigProtobuf::SkillConfig& getInfo() const { return info; }
     // Never past MaxLv.

@@ -45,11 +45,11 @@ void SkillSlot::OnFrameUpdate() {
     }
     // A clear during the walk empties every place, which ends it; a skill added after it, which
     // opens the slot again, is as new as the walk and waits for the next.
-    list.walkFromLast([](const std::shared_ptr<Skill>& skill) {
-        if (skill->isFinish) {
+    list.walkFromLast([](Skill& skill) {
+        if (skill.isFinish) {
             return WalkOn::RemoveThis;
         }
-        skill->OnFrameUpdate();
+        skill.OnFrameUpdate();
         return WalkOn::Next;
     });
 }

@@ -31,8 +31,9 @@ public:
     const WalkList<Skill>& skills() const { return list; }
 
 private:
-    WalkList<Skill> list;
+    // Before the list, beside its start: the step of an idle slot reads one cache line.
     bool _isFinish = false;
+    WalkList<Skill> list;
 };
 
 } // namespace battle

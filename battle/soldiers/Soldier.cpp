@@ -38,8 +38,6 @@ void Soldier::Init() {
     }
     agent = std::make_shared<flow::MoveAgent>();
     agent->target = gameObjectPtr();
-    addStateHandler(GameConst::EntityState_Skill, [this] { skillHandler(); });
-    addStateHandler(GameConst::SoldierState_teleport, [this] { TeleportToPosHandler(); });
     updateAttr();
     updateSkill();
     if (const float boost = data::GameGlobalData::GetStatus(data::BuffType::SoldierHp); boost > 0) {
@@ -47,6 +45,18 @@ void Soldier::Init() {
         setHp(maxHp);
     }
     SetIdel();
+}
+
+bool Soldier::hasOwnState(int state) const {
+    return state == GameConst::EntityState_Skill || state == GameConst::SoldierState_teleport;
+}
+
+void Soldier::ownStateHandler(int state) {
+    if (state == GameConst::EntityState_Skill) {
+        skillHandler();
+    } else if (state == GameConst::SoldierState_teleport) {
+        TeleportToPosHandler();
+    }
 }
 
 void Soldier::onDestroy() {

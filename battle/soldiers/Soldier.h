@@ -53,8 +53,7 @@ public:
     // A teleport lands within half of this of its point, along x and along z.
     static constexpr float kTeleportSpread = 5.0f;
 
-    // Set-up: the bar, the mover, the skill and teleport states, the attributes and skills, the
-    // SoldierHp boost, idle.
+    // Set-up: the bar, the mover, the attributes and skills, the SoldierHp boost, idle.
     void Init() override;
     void idleHandler() override;
     void walkHandler() override;
@@ -123,6 +122,9 @@ public:
 
 protected:
     void onDestroy() override;
+    // The skill and teleport states.
+    bool hasOwnState(int state) const override;
+    void ownStateHandler(int state) override;
 
     // The kind's fixed numbers: attributes, speed (copied to the mover), not dead, no velocity.
     void applyStats(const SoldierStats& stats);

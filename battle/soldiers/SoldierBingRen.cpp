@@ -1,6 +1,7 @@
 #include "battle/soldiers/SoldierBingRen.h"
 
-#include "battle/soldiers/SoldierEffects.h"
+#include "battle/effects/EffectBingZhui.h"
+#include "battle/effects/EffectLauncher.h"
 
 namespace battle {
 namespace {
@@ -20,8 +21,15 @@ void SoldierBingRen::createAttackEffect(double damage, int damageType,
     if (!isLive(opponent)) {
         return;
     }
-    SoldierEffects::fire(
-        {kIciclePath, opponent->transform().position(), self, opponent, damage, damageType, nullptr});
+    const auto icicle = EffectLauncher::take<EffectBingZhui>(kIciclePath, opponent->transform().position());
+    if (!icicle) {
+        return;
+    }
+    icicle->enemy = opponent;
+    icicle->path = kIciclePath;
+    icicle->damage = damage;
+    icicle->damageType = damageType;
+    EffectLauncher::launch(icicle, battle());
 }
 
 } // namespace battle

@@ -1,10 +1,11 @@
 #include "battle/soldiers/SoldierJinPuppet.h"
 
+#include "battle/effects/EffectJinPuppetPaoDan.h"
+#include "battle/effects/EffectLauncher.h"
 #include "battle/monsters/Enemy.h"
 #include "battle/skills/Skill.h"
 #include "battle/skills/SkillRegistry.h"
 #include "battle/skills/SkillSlot.h"
-#include "battle/soldiers/SoldierEffects.h"
 #include "battle/units/SoldierAnimation.h"
 #include "data/GameConst.h"
 
@@ -94,10 +95,18 @@ void SoldierJinPuppet::createSkillEffect(const std::shared_ptr<Skill>& s,
     if (!s || !self) {
         return;
     }
-    if (!SoldierEffects::fire({kShellPath, self->getAttackStartPos().position(), self, opponent, 0, 0, s})) {
-        // Without the shell's flight the skill is released where it would have landed, at once.
+    const auto shell =
+        EffectLauncher::take<EffectJinPuppetPaoDan>(kShellPath, self->getAttackStartPos().position());
+    if (!shell) {
+        // Without the shell's template the skill is released where it would have landed, at once.
         s->ReleaseSkill();
+        return;
     }
+    shell->enemy = opponent;
+    shell->path = kShellPath;
+    shell->self = self;
+    shell->releaseSkill = s;
+    EffectLauncher::launch(shell, self->battle());
 }
 
 } // namespace battle

@@ -1,6 +1,7 @@
 #include "battle/soldiers/SoldierShuShi.h"
 
-#include "battle/soldiers/SoldierEffects.h"
+#include "battle/effects/EffectAddHp.h"
+#include "battle/effects/EffectLauncher.h"
 #include "battle/units/TargetQuery.h"
 #include "flow/Level.h"
 
@@ -48,12 +49,20 @@ void SoldierShuShi::createAttackEffect(double damage, int damageType, const std:
         launchHomingShot(kShotPath, damage, damageType, self, opponent);
         return;
     }
-    if (isLive(opponent) && self &&
-        !SoldierEffects::fire(
-            {kHealPath, self->getAttackStartPos().position(), self, opponent, damage, damageType, nullptr})) {
-        // Without the heal's effect the hit points come at once, never past the most.
-        opponent->setHp(
-            std::min(opponent->hp() + std::max(damage, 0.0), std::max(opponent->maxHp, opponent->hp())));
+    if (isLive(opponent) && self) {
+        if (const auto heal =
+                EffectLauncher::take<EffectAddHp>(kHealPath, self->getAttackStartPos().position())) {
+            heal->enemy = opponent;
+            heal->self = self;
+            heal->path = kHealPath;
+            heal->damage = std::max(damage, 0.0);
+            heal->damageType = damageType;
+            EffectLauncher::launch(heal, battle());
+        } else {
+            // Without the heal's template the hit points come at once, never past the most.
+            opponent->setHp(
+                std::min(opponent->hp() + std::max(damage, 0.0), std::max(opponent->maxHp, opponent->hp())));
+        }
     }
     // Forgotten: the swing ends now, not at the interval.
     target.reset();

@@ -27,7 +27,12 @@ const std::array<std::array<int, 5>, 5> GameEntity::Relation{{
     {-1, -2, 2, 1, 0},
 }};
 
-GameEntity::GameEntity() = default;
+GameEntity::GameEntity() {
+    // No buff takes a bound below 0 (a negative roll would heal) nor makes a unit walk backwards.
+    minAttack.keepAtLeast(0.0);
+    maxAttack.keepAtLeast(0.0);
+    _speed.keepAtLeast(0.0f);
+}
 
 GameEntity::~GameEntity() = default;
 
@@ -40,11 +45,7 @@ void GameEntity::awake() {
 }
 
 void GameEntity::start() {
-    // Bound to this unit's own (possibly overridden) operations.
-    addStateHandler(GameConst::EntityState_Idel, [this] { idleHandler(); });
-    addStateHandler(GameConst::EntityState_Walk, [this] { walkHandler(); });
-    addStateHandler(GameConst::EntityState_Attack, [this] { attackHandler(); });
-    addStateHandler(GameConst::EntityState_Hit, [this] { hitHandler(); });
+    _stateHandlersReady = true;
     Init();
     // A unit that removed itself in Init (a tower without a row) has no attack to time.
     if (!isDestory) {
@@ -68,8 +69,19 @@ void GameEntity::onDestroy() {
     isDestory = true;
 }
 
-void GameEntity::addStateHandler(int state, std::function<void()> handler) {
-    _stateHandlers.insert_or_assign(state, std::move(handler));
+bool GameEntity::hasStateHandler(int state) const {
+    if (!_stateHandlersReady) {
+        return false;
+    }
+    switch (state) {
+    case GameConst::EntityState_Idel:
+    case GameConst::EntityState_Walk:
+    case GameConst::EntityState_Attack:
+    case GameConst::EntityState_Hit:
+        return true;
+    default:
+        return hasOwnState(state);
+    }
 }
 
 void GameEntity::checkAttackTiming() {
@@ -81,15 +93,10 @@ void GameEntity::checkAttackTiming() {
 }
 
 bool GameEntity::ChangeState(int state) {
-    if (state == _currentState) {
-        return false;
-    }
-    const auto handler = _stateHandlers.find(state);
-    if (handler == _stateHandlers.end()) {
+    if (state == _currentState || !hasStateHandler(state)) {
         return false;
     }
     _currentState = state;
-    _currentStateHandler = &handler->second;
     return true;
 }
 
@@ -109,10 +116,23 @@ void GameEntity::OnFrameUpdate() {
             return;
         }
     }
-    if (_currentStateHandler) {
-        // The handler may change the state: that only points elsewhere in the map, which the
-        // running handler outlives.
-        (*_currentStateHandler)();
+    // A handler that changes the state leaves the new state's handler to the next step.
+    switch (_currentState) {
+    case GameConst::EntityState_Idel:
+        idleHandler();
+        break;
+    case GameConst::EntityState_Walk:
+        walkHandler();
+        break;
+    case GameConst::EntityState_Attack:
+        attackHandler();
+        break;
+    case GameConst::EntityState_Hit:
+        hitHandler();
+        break;
+    default:
+        ownStateHandler(_currentState);
+        break;
     }
     stepAnimation();
     engine::Transform& t = transform();
@@ -359,6 +379,12 @@ Attribute<float>::Token GameEntity::addSpeedChange(float delta) {
     return token;
 }
 
+Attribute<float>::Token GameEntity::addSpeedFactor(float factor) {
+    const auto token = _speed.addFactor(factor);
+    updateSpeed();
+    return token;
+}
+
 void GameEntity::removeSpeedChange(Attribute<float>::Token token) {
     if (_speed.remove(token)) {
         updateSpeed();
@@ -366,12 +392,11 @@ void GameEntity::removeSpeedChange(Attribute<float>::Token token) {
 }
 
 int GameEntity::addOnceDamage(std::function<void(double)> listener) {
-    OnceDamage.emplace_back(++lastDamageKey, std::move(listener));
-    return lastDamageKey;
+    return OnceDamage.add(std::move(listener));
 }
 
 void GameEntity::removeOnceDamage(int key) {
-    std::erase_if(OnceDamage, [key](const auto& entry) { return entry.first == key; });
+    OnceDamage.remove(key);
 }
 
 void GameEntity::SetDamage(double damage, int damageType, int minusDefense) {
@@ -387,11 +412,7 @@ void GameEntity::SetDamage(double damage, int damageType, int minusDefense) {
         dodgeDamage();
     }
     const double d = GetDamage(damage, damageType, minusDefense);
-    // By index: a listener may remove itself or others.
-    for (std::size_t i = 0; i < OnceDamage.size(); ++i) {
-        const std::function<void(double)> listener = OnceDamage[i].second;
-        listener(d);
-    }
+    OnceDamage.tell(d);
     if (d < 0) {
         // A heal never lifts hit points past maxHp (nor lowers any already above it).
         _hp = std::min(_hp - d, std::max(maxHp, _hp));

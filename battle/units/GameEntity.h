@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/units/Attribute.h"
+#include "battle/units/DamageListeners.h"
 #include "battle/units/GuardedCall.h"
 #include "battle/units/UnitRef.h"
 #include "engine/math/Vector3.h"
@@ -9,11 +10,8 @@
 #include <array>
 #include <functional>
 #include <limits>
-#include <map>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace flow {
 class Level;
@@ -127,6 +125,9 @@ public:
     void setSpeed(float value);
     // A buff's change of speed, told to updateSpeed; removeSpeedChange takes out exactly it.
     Attribute<float>::Token addSpeedChange(float delta);
+    // A buff's factor over the speed (a slow or a stop), told to updateSpeed; removeSpeedChange
+    // takes out exactly it.
+    Attribute<float>::Token addSpeedFactor(float factor);
     void removeSpeedChange(Attribute<float>::Token token);
     const Attribute<float>& speedAttribute() const { return _speed; }
 
@@ -147,6 +148,22 @@ public:
     // in none. What the unit's steps draw comes from its random stream. For one call.
     BattleContext& battle() const;
 
+    // What every step reads comes first, beside the component's own flags, so that a step
+    // reads few cache lines of each unit.
+    bool isDead = false;
+    // Destruction has begun; the unit takes no more damage.
+    bool isDestory = false;
+    std::shared_ptr<BuffSlot> buffs;
+    std::shared_ptr<SkillSlot> skills;
+    UnitRef<GameEntity> target;
+
+protected:
+    int _currentState = -1;
+    // Set by the start hook: the handlers are the unit's own (possibly overridden) operations.
+    bool _stateHandlersReady = false;
+    std::shared_ptr<UnitAnimation> _animation;
+
+public:
     // Template data: the names of the anchors below the unit's object.
     std::string attackStartPosPath;
     std::string hitPosPath;
@@ -157,26 +174,20 @@ public:
     Attribute<float> attackRange = 0.0f;
     int attackTime = 8;
     float bodySize = 0;
-    std::shared_ptr<BuffSlot> buffs;
     // Percent points.
     Attribute<int> defense = 0;
     Attribute<int> dodge = 0;
     Attribute<float> findTargetRange = 0.0f;
     bool isFlying = false;
     bool invisibility = false;
-    // Destruction has begun; the unit takes no more damage.
-    bool isDestory = false;
     // 1 metal, 2 wood, 3 water, 4 fire, 5 earth.
     int WuXingID = 1;
     int id = 0;
-    bool isDead = false;
     Attribute<int> magicDefense = 0;
     Attribute<double> maxAttack = 0.0;
     double maxHp = 0;
     double maxMp = 0;
     Attribute<double> minAttack = 0.0;
-    std::shared_ptr<SkillSlot> skills;
-    UnitRef<GameEntity> target;
     std::weak_ptr<flow::Level> currentLevel;
 
 protected:
@@ -186,8 +197,13 @@ protected:
     void start() override;
     void onDestroy() override;
 
-    // Registers `handler` for `state`, replacing an earlier one.
-    void addStateHandler(int state, std::function<void()> handler);
+    // Whether `state` has a handler (idle, walk, attack and hit do, and a kind's own states)
+    // from the start hook on.
+    bool hasStateHandler(int state) const;
+    // A kind's states beyond the four (a soldier's skill and teleport): whether it has `state`,
+    // and its step in it. The four base states never come here.
+    virtual bool hasOwnState(int /*state*/) const { return false; }
+    virtual void ownStateHandler(int /*state*/) {}
     // Raises an attackInterval not above attackTime to attackTime + 1 (logged), so the attack
     // cycle can restart.
     void checkAttackTiming();
@@ -200,14 +216,9 @@ protected:
     float distanceTo(const GameEntity& other) const;
     float reachOf(const GameEntity& other) const;
 
-    std::shared_ptr<UnitAnimation> _animation;
     int _attackIntervalCounter = 0;
     bool _attackIsDodged = false;
     bool _isHit = false;
-    int _currentState = -1;
-    // The handler of the current state, in _stateHandlers; null before the first state.
-    const std::function<void()>* _currentStateHandler = nullptr;
-    std::map<int, std::function<void()>> _stateHandlers;
     std::weak_ptr<engine::GameObject> AttackStartPos;
     std::weak_ptr<engine::GameObject> HitPos;
     double _hp = 0;
@@ -215,14 +226,13 @@ protected:
     Attribute<float> _speed = 0.0f;
     int _deadCounter = 0;
     int _hitStepCounter = 0;
-    std::vector<std::pair<int, std::function<void(double)>>> OnceDamage;
+    DamageListeners OnceDamage;
 
 private:
     static const std::array<std::array<int, 5>, 5> Relation;
 
     engine::Transform& anchor(const std::weak_ptr<engine::GameObject>& link);
 
-    int lastDamageKey = 0;
     bool missingAnimationLogged = false;
 };
 

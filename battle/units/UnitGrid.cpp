@@ -14,6 +14,7 @@ constexpr float kEverywhere = std::numeric_limits<float>::infinity();
 // ten-thousandth where distances are compared (float differences round relative to their size).
 constexpr double kCellRounding = 1e-3;
 constexpr double kDistanceRounding = 1e-4;
+constexpr std::uint32_t kNoCell = std::numeric_limits<std::uint32_t>::max();
 
 bool onGround(engine::Vector3 p) {
     return std::isfinite(p.x) && std::isfinite(p.z);
@@ -70,27 +71,29 @@ void UnitGrid::bucket() {
     }
     fitWindow();
     const auto cells = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
-    const auto cellOf = [this](engine::Vector3 p) {
-        return static_cast<std::size_t>(cellAlong(p.z - originZ, rows)) * static_cast<std::size_t>(columns) +
-               static_cast<std::size_t>(cellAlong(p.x - originX, columns));
-    };
     // Counted into cellStart[c + 1], summed into starts, then filled by moving each start on
     // to its cell's end and shifting back: entries stay in rank order within a cell.
     cellStart.assign(cells + 1, 0);
+    entryCells.resize(entries.size());
     for (std::uint32_t i = 0; i < entries.size(); ++i) {
-        if (onGround(positions[i])) {
-            ++cellStart[cellOf(positions[i]) + 1];
-        } else {
+        const engine::Vector3 p = positions[i];
+        if (!onGround(p)) {
+            entryCells[i] = kNoCell;
             loose.push_back(i);
+            continue;
         }
+        const int column = cellAlong(p.x - originX, columns);
+        const int row = cellAlong(p.z - originZ, rows);
+        entryCells[i] = static_cast<std::uint32_t>(row * columns + column);
+        ++cellStart[entryCells[i] + 1];
     }
     for (std::size_t c = 1; c <= cells; ++c) {
         cellStart[c] += cellStart[c - 1];
     }
     cellEntries.resize(cellStart[cells]);
     for (std::uint32_t i = 0; i < entries.size(); ++i) {
-        if (const engine::Vector3 p = positions[i]; onGround(p)) {
-            cellEntries[cellStart[cellOf(p)]++] = {p.x, p.z, i};
+        if (const std::uint32_t cell = entryCells[i]; cell != kNoCell) {
+            cellEntries[cellStart[cell]++] = {positions[i].x, positions[i].z, i};
         }
     }
     std::copy_backward(cellStart.begin(), cellStart.end() - 1, cellStart.end());
@@ -98,6 +101,33 @@ void UnitGrid::bucket() {
 }
 
 void UnitGrid::fitWindow() {
+    columns = 1;
+    rows = 1;
+    cellEdge = cellSize;
+    inverseCell = 1.0f / cellSize;
+    float lowX = kEverywhere;
+    float highX = -kEverywhere;
+    float lowZ = kEverywhere;
+    float highZ = -kEverywhere;
+    for (const engine::Vector3 p : positions) {
+        if (onGround(p)) {
+            lowX = std::min(lowX, p.x);
+            highX = std::max(highX, p.x);
+            lowZ = std::min(lowZ, p.z);
+            highZ = std::max(highZ, p.z);
+        }
+    }
+    if (lowX > highX) {
+        return;
+    }
+    // In double: the extent of two finite floats may not be one.
+    const double widest = static_cast<double>(cellSize) * kMaxCellsPerAxis;
+    if (static_cast<double>(highX) - lowX <= widest && static_cast<double>(highZ) - lowZ <= widest) {
+        setWindow(lowX, highX, lowZ, highZ);
+        return;
+    }
+    // The crowd without its outermost sixty-fourth on each side, so a few units far off the map
+    // do not stretch the cells; they fall into the border cells.
     spreadX.clear();
     spreadZ.clear();
     for (const engine::Vector3 p : positions) {
@@ -106,15 +136,6 @@ void UnitGrid::fitWindow() {
             spreadZ.push_back(p.z);
         }
     }
-    columns = 1;
-    rows = 1;
-    cellEdge = cellSize;
-    inverseCell = 1.0f / cellSize;
-    if (spreadX.empty()) {
-        return;
-    }
-    // The crowd without its outermost sixty-fourth on each side, so a few units far off the map
-    // do not stretch the cells; they fall into the border cells.
     const std::size_t trim = spreadX.size() / 64;
     const auto bounds = [trim](std::vector<float>& values) {
         const auto low = values.begin() + static_cast<std::ptrdiff_t>(trim);
@@ -125,9 +146,12 @@ void UnitGrid::fitWindow() {
         std::nth_element(values.begin(), low, high);
         return std::pair<double, double>{*low, top};
     };
-    const auto [lowX, highX] = bounds(spreadX);
-    const auto [lowZ, highZ] = bounds(spreadZ);
-    // In double: the extent of two finite floats may not be one.
+    const auto [trimmedLowX, trimmedHighX] = bounds(spreadX);
+    const auto [trimmedLowZ, trimmedHighZ] = bounds(spreadZ);
+    setWindow(trimmedLowX, trimmedHighX, trimmedLowZ, trimmedHighZ);
+}
+
+void UnitGrid::setWindow(double lowX, double highX, double lowZ, double highZ) {
     const double edge = std::max({static_cast<double>(cellSize), (highX - lowX) / kMaxCellsPerAxis,
                                   (highZ - lowZ) / kMaxCellsPerAxis});
     columns = std::max(1, static_cast<int>(std::ceil((highX - lowX) / edge)));

@@ -93,6 +93,9 @@ private:
     // Fits the window to the entries and sorts them into the cells.
     void bucket();
     void fitWindow();
+    // The window over `lowX`..`highX` by `lowZ`..`highZ`, in cells of at least cellSize and at
+    // most kMaxCellsPerAxis along either axis.
+    void setWindow(double lowX, double highX, double lowZ, double highZ);
     // The cell along one axis of a coordinate's offset from the window's origin; outside the
     // window, the border cell on that side.
     int cellAlong(float offset, int cells) const;
@@ -143,6 +146,8 @@ private:
 
     // Scratch kept between calls so neither rebuilds nor queries allocate once warmed.
     std::vector<engine::Vector3> positions;
+    // The cell of each entry at the rebuild, or kNoCell for a loose one.
+    std::vector<std::uint32_t> entryCells;
     std::vector<Candidate> candidates;
     std::vector<float> spreadX;
     std::vector<float> spreadZ;
@@ -151,14 +156,23 @@ private:
 template <std::ranges::input_range Range>
 requires std::derived_from<typename std::ranges::range_value_t<Range>::element_type, GameEntity>
 void UnitGrid::rebuild(const Range& units) {
-    entries.clear();
+    std::size_t held = 0;
     std::uint32_t rank = 0;
     for (const auto& unit : units) {
-        if (unit) {
-            entries.push_back({unit, rank});
+        if (!unit) {
+            ++rank;
+            continue;
         }
-        ++rank;
+        // Most units keep their place from one step to the next: a place rewritten only when it
+        // changes spares two reference-count updates a unit.
+        if (held == entries.size()) {
+            entries.push_back({unit, rank});
+        } else if (Entry& e = entries[held]; e.unit != unit) {
+            e.unit = unit;
+        }
+        entries[held++].rank = rank++;
     }
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(held), entries.end());
     nextRank = rank;
     bucket();
 }

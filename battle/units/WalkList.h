@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace battle {
@@ -17,11 +19,14 @@ enum class WalkOn { Next, RemoveThis, Stop };
 // unit. Each entry is ticked at most once a walk; one added during a walk, or put in another's
 // place, is first ticked by the next walk; a removal during a walk leaves an empty place that
 // the end of the walk compacts, so the places of the others stay put while it runs. Readers see
-// the entries in order and never an empty place.
+// the entries in order and never an empty place. Adding, finding and taking out an entry cost
+// the same however long the list is, so a crowd of thousands joins and leaves cheaply.
 template <class T>
 class WalkList final {
     struct Entry {
         std::shared_ptr<T> item;
+        // Rises along the list; an entry put in another's place takes over its number.
+        std::uint64_t number = 0;
         // The walk count when the entry took its place; a walk skips entries as new as itself.
         std::uint32_t born = 0;
     };
@@ -65,9 +70,9 @@ public:
     Iterator end() const { return {entries.data() + entries.size(), entries.data() + entries.size()}; }
 
     // The entries held, empty places not counted.
-    std::size_t size() const { return held; }
-    bool empty() const { return held == 0; }
-    bool contains(const T* item) const { return placeOf(item) != kNone; }
+    std::size_t size() const { return numbers.size(); }
+    bool empty() const { return numbers.empty(); }
+    bool contains(const T* item) const { return numbers.contains(item); }
     // The held entry at reading position `n` (0 is the first); null past the end.
     std::shared_ptr<T> at(std::size_t n) const {
         for (const Entry& e : entries) {
@@ -91,20 +96,25 @@ public:
     // Appends `item` after every other entry; false, changing nothing, for a null item or one
     // held already.
     bool add(std::shared_ptr<T> item) {
-        if (!item || contains(item.get())) {
+        if (!item || !numbers.try_emplace(item.get(), nextNumber).second) {
             return false;
         }
-        entries.push_back({std::move(item), walks});
-        ++held;
+        entries.push_back({std::move(item), nextNumber++, walks});
         return true;
     }
-    // Puts `item` in the place of the held entry `old`; false when `old` is not held.
+    // Puts `item` in the place of the held entry `old`; false, changing nothing, when `old` is
+    // not held or `item` is null or held in another place.
     bool replace(const T* old, std::shared_ptr<T> item) {
         const std::size_t place = placeOf(old);
-        if (place == kNone || !item) {
+        if (place == kNone || !item || (item.get() != old && contains(item.get()))) {
             return false;
         }
-        entries[place] = {std::move(item), walks};
+        Entry& e = entries[place];
+        numbers.erase(old);
+        numbers.emplace(item.get(), e.number);
+        letGo(std::move(e.item));
+        e.item = std::move(item);
+        e.born = walks;
         return true;
     }
     // Takes out `item`; false when it is not held.
@@ -118,73 +128,100 @@ public:
     }
     // Takes out every entry; those of a running walk are not ticked after this.
     void clear() {
-        if (depth > 0) {
-            for (Entry& e : entries) {
-                e.item.reset();
-            }
-            emptied = !entries.empty();
-        } else {
+        numbers.clear();
+        if (depth == 0) {
             entries.clear();
+            return;
         }
-        held = 0;
+        for (Entry& e : entries) {
+            if (e.item) {
+                letGo(std::move(e.item));
+            }
+        }
+        firstEmpty = 0;
     }
 
-    // Calls `tick(entry)` on every entry from the last to the first, skipping the entries taken
-    // out or added since the walk began; what `tick` returns (WalkOn) goes on, takes that entry
-    // out, or ends the walk. The entry is held for the call, so a tick that removes it stays
-    // valid.
+    // Calls `tick(entry)` (a T&) on every entry from the last to the first, skipping the
+    // entries taken out or added since the walk began; what `tick` returns (WalkOn) goes on,
+    // takes that entry out, or ends the walk. What a walk takes out or replaces stays alive
+    // until the walk ends, so a tick that removes its own entry stays valid; and no handle is
+    // copied per entry.
     template <class Tick>
     void walkFromLast(Tick tick) {
+        if (entries.empty()) {
+            return;
+        }
         ++depth;
         const std::uint32_t walk = ++walks;
+        // Places only grow while a walk runs: compaction waits for its end.
         for (std::size_t i = entries.size(); i-- > 0;) {
-            if (i >= entries.size()) {
-                continue;
-            }
             const Entry& e = entries[i];
             if (!e.item || e.born >= walk) {
                 continue;
             }
-            const std::shared_ptr<T> item = e.item;
+            T& item = *e.item;
             const WalkOn next = tick(item);
-            if (next == WalkOn::RemoveThis && entries[i].item == item) {
+            if (next == WalkOn::RemoveThis && entries[i].item.get() == &item) {
                 removePlace(i);
             } else if (next == WalkOn::Stop) {
                 break;
             }
         }
-        if (--depth == 0 && emptied) {
-            std::erase_if(entries, [](const Entry& e) { return !e.item; });
-            emptied = false;
+        if (--depth == 0) {
+            settle();
         }
     }
 
 private:
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
     std::size_t placeOf(const T* item) const {
-        if (item == nullptr) {
+        const auto held = numbers.find(item);
+        if (held == numbers.end()) {
             return kNone;
         }
-        const auto it = std::find_if(entries.begin(), entries.end(),
-                                     [item](const Entry& e) { return e.item.get() == item; });
-        return it == entries.end() ? kNone : static_cast<std::size_t>(it - entries.begin());
+        const auto it = std::lower_bound(entries.begin(), entries.end(), held->second,
+                                         [](const Entry& e, std::uint64_t n) { return e.number < n; });
+        return static_cast<std::size_t>(it - entries.begin());
     }
     void removePlace(std::size_t place) {
-        --held;
-        if (depth > 0) {
-            entries[place].item.reset();
-            emptied = true;
-        } else {
+        Entry& e = entries[place];
+        numbers.erase(e.item.get());
+        if (depth == 0) {
             entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(place));
+            return;
         }
+        letGo(std::move(e.item));
+        firstEmpty = std::min(firstEmpty, place);
+    }
+    // Drops an entry's handle, or keeps it until the end of the running walk.
+    void letGo(std::shared_ptr<T> item) {
+        if (depth > 0) {
+            takenOut.push_back(std::move(item));
+        }
+    }
+    // The end of the outermost walk: the empty places go, then what the walk took out.
+    void settle() {
+        if (firstEmpty < entries.size()) {
+            entries.erase(std::remove_if(entries.begin() + static_cast<std::ptrdiff_t>(firstEmpty),
+                                         entries.end(), [](const Entry& e) { return !e.item; }),
+                          entries.end());
+        }
+        firstEmpty = kNone;
+        // Released outside the list's own state: a destructor may come back to the list.
+        const std::vector<std::shared_ptr<T>> released = std::move(takenOut);
+        takenOut.clear();
     }
 
     std::vector<Entry> entries;
-    std::size_t held = 0;
+    // The number of each held entry, by its address.
+    std::unordered_map<const T*, std::uint64_t> numbers;
+    std::uint64_t nextNumber = 0;
+    // Kept until the running walk ends.
+    std::vector<std::shared_ptr<T>> takenOut;
+    std::size_t firstEmpty = kNone;
     std::uint32_t walks = 0;
     int depth = 0;
-    bool emptied = false;
 };
 
 } // namespace battle

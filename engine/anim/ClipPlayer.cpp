@@ -12,6 +12,7 @@ ClipPlayer::ClipPlayer() : clips(std::make_shared<ClipSet>()) {}
 
 void ClipPlayer::setClips(std::shared_ptr<const ClipSet> set) {
     clips = set ? std::move(set) : std::make_shared<ClipSet>();
+    shownFrame = nullptr;
     current = nullptr;
     queued = nullptr;
     running = false;
@@ -21,11 +22,15 @@ void ClipPlayer::setClips(std::shared_ptr<const ClipSet> set) {
 
 void ClipPlayer::setSprites(std::map<std::string, std::shared_ptr<Sprite>, std::less<>> pictures) {
     sprites = std::move(pictures);
+    shownFrame = nullptr;
+    show();
 }
 
 void ClipPlayer::start() {
     renderer = getComponent<SpriteRenderer>();
+    shownFrame = nullptr;
     takeRest();
+    show();
 }
 
 void ClipPlayer::takeRest() {
@@ -36,16 +41,24 @@ void ClipPlayer::takeRest() {
     }
 }
 
-void ClipPlayer::lateUpdate() {
-    if (current == nullptr) {
+void ClipPlayer::show() {
+    if (current == nullptr || (sprites.empty() && current->tint.empty())) {
         return;
     }
-    if (const auto shown = renderer.lock(); shown && (!sprites.empty() || !current->tint.empty())) {
-        if (const auto it = sprites.find(sprite()); it != sprites.end()) {
-            shown->sprite = it->second;
-        }
-        shown->color = tint();
+    // Most steps stay on the same frame of an untinted clip: nothing new to show.
+    const std::string& frame = sprite();
+    if (&frame == shownFrame && current->tint.empty()) {
+        return;
     }
+    const auto shown = renderer.lock();
+    if (!shown) {
+        return;
+    }
+    shownFrame = &frame;
+    if (const auto it = sprites.find(frame); it != sprites.end()) {
+        shown->sprite = it->second;
+    }
+    shown->color = tint();
 }
 
 void ClipPlayer::applyPose() {
@@ -130,12 +143,11 @@ void ClipPlayer::advance(float seconds) {
     if (!running || current == nullptr || !(seconds > 0) || !(speed > 0)) {
         return;
     }
-    // Held for the advance: a callback that swaps the set must not free the clip being walked.
-    const std::shared_ptr<const ClipSet> keep = clips;
     move(seconds * speed, serial);
     // Posed as the advance leaves it, so what the owner's step reads of the object (a unit's hit
     // point on its body) is the same whatever the frames drawn in between.
     applyPose();
+    show();
 }
 
 void ClipPlayer::move(float remaining, unsigned mine) {
@@ -166,6 +178,7 @@ void ClipPlayer::begin(const Clip& clip, bool loop) {
     playhead = 0;
     ++serial;
     applyPose();
+    show();
 }
 
 bool ClipPlayer::fireEvents(float from, float to, bool toEnd, unsigned mine) {
@@ -178,6 +191,7 @@ bool ClipPlayer::fireEvents(float from, float to, bool toEnd, unsigned mine) {
             break;
         }
         if (onEvent) {
+            const std::shared_ptr<const ClipSet> keep = holdClips();
             onEvent(clip.name, event.name);
             if (serial != mine) {
                 return false;
@@ -189,6 +203,7 @@ bool ClipPlayer::fireEvents(float from, float to, bool toEnd, unsigned mine) {
 
 bool ClipPlayer::finishPass(unsigned mine) {
     if (onComplete) {
+        const std::shared_ptr<const ClipSet> keep = holdClips();
         onComplete(current->name);
         if (serial != mine) {
             return false;

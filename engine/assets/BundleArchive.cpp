@@ -10,6 +10,15 @@
 #include <system_error>
 
 namespace engine {
+namespace {
+
+// PCM sound is read again whenever a sound effect plays after its last player let go, and
+// inflating it cost more than the rest of a battle's step: stored, a read is a copy.
+bool storedAsIs(std::string_view name) {
+    return name.ends_with(".wav");
+}
+
+} // namespace
 
 struct BundleArchive::Handle {
     zip_t* archive = nullptr;
@@ -129,6 +138,11 @@ bool BundleArchive::write(const std::filesystem::path& path,
         // A fixed time stamp keeps the bytes, and so the version hash, the same for the same input.
         constexpr time_t kFixedTime = 1577836800; // 2020-01-01
         zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), kFixedTime, 0);
+        if (storedAsIs(name) &&
+            zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) != 0) {
+            ok = false;
+            break;
+        }
     }
     if (!ok || zip_close(archive) != 0) {
         spdlog::error("bundle {} not written: {}", path.string(), zip_strerror(archive));

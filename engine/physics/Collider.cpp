@@ -1,18 +1,8 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/scene/InstanceRegistry.h"
-
 #include <cmath>
 
 namespace engine {
-
-Collider::Collider() {
-    InstanceRegistry<Collider>::add(this);
-}
-
-Collider::~Collider() {
-    InstanceRegistry<Collider>::remove(this);
-}
 
 Vector3 Collider::worldCenter() const {
     return transform().TransformPoint(localCenter());

@@ -3,6 +3,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Ray.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/InstanceRegistry.h"
 
 namespace engine {
 
@@ -10,9 +11,6 @@ namespace engine {
 // the object's local space and follow its transform.
 class Collider : public Component {
 public:
-    Collider();
-    ~Collider() override;
-
     // The distance along `ray` (unit direction, world space) to the nearest point of the shape
     // in front of its origin, when there is one no farther than maxDistance. A ray starting
     // inside a solid shape does not hit it.
@@ -27,6 +25,9 @@ protected:
     // The ray in local space, its direction scaled as the transform scales it, so a distance
     // along it is the same distance along the world ray. False for a transform of zero scale.
     bool toLocal(const Ray& ray, Vector3& origin, Vector3& direction) const;
+
+private:
+    InstanceRegistry<Collider>::Listing listing{this};
 };
 
 } // namespace engine

@@ -19,14 +19,6 @@ Vector3 ViewProjection::ScreenToWorldPoint(Vector3 screen) const {
     return position + rotation * local;
 }
 
-Camera::Camera() {
-    InstanceRegistry<Camera>::add(this);
-}
-
-Camera::~Camera() {
-    InstanceRegistry<Camera>::remove(this);
-}
-
 std::shared_ptr<Camera> Camera::main() {
     if (!Scene::hasCurrent()) {
         return nullptr;

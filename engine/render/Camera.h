@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Ray.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/InstanceRegistry.h"
 
 #include <memory>
 
@@ -36,9 +37,6 @@ struct ViewProjection {
 class Camera final : public Component {
 public:
     static constexpr const char* kMainCameraTag = "MainCamera";
-
-    Camera();
-    ~Camera() override;
 
     // The first enabled camera of the current scene tagged "MainCamera", else its first enabled
     // camera; null when there is none.
@@ -73,6 +71,7 @@ private:
     int screenWidth = 1280;
     int screenHeight = 720;
     float aspectOverride = 0;
+    InstanceRegistry<Camera>::Listing listing{this};
 };
 
 } // namespace engine

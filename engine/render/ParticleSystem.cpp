@@ -47,16 +47,22 @@ void ParticleSystem::start() {
 
 void ParticleSystem::update() {
     const float dt = Time::deltaTime();
+    const Vector3 drift = forwardSpeed != 0 ? transform().forward() * forwardSpeed : Vector3::zero();
     for (Particle& p : particles) {
         p.age += dt;
-        p.position += p.velocity * dt;
+        p.position += (p.velocity + drift) * dt;
     }
     std::erase_if(particles, [this](const Particle& p) { return p.age >= lifetime; });
     if (playing) {
         playTime += dt;
-        const auto due = static_cast<long long>(std::floor(playTime * emissionRate));
+        const bool over = !loop && playTime >= duration;
+        const double emitting = over ? std::max(0.0, static_cast<double>(duration)) : playTime;
+        const auto due = static_cast<long long>(std::floor(emitting * emissionRate));
         emit(static_cast<int>(due - emittedByRate));
         emittedByRate = due;
+        if (over) {
+            playing = false;
+        }
     }
 }
 

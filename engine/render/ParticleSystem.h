@@ -21,12 +21,19 @@ public:
     int burstCount = 0;         // emitted at once by play()
     float lifetime = 1.0f;      // seconds
     float startSpeed = 1.0f;    // world units per second
-    float startSize = 0.2f;     // world units
+    // World units per second along the object's forward axis on top of each particle's own
+    // motion, for live particles too: a jet streams its particles this fast at its target.
+    float forwardSpeed = 0.0f;
+    float startSize = 0.2f; // world units
     float endSize = 0.2f;
     Color startColor = Color::white();
     Color endColor = Color::white();
     int maxParticles = 1000;
-    bool playOnAwake = true;            // play when the component starts
+    bool playOnAwake = true; // play when the component starts
+    // Emits for as long as it plays; when false, emission stops `duration` seconds after
+    // play() (a one-off puff) and the live particles run out their lives.
+    bool loop = true;
+    float duration = 1.0f;              // seconds
     std::shared_ptr<Texture2D> texture; // none draws plain squares
 
     // Starts emitting, with the burst; does nothing while already playing.

@@ -1,7 +1,6 @@
 #include "engine/render/RenderComponent.h"
 
 #include "engine/render/WorldRenderSystem.h"
-#include "engine/scene/InstanceRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +15,9 @@ std::uint64_t nextSerial() {
 
 } // namespace
 
-RenderComponent::RenderComponent() : serial(nextSerial()) {
-    InstanceRegistry<RenderComponent>::add(this);
-}
+RenderComponent::RenderComponent() : serial(nextSerial()) {}
 
 RenderComponent::~RenderComponent() {
-    InstanceRegistry<RenderComponent>::remove(this);
     if (listed) {
         WorldRenderSystem::forget(*this);
     }

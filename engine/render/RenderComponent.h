@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/InstanceRegistry.h"
 
 #include <cstdint>
 
@@ -36,6 +37,7 @@ protected:
 private:
     std::uint64_t serial; // creation order, the last resort of the drawing order
     bool listed = false;  // in WorldRenderSystem's list
+    InstanceRegistry<RenderComponent>::Listing listing{this};
 };
 
 } // namespace engine

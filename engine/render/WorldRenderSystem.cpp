@@ -93,12 +93,12 @@ void WorldRenderSystem::draw(Renderer& renderer) {
     const Vector3 up = view.rotation * Vector3::up();
     const Scene& scene = Scene::current();
 
-    for (RenderComponent* r : InstanceRegistry<RenderComponent>::all()) {
-        if (!r->listed) {
-            r->listed = true;
-            s.entries.push_back({r});
+    InstanceRegistry<RenderComponent>::forEach([&](RenderComponent& r) {
+        if (!r.listed) {
+            r.listed = true;
+            s.entries.push_back({&r});
         }
-    }
+    });
     for (Entry& entry : s.entries) {
         RenderComponent& r = *entry.renderer;
         entry.visible = false;

@@ -8,18 +8,6 @@ Component::Component() : routines([this] { return owner && owner->activeInHierar
 
 Component::~Component() = default;
 
-Transform& Component::transform() const {
-    return owner->transform();
-}
-
-bool Component::alive() const {
-    return !destroyed && owner && owner->alive();
-}
-
-bool Component::isActiveAndEnabled() const {
-    return enabledFlag && owner && owner->activeInHierarchy();
-}
-
 void Component::setEnabled(bool enabled) {
     if (enabledFlag == enabled) {
         return;
@@ -35,12 +23,14 @@ void Component::setEnabled(bool enabled) {
         enableHookRan = false;
         Scene::guarded("onDisable", *this, [&] { onDisable(); });
     }
+    if (enabled) {
+        queueStartIfDue();
+    }
 }
 
 void Component::startNow() {
     if (!started && alive() && awoken && isActiveAndEnabled()) {
-        started = true;
-        Scene::guarded("start", *this, [&] { start(); });
+        owner->scene()->runStart(*this);
     }
 }
 
@@ -50,6 +40,20 @@ void Component::destroy(const std::shared_ptr<Component>& component) {
     }
     component->destroyed = true;
     component->owner->scene()->pendingComponents.push_back(component);
+}
+
+void Component::update() {
+    hasUpdate = false;
+}
+
+void Component::lateUpdate() {
+    hasLateUpdate = false;
+}
+
+void Component::queueStartIfDue() {
+    if (!started && alive() && isActiveAndEnabled()) {
+        owner->scene()->queueStart(shared_from_this());
+    }
 }
 
 } // namespace engine

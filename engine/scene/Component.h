@@ -2,6 +2,8 @@
 
 #include "engine/core/RoutineHost.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -13,6 +15,7 @@ class Transform;
 // the first activation of an inactive object), start before the first update, then update and
 // lateUpdate each frame; onDisable when deactivated; onDestroy at end-of-frame teardown.
 // A component keeps its object alive, so gameObject() stays readable after destruction.
+// The scene calls update and lateUpdate only on components whose class overrides them.
 class Component : public std::enable_shared_from_this<Component> {
 public:
     Component();
@@ -49,8 +52,6 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationFocus(bool /*focused*/) {}
@@ -60,8 +61,21 @@ private:
     friend class GameObject;
     friend class Scene;
 
+    // Private, so no override can call them: their running tells the scene that the class has
+    // no such hook, and it stops calling it.
+    virtual void update();
+    virtual void lateUpdate();
+    // Queues the start hook when it became due (alive, active and enabled, not started).
+    void queueStartIfDue();
+
     std::shared_ptr<GameObject> owner;
     RoutineHost routines;
+    // Creation order within the scene, which is also the order of the frame's passes.
+    std::uint64_t order = 0;
+    // This component's place in the scene's list of every component.
+    std::size_t registryIndex = 0;
+    bool hasUpdate = true;
+    bool hasLateUpdate = true;
     bool enabledFlag = true;
     bool destroyed = false;
     bool awoken = false;

@@ -57,6 +57,7 @@ void GameObject::propagateActivation(bool nowActive) {
                 c.enableHookRan = true;
                 Scene::guarded("onEnable", c, [&] { c.onEnable(); });
             }
+            c.queueStartIfDue();
         } else if (c.enableHookRan) {
             c.enableHookRan = false;
             Scene::guarded("onDisable", c, [&] { c.onDisable(); });
@@ -78,7 +79,7 @@ void GameObject::attach(const std::shared_ptr<Component>& component) {
         return;
     }
     componentList.push_back(component);
-    ownerScene->registry.push_back(component);
+    ownerScene->enlist(component);
     if (activeInHierarchy()) {
         Component& c = *component;
         c.awoken = true;
@@ -87,6 +88,7 @@ void GameObject::attach(const std::shared_ptr<Component>& component) {
             c.enableHookRan = true;
             Scene::guarded("onEnable", c, [&] { c.onEnable(); });
         }
+        c.queueStartIfDue();
     }
 }
 
@@ -120,6 +122,7 @@ void GameObject::teardownComponent(const std::shared_ptr<Component>& component) 
     c.routines.stopAll();
     c.tornDown = true;
     std::erase(componentList, component);
+    ownerScene->forget(c);
 }
 
 void GameObject::teardown() {

@@ -163,6 +163,18 @@ std::shared_ptr<T> GameObject::getComponentInParent() const {
     return nullptr;
 }
 
+inline Transform& Component::transform() const {
+    return owner->transform();
+}
+
+inline bool Component::alive() const {
+    return !destroyed && owner && owner->alive();
+}
+
+inline bool Component::isActiveAndEnabled() const {
+    return enabledFlag && owner && owner->activeInHierarchy();
+}
+
 template <class T>
 std::shared_ptr<T> Component::getComponent() const {
     return owner->getComponent<T>();

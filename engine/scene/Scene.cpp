@@ -69,9 +69,9 @@ std::shared_ptr<GameObject> Scene::find(std::string_view name, bool includeInact
     return findIn(roots, name, includeInactive);
 }
 
-void Scene::guarded(const char* hook, Component& component, const std::function<void()>& call) {
+void Scene::reportFailure(const char* hook, const Component& component) {
     try {
-        call();
+        throw;
     } catch (const std::exception& e) {
         spdlog::error("{} of a component on '{}' failed: {}", hook, component.gameObject().name(), e.what());
     } catch (...) {
@@ -79,38 +79,57 @@ void Scene::guarded(const char* hook, Component& component, const std::function<
     }
 }
 
-void Scene::forEachLive(const std::function<void(Component&)>& call) {
-    // Components added during this pass wait for the next frame.
-    const std::size_t count = registry.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<Component> component = registry[i];
-        if (component->alive() && component->started && component->isActiveAndEnabled()) {
-            call(*component);
-        }
-    }
+void Scene::enlist(const std::shared_ptr<Component>& component) {
+    component->order = nextOrder++;
+    component->registryIndex = registry.size();
+    registry.push_back(component);
 }
 
-void Scene::runPendingStarts() {
-    const std::size_t count = registry.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<Component> component = registry[i];
-        if (!component->started && component->alive() && component->isActiveAndEnabled()) {
-            component->started = true;
-            guarded("start", *component, [&] { component->start(); });
-        }
+void Scene::forget(Component& component) {
+    if (component.started) {
+        updaters.leave(component.order);
+        lateUpdaters.leave(component.order);
     }
+    // Swapped out, so a frame that tears down a few components never shifts the whole list.
+    const std::size_t index = component.registryIndex;
+    std::swap(registry[index], registry.back());
+    registry[index]->registryIndex = index;
+    registry.pop_back();
+}
+
+void Scene::queueStart(const std::shared_ptr<Component>& component) {
+    starts.push(component->order, component);
+}
+
+void Scene::runStart(Component& component) {
+    component.started = true;
+    if (component.hasUpdate) {
+        updaters.join(component.order, component.shared_from_this());
+    }
+    if (component.hasLateUpdate) {
+        lateUpdaters.join(component.order, component.shared_from_this());
+    }
+    guarded("start", component, [&] { component.start(); });
 }
 
 void Scene::update() {
-    runPendingStarts();
-    forEachLive([](Component& c) { guarded("update", c, [&] { c.update(); }); });
+    // Components made during this pass wait for the next frame, as do those of the passes below.
+    starts.drain(nextOrder, [this](Component& c) {
+        if (!c.started && c.alive() && c.isActiveAndEnabled()) {
+            runStart(c);
+        }
+    });
+    updaters.walk(nextOrder, [](Component& c) { guarded("update", c, [&] { c.update(); }); });
 }
 
 void Scene::lateUpdate() {
-    forEachLive([](Component& c) { guarded("lateUpdate", c, [&] { c.lateUpdate(); }); });
+    lateUpdaters.walk(nextOrder, [](Component& c) { guarded("lateUpdate", c, [&] { c.lateUpdate(); }); });
 }
 
 void Scene::endOfFrame() {
+    if (pendingObjects.empty() && pendingComponents.empty()) {
+        return;
+    }
     // Teardown hooks may destroy more; keep going until nothing is pending.
     while (!pendingObjects.empty() || !pendingComponents.empty()) {
         auto objects = std::move(pendingObjects);
@@ -125,7 +144,14 @@ void Scene::endOfFrame() {
             owner.teardownComponent(component);
         }
     }
-    std::erase_if(registry, [](const auto& c) { return c->tornDown; });
+    // Nothing torn down outlives the frame in the start queue, as in the passes.
+    starts.dropDestroyed();
+}
+
+std::vector<std::shared_ptr<Component>> Scene::inCreationOrder() const {
+    auto all = registry;
+    std::ranges::sort(all, {}, [](const auto& c) { return c->order; });
+    return all;
 }
 
 void Scene::unloadNonPersistent() {
@@ -137,7 +163,7 @@ void Scene::unloadNonPersistent() {
 }
 
 void Scene::broadcastApplicationFocus(bool focused) {
-    for (const auto& component : std::vector(registry)) {
+    for (const auto& component : inCreationOrder()) {
         if (component->alive() && component->isActiveAndEnabled()) {
             guarded("onApplicationFocus", *component, [&] { component->onApplicationFocus(focused); });
         }
@@ -145,7 +171,7 @@ void Scene::broadcastApplicationFocus(bool focused) {
 }
 
 void Scene::broadcastApplicationQuit() {
-    for (const auto& component : std::vector(registry)) {
+    for (const auto& component : inCreationOrder()) {
         if (component->alive() && component->isActiveAndEnabled()) {
             guarded("onApplicationQuit", *component, [&] { component->onApplicationQuit(); });
         }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/scene/FramePass.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/StartQueue.h"
 
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -44,21 +46,44 @@ public:
 
     // Runs a component hook, logging whatever escapes it so one faulty component cannot stop
     // the frame.
-    static void guarded(const char* hook, Component& component, const std::function<void()>& call);
+    template <class Call>
+    static void guarded(const char* hook, Component& component, Call&& call);
 
 private:
     friend class GameObject;
     friend class Component;
     friend class Transform;
 
-    void forEachLive(const std::function<void(Component&)>& call);
-    void runPendingStarts();
+    // Logs the exception being handled.
+    static void reportFailure(const char* hook, const Component& component);
+    // Lists a component the moment it is attached, giving it its creation order.
+    void enlist(const std::shared_ptr<Component>& component);
+    // Unlists a component as it is torn down.
+    void forget(Component& component);
+    void queueStart(const std::shared_ptr<Component>& component);
+    void runStart(Component& component);
+    // Every component in creation order, for the rare broadcasts.
+    std::vector<std::shared_ptr<Component>> inCreationOrder() const;
 
     std::vector<std::shared_ptr<GameObject>> roots;
-    std::vector<std::shared_ptr<Component>> registry; // creation order = update order
+    // Every component not yet torn down, in no order; each knows its index here.
+    std::vector<std::shared_ptr<Component>> registry;
+    std::uint64_t nextOrder = 0;
+    StartQueue starts;
+    FramePass updaters{&Component::hasUpdate};
+    FramePass lateUpdaters{&Component::hasLateUpdate};
     std::vector<std::shared_ptr<GameObject>> pendingObjects;
     std::vector<std::shared_ptr<Component>> pendingComponents;
     Scene* previous = nullptr;
 };
+
+template <class Call>
+void Scene::guarded(const char* hook, Component& component, Call&& call) {
+    try {
+        call();
+    } catch (...) {
+        reportFailure(hook, component);
+    }
+}
 
 } // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/scene/InstanceRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
@@ -14,14 +13,6 @@ Vector2& screen() {
 }
 
 } // namespace
-
-Canvas::Canvas() {
-    InstanceRegistry<Canvas>::add(this);
-}
-
-Canvas::~Canvas() {
-    InstanceRegistry<Canvas>::remove(this);
-}
 
 float Canvas::scaleFactor() const {
     if (scaleMode == ScaleMode::ConstantPixelSize) {

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/InstanceRegistry.h"
 #include "engine/ui/RectGeometry.h"
 
 namespace engine {
@@ -12,9 +13,6 @@ namespace engine {
 class Canvas final : public Component {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
-
-    Canvas();
-    ~Canvas() override;
 
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{1280.0f, 720.0f};
@@ -40,6 +38,9 @@ public:
 
 protected:
     void awake() override;
+
+private:
+    InstanceRegistry<Canvas>::Listing listing{this};
 };
 
 } // namespace engine

@@ -23,12 +23,12 @@ using data::GameLogicEventConst;
 // so does one whose object was destroyed without its death.
 template <class Unit, class OnDead>
 void stepLiving(battle::WalkList<Unit>& list, OnDead onDead) {
-    list.walkFromLast([&](const std::shared_ptr<Unit>& unit) {
-        if (!battle::isLive(*unit)) {
-            onDead(unit);
+    list.walkFromLast([&](Unit& unit) {
+        if (!battle::isLive(unit)) {
+            onDead(std::static_pointer_cast<Unit>(unit.shared_from_this()));
             return WalkOn::RemoveThis;
         }
-        unit->OnFrameUpdate();
+        unit.OnFrameUpdate();
         return WalkOn::Next;
     });
 }
@@ -168,9 +168,9 @@ void LevelUnits::step(LevelEconomy& economy) {
         _deadGameEntities.add(enemy);
     });
     // A body plays its dead clip while it waits.
-    _deadGameEntities.walkFromLast([](const std::shared_ptr<battle::GameEntity>& dead) {
-        dead->stepBody();
-        return dead->DeadHandler() ? WalkOn::RemoveThis : WalkOn::Next;
+    _deadGameEntities.walkFromLast([](battle::GameEntity& dead) {
+        dead.stepBody();
+        return dead.DeadHandler() ? WalkOn::RemoveThis : WalkOn::Next;
     });
 }
 

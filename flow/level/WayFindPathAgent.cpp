@@ -44,20 +44,25 @@ void WayFindPathAgent::StartMove(bool reset) {
 }
 
 void WayFindPathAgent::Moving() {
+    if (const auto object = target.lock()) {
+        Moving(object->transform());
+    }
+}
+
+void WayFindPathAgent::Moving(engine::Transform& transform) {
     if (_isFinish || !_running) {
         return;
     }
-    const auto object = target.lock();
     const WaypointNode* node = currentNode();
-    if (!object || node == nullptr) {
+    if (node == nullptr) {
         return;
     }
-    engine::Transform& transform = object->transform();
     if (!_laneFixed) {
         _laneNormal = laneNormal(*node);
         _laneFixed = true;
+        _lanePoint = getNodePoint(*node);
     }
-    const engine::Vector2 p = getNodePoint(*node);
+    const engine::Vector2 p = _lanePoint;
     if (!stepTowards(transform, p)) {
         return;
     }

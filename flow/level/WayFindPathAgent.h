@@ -37,6 +37,9 @@ public:
     // One logic step of walking. StopMove halts it where it stands; the next start resumes
     // from there.
     void Moving();
+    // The same for the target's own transform, which its monster hands in so that its step
+    // need not lock the target.
+    void Moving(engine::Transform& targetTransform);
 
     // Null outside `nodes`.
     const WaypointNode* getNode(int index) const;
@@ -91,8 +94,10 @@ private:
 
     NodeRef _currentNode;
     engine::Vector3 _currentPos;
-    // The side of the current node's lane point, once the walker has turned towards it.
+    // The side of the current node's lane point and the point, once the walker has turned
+    // towards it.
     engine::Vector2 _laneNormal;
+    engine::Vector2 _lanePoint;
     bool _laneFixed = false;
     std::vector<float> exitLengths;
     // exitLength of the current node.

@@ -4,8 +4,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
-
 namespace library {
 
 std::unordered_map<std::string, EffectPool::Stack>& EffectPool::gameObjects() {
@@ -54,12 +52,11 @@ std::shared_ptr<engine::GameObject> EffectPool::getEffect(const std::string& pat
 }
 
 void EffectPool::release(const std::string& path, const std::shared_ptr<engine::GameObject>& obj) {
-    Stack& stack = gameObjects()[path];
-    if (!obj || !obj->alive() || std::find(stack.begin(), stack.end(), obj) != stack.end()) {
-        return;
+    // The use record tells whether the object waits already, in this stack or another, so no
+    // stack is scanned and no object is ever handed to two users.
+    if (obj && obj->alive() && uses().released(obj)) {
+        gameObjects()[path].push_back(obj);
     }
-    uses().released(obj);
-    stack.push_back(obj);
 }
 
 PooledRef<engine::GameObject> EffectPool::ref(const std::shared_ptr<engine::GameObject>& obj) {

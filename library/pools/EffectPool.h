@@ -26,8 +26,8 @@ public:
     // pooled are dropped, never handed out. Errors of the template source reach the caller;
     // null (logged) when no source is set.
     static std::shared_ptr<engine::GameObject> getEffect(const std::string& path);
-    // Pools `obj` unless that stack holds it already or it was destroyed. Handles made during
-    // the use that ends here read absent from now on.
+    // Pools `obj` unless it waits in the pool already (under any path) or was destroyed, in
+    // constant time. Handles made during the use that ends here read absent from now on.
     static void release(const std::string& path, const std::shared_ptr<engine::GameObject>& obj);
     // A handle to `obj` in its current use, for whatever holds it across frames (a shot's
     // target, a buff's visual): it reads absent once the object is released or destroyed.

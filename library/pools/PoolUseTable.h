@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 namespace library {
 
@@ -22,8 +23,9 @@ public:
         ++use.uses;
         use.pooled = false;
     }
-    // Call as the pool takes `element` back: handles of the use that ends die.
-    void released(const std::shared_ptr<T>& element) { record(element)->pooled = true; }
+    // Call as the pool takes `element` back: handles of the use that ends die. False, and
+    // nothing changes, when it waits in the pool already.
+    bool released(const std::shared_ptr<T>& element) { return !std::exchange(record(element)->pooled, true); }
     // A handle to `element` in its current use.
     PooledRef<T> ref(const std::shared_ptr<T>& element) {
         if (!element) {

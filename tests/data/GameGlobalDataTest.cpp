@@ -100,6 +100,54 @@ TEST_F(GameGlobalDataTest, StatusTimeIsLoggedAndSavedWithItsValue) {
     EXPECT_EQ(GameGlobalData::GetStatusTime(BuffType::DoubleGoldDuration), 0);
 }
 
+TEST_F(GameGlobalDataTest, ABattleStatusFallsToZeroOnlyWhenItsLastHolderLetsGo) {
+    constexpr BuffType lantern = BuffType::HongYunDengLong;
+    auto first = GameGlobalData::holdStatus(lantern, 0.5f);
+    auto second = GameGlobalData::holdStatus(lantern, 1.5f);
+    EXPECT_FLOAT_EQ(GameGlobalData::GetStatus(lantern), 1.5f) << "the later holder's value";
+    GameGlobalData::releaseStatus(first);
+    EXPECT_FLOAT_EQ(GameGlobalData::GetStatus(lantern), 1.5f) << "one holder still keeps it up";
+    GameGlobalData::releaseStatus(first);
+    EXPECT_EQ(GameGlobalData::statusHolders(lantern), 1) << "a second release of one hold counts nothing";
+    GameGlobalData::releaseStatus(second);
+    EXPECT_FLOAT_EQ(GameGlobalData::GetStatus(lantern), 0.0f);
+
+    auto stale = GameGlobalData::holdStatus(lantern, 0.7f);
+    GameGlobalData::resetBattleStatuses();
+    EXPECT_FLOAT_EQ(GameGlobalData::GetStatus(lantern), 0.0f) << "a new battle starts without it";
+    auto fresh = GameGlobalData::holdStatus(lantern, 0.9f);
+    GameGlobalData::releaseStatus(stale);
+    EXPECT_FLOAT_EQ(GameGlobalData::GetStatus(lantern), 0.9f) << "a hold of the last battle ends nothing now";
+    GameGlobalData::releaseStatus(fresh);
+    EXPECT_FLOAT_EQ(GameGlobalData::GetStatus(lantern), 0.0f);
+
+    auto refused = GameGlobalData::holdStatus(BuffType::CritDamage, 1.0f);
+    EXPECT_FALSE(refused.held) << "only battle statuses are held";
+    EXPECT_FLOAT_EQ(GameGlobalData::GetStatus(BuffType::CritDamage), 0.0f);
+}
+
+TEST_F(GameGlobalDataTest, ABattleStatusIsNeitherSavedNorLoaded) {
+    start();
+    GameGlobalData::SetStatus(BuffType::CritDamage, 0.3f);
+    auto hold = GameGlobalData::holdStatus(BuffType::HongYunDengLong, 1.2f);
+    GameProgressInfo record = saved();
+    ASSERT_EQ(record.status_size(), 1);
+    EXPECT_EQ(record.status(0).id(), static_cast<int>(BuffType::CritDamage));
+
+    // A record that holds one anyway (an older build wrote it) loads without it.
+    auto* written = record.add_status();
+    written->set_id(static_cast<int>(BuffType::HongYunDengLong));
+    written->set_value(1.2f);
+    tests::LogCapture log;
+    load(record);
+    EXPECT_TRUE(log.contains("lasts one battle"));
+    EXPECT_FLOAT_EQ(GameGlobalData::GetStatus(BuffType::HongYunDengLong), 0.0f);
+    EXPECT_FLOAT_EQ(GameGlobalData::GetStatus(BuffType::CritDamage), 0.3f);
+    EXPECT_EQ(GameGlobalData::statusHolders(BuffType::HongYunDengLong), 0);
+    GameGlobalData::releaseStatus(hold);
+    EXPECT_FLOAT_EQ(GameGlobalData::GetStatus(BuffType::HongYunDengLong), 0.0f);
+}
+
 TEST_F(GameGlobalDataTest, ProgressEventsRaiseOnlyOnChange) {
     start();
     struct Case {

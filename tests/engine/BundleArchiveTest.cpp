@@ -22,18 +22,39 @@ TEST(BundleArchiveTest, WrittenBundleReadsBack) {
     const std::map<std::string, std::vector<std::uint8_t>> entries{
         {"assets/gamelogic/res/ui/mainui.json", bytesOf("{\"name\": \"mainui\"}")},
         {"assets/gamelogic/res/images/empty.bin", {}},
+        {"assets/sound/sound/gold2.wav", std::vector<std::uint8_t>(4096, 7)},
     };
     ASSERT_TRUE(BundleArchive::write(file, entries));
     auto bundle = BundleArchive::open(file);
     ASSERT_NE(bundle, nullptr);
-    EXPECT_EQ(bundle->entries().size(), 2u);
+    EXPECT_EQ(bundle->entries().size(), 3u);
     EXPECT_EQ(bundle->read("assets/gamelogic/res/ui/mainui.json"),
               std::optional(entries.at("assets/gamelogic/res/ui/mainui.json")));
+    EXPECT_EQ(bundle->read("assets/sound/sound/gold2.wav"),
+              std::optional(entries.at("assets/sound/sound/gold2.wav")));
     EXPECT_EQ(bundle->read("assets/gamelogic/res/images/empty.bin"),
               std::optional(std::vector<std::uint8_t>{}));
     tests::LogCapture log;
     EXPECT_FALSE(bundle->read("missing").has_value());
     EXPECT_TRUE(log.contains("no entry 'missing'"));
+}
+
+TEST(BundleArchiveTest, SoundIsStoredAsIsAndTheRestCompressed) {
+    tests::TempDir dir;
+    const auto file = dir.path() / "sound.bundle";
+    const std::vector<std::uint8_t> repetitive(4096, 7);
+    ASSERT_TRUE(BundleArchive::write(file, {{"hit.wav", repetitive}, {"hit.json", repetitive}}));
+    int error = 0;
+    zip_t* z = zip_open(file.c_str(), ZIP_RDONLY, &error);
+    ASSERT_NE(z, nullptr);
+    zip_stat_t sound;
+    zip_stat_t text;
+    ASSERT_EQ(zip_stat(z, "hit.wav", 0, &sound), 0);
+    ASSERT_EQ(zip_stat(z, "hit.json", 0, &text), 0);
+    EXPECT_EQ(sound.comp_method, ZIP_CM_STORE);
+    EXPECT_EQ(sound.comp_size, repetitive.size());
+    EXPECT_LT(text.comp_size, repetitive.size());
+    zip_discard(z);
 }
 
 TEST(BundleArchiveTest, SameEntriesGiveTheSameBytes) {

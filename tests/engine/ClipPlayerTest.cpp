@@ -100,6 +100,42 @@ TEST_F(ClipPlayerTest, CallbackThatSwitchesClipsEndsTheStep) {
     EXPECT_EQ(player->time(), 0.0f);
 }
 
+TEST_F(ClipPlayerTest, ACallbackThatSwapsTheSetKeepsTheClipItCameFromUntilItReturns) {
+    // The player holds the only handle on the set: a swap inside a callback would free the clip
+    // being walked, and the name the callback was given, unless the set is held across it.
+    struct Case {
+        const char* name;
+        bool onCompletion;
+    };
+    const Case cases[] = {{"an event", false}, {"the completion", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto own = std::make_shared<ClipSet>();
+        own->add(clip("attack", 1.0f, {{0.5f, "hit"}}));
+        const std::weak_ptr<const ClipSet> watched = own;
+        player->setClips(std::move(own));
+        bool heldAcross = false;
+        const auto swap = [&](const std::string& clipName) {
+            player->setClips(clips);
+            heldAcross = !watched.expired() && clipName == "attack";
+        };
+        player->onEvent = nullptr;
+        player->onComplete = nullptr;
+        if (c.onCompletion) {
+            player->onComplete = swap;
+        } else {
+            player->onEvent = [&](const std::string& clipName, const std::string&) {
+                swap(clipName);
+            };
+        }
+        player->play("attack", false);
+        player->advance(2.0f);
+        EXPECT_TRUE(heldAcross);
+        EXPECT_TRUE(watched.expired());
+        EXPECT_EQ(player->clipName(), "");
+    }
+}
+
 TEST_F(ClipPlayerTest, MissingClipIsLoggedOncePerSetAndIgnored) {
     tests::LogCapture capture;
     auto other = GameObject::create("monster2")->addComponent<ClipPlayer>();
@@ -139,6 +175,33 @@ TEST_F(ClipPlayerTest, PoseIsShownOnTheSpriteRendererOfItsObjectAfterEachFrame) 
     legs->advance(0.3f);
     step();
     EXPECT_EQ(renderer->sprite, right) << "a frame without a picture keeps the last one";
+}
+
+// The pose reaches the renderer as it changes, not each frame: pictures given after the start
+// hook show at once, and so does a step's pose, however many steps a frame holds.
+TEST_F(ClipPlayerTest, PoseIsShownAsItChangesWithoutWaitingForAFrame) {
+    auto texture = std::make_shared<Texture2D>(2, 1);
+    const auto left = std::make_shared<Sprite>(texture, Rect(0, 0, 1, 1));
+    const auto right = std::make_shared<Sprite>(texture, Rect(1, 0, 1, 1));
+    auto walker = GameObject::create("walker");
+    auto renderer = walker->addComponent<SpriteRenderer>();
+    auto legs = walker->addComponent<ClipPlayer>();
+    auto set = std::make_shared<ClipSet>();
+    Clip walk = clip("walk", 1.0f);
+    walk.frames = {{0.0f, "left"}, {0.5f, "right"}};
+    set->add(walk);
+    legs->setClips(set);
+    legs->play("walk", true);
+    step();
+    EXPECT_EQ(renderer->sprite, nullptr) << "no pictures yet";
+    legs->setSprites({{"left", left}, {"right", right}});
+    EXPECT_EQ(renderer->sprite, left);
+    legs->advance(0.5f);
+    EXPECT_EQ(renderer->sprite, right);
+    legs->play("walk");
+    EXPECT_EQ(renderer->sprite, left) << "a new pass starts on its first frame";
+    legs->setSprites({{"left", right}});
+    EXPECT_EQ(renderer->sprite, right) << "a new picture for the frame shown";
 }
 
 TEST_F(ClipPlayerTest, AClipThatMovesItsObjectPosesItFromRestAndTheNextClipPutsItBack) {

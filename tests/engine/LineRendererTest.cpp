@@ -63,5 +63,34 @@ TEST_F(LineRendererTest, ALoopClosesTheRing) {
     EXPECT_EQ(pixel(21, 21), kYellow) << "the first corner is mitred too";
 }
 
+TEST_F(LineRendererTest, ASpriteIsStretchedOnceAlongTheBandTopRowOnItsLeft) {
+    // Red top-left, green top-right, blue bottom-left, white bottom-right.
+    const auto texture = quadrantTexture();
+    struct Case {
+        const char* name;
+        Rect region;
+        Color32 startTop, startBottom, endTop, endBottom;
+    };
+    const Color32 red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), white(255, 255, 255);
+    const Case cases[] = {
+        {"the whole texture", Rect(0, 0, 64, 64), red, blue, green, white},
+        {"its right half only", Rect(32, 0, 32, 64), green, white, green, white},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto band = line({{-3, 0, 0}, {3, 0, 0}}, 4.0f);
+        band->color = Color::white();
+        band->sprite = std::make_shared<Sprite>(texture, c.region);
+        draw();
+        EXPECT_EQ(pixel(25, 40), c.startTop);
+        EXPECT_EQ(pixel(25, 60), c.startBottom);
+        EXPECT_EQ(pixel(75, 40), c.endTop);
+        EXPECT_EQ(pixel(75, 60), c.endBottom);
+        EXPECT_EQ(pixel(50, 25), kBackground);
+        GameObject::destroy(band->gameObjectPtr());
+        step(1);
+    }
+}
+
 } // namespace
 } // namespace engine

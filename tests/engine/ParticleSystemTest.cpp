@@ -66,6 +66,25 @@ TEST_F(ParticleSystemTest, StopEndsEmissionAndPlayAgainRestartsIt) {
     EXPECT_EQ(system->particleCount(), 3) << "play while playing adds no burst";
 }
 
+TEST_F(ParticleSystemTest, WithoutLoopingEmissionStopsAfterTheDurationAndPlayStartsItAgain) {
+    auto system = particles();
+    system->emissionRate = 30;
+    system->lifetime = 5;
+    system->loop = false;
+    system->duration = 0.5f;
+    step(30);
+    EXPECT_EQ(system->particleCount(), 15) << "half a second of thirty a second";
+    EXPECT_FALSE(system->isPlaying());
+    system->play();
+    step(30);
+    EXPECT_EQ(system->particleCount(), 30);
+    system->loop = true;
+    system->play();
+    step(30);
+    EXPECT_TRUE(system->isPlaying());
+    EXPECT_EQ(system->particleCount(), 60);
+}
+
 TEST_F(ParticleSystemTest, SeededRunsDrawTheSameFrame) {
     auto frameOfSeed = [this](std::uint32_t seed) {
         Random::seed(seed);
@@ -129,6 +148,23 @@ TEST_F(ParticleSystemTest, ShrinkingTexturedParticlesShareAFewScaledCopies) {
     }
     // From 40 to 10 pixels in steps about 9% apart: some 18 sizes, against 31 whole ones.
     EXPECT_LE(renderer().cacheStats().scaledCopiesMade - before, 20u);
+}
+
+TEST_F(ParticleSystemTest, AForwardSpeedCarriesLiveParticlesAlongTheObjectsForwardAxis) {
+    auto system = particles();
+    system->emissionRate = 0;
+    system->burstCount = 1;
+    system->startSpeed = 0;
+    system->startSize = 1;
+    system->lifetime = 10;
+    // Facing +x on the ground, the world point (x, 0, z) on pixel (50 + 10 x, 50 - 10 z).
+    system->transform().setEulerAngles({0, 90, 0});
+    step(1);
+    system->forwardSpeed = 3;
+    step(30);
+    draw();
+    EXPECT_EQ(pixel(50, 50), kBackground) << "gone from where it was born";
+    EXPECT_NE(pixel(80, 50), kBackground) << "3 units along in a second";
 }
 
 } // namespace

@@ -65,5 +65,51 @@ TEST(AttributeTest, ChangesRemovedInAnyOrderAroundABaseRewriteLeaveTheBase) {
     } while (std::next_permutation(order.begin(), order.end()));
 }
 
+TEST(AttributeTest, FactorsMultiplyTheSumOfTheOtherChangesAndFollowARewrittenBase) {
+    struct Case {
+        const char* name;
+        float base;
+        float amount;
+        std::vector<float> factors;
+        float expected;
+    };
+    const Case cases[] = {
+        {"two halves make a quarter", 0.2f, 0, {0.5f, 0.5f}, 0.05f},
+        {"a stop holds at 0 whatever else runs", 0.2f, 0.1f, {2.0f, 0.0f, 0.5f}, 0.0f},
+        {"an amount is multiplied too", 0.2f, 0.2f, {0.5f}, 0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Attribute<float> speed = c.base;
+        std::vector<Attribute<float>::Token> tokens{speed.add(c.amount)};
+        for (const float factor : c.factors) {
+            tokens.push_back(speed.addFactor(factor));
+        }
+        EXPECT_FLOAT_EQ(speed, c.expected);
+        speed = 2 * c.base;
+        for (auto it = tokens.rbegin(); it != tokens.rend(); ++it) {
+            EXPECT_TRUE(speed.remove(*it));
+        }
+        EXPECT_FLOAT_EQ(speed, 2 * c.base);
+    }
+    Attribute<int> interval = 7;
+    interval.addFactor(0.5f);
+    EXPECT_EQ(interval, 3) << "an int attribute truncates the product";
+}
+
+TEST(AttributeTest, ALeastValueStopsTheChangesButNeverTheBase) {
+    Attribute<double> attack = 10.0;
+    attack.keepAtLeast(0.0);
+    const auto cut = attack.add(-25.0);
+    EXPECT_DOUBLE_EQ(attack, 0.0);
+    attack = 30.0;
+    EXPECT_DOUBLE_EQ(attack, 5.0);
+    attack.remove(cut);
+    attack = -4.0; // content below the least is left as it is
+    EXPECT_DOUBLE_EQ(attack, -4.0);
+    attack.add(-1.0);
+    EXPECT_DOUBLE_EQ(attack, -4.0) << "and no change takes it lower";
+}
+
 } // namespace
 } // namespace battle

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/soldiers/Soldier.h"
-#include "battle/soldiers/SoldierEffects.h"
 #include "battle/towers/TuTower.h"
 #include "flow/GameControl.h"
 #include "tests/game/BattleMapFixture.h"
@@ -31,7 +30,6 @@ protected:
 
     void SetUp() override {
         BattleMapFixture::SetUp();
-        SoldierEffects::reset();
         bundles.add("tower", tests::contentEntries("tower"));
         bundles.add("soldier", tests::contentEntries("soldier"));
         tests::BundleFolder::Entries images;
@@ -51,10 +49,6 @@ protected:
         addBarracksRow(kMage, 3, 0.8f, 2.8f, 180);
         straightRoad(testMap(), -4, 4);
         testMap().mutable_waves()->add_data()->set_delay(std::numeric_limits<int>::max());
-    }
-    void TearDown() override {
-        SoldierEffects::reset();
-        BattleMapFixture::TearDown();
     }
 
     void addBarracksRow(int id, int lv, float interval, float range, int cost) {
@@ -122,6 +116,17 @@ protected:
             logicStep();
         }
     }
+    // Steps one at a time, recording in `launches` each step on which more effects run after
+    // the step than before it.
+    void stepWatchingEffects(int count) {
+        for (int i = 0; i < count; ++i) {
+            const std::size_t before = effects().count();
+            step();
+            if (effects().count() > before) {
+                launches.push_back(steps);
+            }
+        }
+    }
     std::vector<std::shared_ptr<Soldier>> livingSquad(const TuTower& tower) const {
         std::vector<std::shared_ptr<Soldier>> living;
         for (const auto& member : tower.Soldiers) {
@@ -134,6 +139,7 @@ protected:
     static engine::Vector3 ground(const engine::Vector3& p) { return {p.x, 0, p.z}; }
 
     int steps = 0;
+    std::vector<int> launches;
 };
 
 } // namespace battle

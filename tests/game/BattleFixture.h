@@ -79,7 +79,7 @@ public:
     int counter() const { return this->_attackIntervalCounter; }
     bool dodged() const { return this->_attackIsDodged; }
     bool hitFlag() const { return this->_isHit; }
-    bool hasHandler() const { return static_cast<bool>(this->_currentStateHandler); }
+    bool hasHandler() const { return this->hasStateHandler(this->currentState()); }
     // What the unit's RecordingAnimation was told to play.
     const std::vector<std::string>& plays() const;
 

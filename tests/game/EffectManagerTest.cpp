@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace battle {
 namespace {
@@ -28,6 +30,9 @@ public:
         BaseEffect::OnFrameUpdate();
         if (journal != nullptr) {
             journal->push_back(name);
+        }
+        if (onTick) {
+            onTick();
         }
         if (throws) {
             throw std::runtime_error("broken effect");
@@ -53,6 +58,7 @@ public:
     std::string name = "effect";
     bool throws = false;
     std::vector<std::string>* journal = nullptr;
+    std::function<void()> onTick;
     std::function<void()> onArrive;
 };
 
@@ -105,8 +111,8 @@ protected:
         level->AddEnemy(monster);
     }
 
-    // Fires a strike of `damage` from the tower at the monster.
-    std::shared_ptr<StrikeEffect> fire(double damage = 10, const std::string& name = "effect") {
+    // A strike of `damage` from the tower at the monster, filled but not yet started.
+    std::shared_ptr<StrikeEffect> aim(double damage = 10, const std::string& name = "effect") {
         auto effect = EffectLauncher::take<StrikeEffect>(kStrike, {1, 2, 3});
         if (!effect) {
             return nullptr;
@@ -117,7 +123,14 @@ protected:
         effect->damage = damage;
         effect->name = name;
         effect->journal = &journal;
-        EffectLauncher::launch(effect, level->battle());
+        return effect;
+    }
+    // Fires a strike of `damage` from the tower at the monster.
+    std::shared_ptr<StrikeEffect> fire(double damage = 10, const std::string& name = "effect") {
+        auto effect = aim(damage, name);
+        if (effect) {
+            EffectLauncher::launch(effect, level->battle());
+        }
         return effect;
     }
 
@@ -182,6 +195,86 @@ TEST_F(EffectManagerTest, AnEffectRegisteredTwiceIsTickedOnce) {
     EXPECT_TRUE(logs.contains("registered already"));
     effects().OnFrameUpdate();
     EXPECT_EQ(journal.size(), 1u);
+}
+
+TEST_F(EffectManagerTest, RegistrationsAndRemovalsDuringThePassKeepTheOrderAndTickEachEffectOnce) {
+    // Endless effects a, b and c registered in that order, and d started but not registered;
+    // `during` runs once, in the first tick of `by`.
+    using Effects = std::map<std::string, std::shared_ptr<StrikeEffect>>;
+    struct Case {
+        const char* name;
+        const char* by;
+        std::function<void(EffectManager&, Effects&)> during;
+        std::vector<std::string> firstPass;
+        std::vector<std::string> secondPass;
+        std::vector<std::string> released;
+        bool refused;
+    };
+    const auto remove = [](const char* which) {
+        return [which](EffectManager& m, Effects& e) {
+            m.removeEffect(e[which]);
+        };
+    };
+    const auto add = [](const char* which) {
+        return [which](EffectManager& m, Effects& e) {
+            m.addEffect(e[which]);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"a later one removed is not ticked", "a", remove("c"), {"a", "b"}, {"a", "b"}, {"c"}, false},
+        {"an earlier one removed skips nothing", "b", remove("a"), {"a", "b", "c"}, {"b", "c"}, {"a"}, false},
+        {"one removing itself", "b", remove("b"), {"a", "b", "c"}, {"a", "c"}, {"b"}, false},
+        {"one not registered is released", "a", remove("d"), {"a", "b", "c"}, {"a", "b", "c"}, {"d"}, false},
+        {"one added is ticked last", "b", add("d"), {"a", "b", "c", "d"}, {"a", "b", "c", "d"}, {}, false},
+        {"one added twice is ticked once", "c", add("a"), {"a", "b", "c"}, {"a", "b", "c"}, {}, true},
+        {"one removed and added again goes last",
+         "a",
+         [this](EffectManager& m, Effects& e) {
+             m.removeEffect(e["b"]);
+             // Refilled, as a creator that takes it again does: the release let go of its target.
+             e["b"]->target = monster;
+             e["b"]->Play();
+             m.addEffect(e["b"]);
+         },
+         {"a", "c", "b"},
+         {"a", "c", "b"},
+         {},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        effects().removeAll();
+        Effects made;
+        for (const char* name : {"a", "b", "c", "d"}) {
+            made[name] = aim(10, name);
+            made[name]->totalFrame = 1 << 30;
+        }
+        for (const char* name : {"a", "b", "c"}) {
+            EffectLauncher::launch(made[name], level->battle());
+        }
+        made["d"]->Play();
+        made[c.by]->onTick = [&, once = true]() mutable {
+            if (std::exchange(once, false)) {
+                c.during(effects(), made);
+            }
+        };
+        tests::LogCapture logs;
+        journal.clear();
+        effects().OnFrameUpdate();
+        EXPECT_EQ(journal, c.firstPass);
+        journal.clear();
+        effects().OnFrameUpdate();
+        EXPECT_EQ(journal, c.secondPass);
+        EXPECT_EQ(effects().count(), c.secondPass.size());
+        std::vector<std::string> released;
+        for (const auto& [name, effect] : made) {
+            if (!effect->isRun) {
+                released.push_back(name);
+            }
+        }
+        EXPECT_EQ(released, c.released);
+        EXPECT_EQ(logs.contains("registered already"), c.refused);
+    }
 }
 
 TEST_F(EffectManagerTest, RemoveAllReleasesEffectsThatNeverEnd) {

@@ -224,9 +224,9 @@ TEST_F(GameEntityTest, UnitTickedBeforeItsStartHookTicksOnlyItsSlotsAndDepth) {
 }
 
 TEST_F(GameEntityTest, ChangeStateRefusesTheCurrentAndUnregisteredStates) {
-    auto soldier = unit<FakeSoldier>("soldier");
-    EXPECT_FALSE(soldier->ChangeState(GameConst::EntityState_Idel)) << "no handlers before the start hook";
-    EXPECT_EQ(soldier->currentState(), -1);
+    auto u = unit<FakeBaseUnit>("unit");
+    EXPECT_FALSE(u->ChangeState(GameConst::EntityState_Idel)) << "no handlers before the start hook";
+    EXPECT_EQ(u->currentState(), -1);
     frame(); // Init enters idle
     struct Case {
         const char* name;
@@ -243,8 +243,8 @@ TEST_F(GameEntityTest, ChangeStateRefusesTheCurrentAndUnregisteredStates) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(soldier->ChangeState(c.state), c.changes);
-        EXPECT_EQ(soldier->currentState(), c.after);
+        EXPECT_EQ(u->ChangeState(c.state), c.changes);
+        EXPECT_EQ(u->currentState(), c.after);
     }
 }
 

@@ -45,7 +45,9 @@ TEST_F(MakeBuffTest, AnIdWithoutAKindOrAMakerGivingNoBattleBuffGivesNullWithOneL
         const char* name;
         int buffId;
     };
-    // 1000 is a slot of the table that the battle leaves empty; 1001 gets a maker of another kind.
+    // The table as a battle that fills none of its slots leaves it: 1000 stays empty, 1001 gets
+    // a maker of another kind.
+    data::GameConst::Buffs().clear();
     data::GameConst::Buffs().add(1001,
                                  [](const data::BuffParams&) { return std::make_shared<ForeignBuff>(); });
     for (const Case& c : {Case{"no kind for the id", 1000}, Case{"the maker gives no battle buff", 1001}}) {

@@ -1,6 +1,6 @@
 #include "battle/soldiers/SoldierShuShi.h"
 
-#include "battle/soldiers/SoldierEffects.h"
+#include "battle/effects/EffectAddHp.h"
 #include "battle/soldiers/SoldierZhanShi.h"
 #include "data/GameConst.h"
 #include "tests/game/BarracksFixture.h"
@@ -38,34 +38,27 @@ TEST_F(SoldierShuShiTest, WithNoMonsterItHealsTheNearestWoundedSoldierOfAnotherK
     soldier<SoldierZhanShi>("zhanshi.prefab", {0.3f, 0, 0}); // at full health
     EXPECT_EQ(healer->FindTarget(), near);
     EXPECT_TRUE(healer->addHp);
-    step(11);
-    EXPECT_GT(near->hp(), 30) << "healed at the end of its swing";
+    step(11 + EffectAddHp::kHealFrames - 1);
+    EXPECT_GT(near->hp(), 30) << "healed by its first swing's effect";
     EXPECT_EQ(far->hp(), 30);
     EXPECT_EQ(ownKind->hp(), 10) << "never its own kind";
 }
 
 TEST_F(SoldierShuShiTest, AHealNeverLiftsPastTheMostAndEndsTheSwingSoItComesEvery11Steps) {
     const auto patient = wounded({1, 0, 0}, 10);
-    std::vector<SoldierEffectOrder> heals;
-    std::vector<int> at;
-    SoldierEffects::add(SoldierShuShi::kHealPath, [&](const SoldierEffectOrder& order) {
-        heals.push_back(order);
-        at.push_back(steps);
-        return true;
-    });
-    step(34);
-    EXPECT_EQ(at, (std::vector<int>{11, 22, 33}));
-    ASSERT_FALSE(heals.empty());
-    EXPECT_EQ(heals[0].target, patient);
-    EXPECT_EQ(heals[0].self, healer);
-    EXPECT_GE(heals[0].amount, 20 * 0.75);
+    stepWatchingEffects(34);
+    EXPECT_EQ(launches, (std::vector<int>{11, 22, 33}));
     EXPECT_EQ(patient->hp(), 10) << "the heal's effect gives the hit points, not the healer";
+    // Launched at step 11, the heal's effect counts that step as the first of its life.
+    step(11 + EffectAddHp::kHealFrames - 2 - steps);
+    EXPECT_EQ(patient->hp(), 10) << "not before the effect's life is up";
+    step();
+    EXPECT_GE(patient->hp(), 10 + 20 * 0.75);
+    EXPECT_LE(patient->hp(), 10 + 35 * 1.5);
 
-    // Without the heal's effect the hit points come at once, up to the most.
-    SoldierEffects::reset();
     patient->setHp(patient->maxHp - 1);
-    step(11);
-    EXPECT_EQ(patient->hp(), patient->maxHp);
+    step(2 * EffectAddHp::kHealFrames);
+    EXPECT_EQ(patient->hp(), patient->maxHp) << "heals under way stop at the most";
 }
 
 TEST_F(SoldierShuShiTest, AMonsterInRangeComesBeforeAnyHeal) {

@@ -233,6 +233,30 @@ TEST_F(SoldierTest, ASwingAsksForTheDodgeAtTwoHitsAtTenAndRepeatsEvery31Steps) {
     EXPECT_LE(m->hp(), 1000 - 3 * 10 * 0.5) << "each at least 10 less the element";
 }
 
+TEST_F(SoldierTest, AnIceSoldiersHitLandsAtOnceAndAgainWhenItsIcicleEnds) {
+    buildMap();
+    const auto m = standing({0.3f, 0, 0});
+    const auto s = soldier<SoldierBingRen>("bingren.prefab", {0, 0, 0});
+    s->minAttack = 20.0;
+    s->maxAttack = 20.0;
+    std::vector<int> at;
+    std::vector<double> lost;
+    for (int i = 0; i < 45; ++i) {
+        const double hp = m->hp();
+        step();
+        if (m->hp() < hp) {
+            at.push_back(steps);
+            lost.push_back(hp - m->hp());
+        }
+    }
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_EQ(at[0], 21);
+    EXPECT_EQ(at[1], 30) << "the icicle's life of 10 steps, its first the step it was placed";
+    EXPECT_GT(lost[0], 0);
+    EXPECT_DOUBLE_EQ(lost[1], lost[0]);
+    EXPECT_EQ(effects().count(), 0u);
+}
+
 TEST_F(SoldierTest, ADodgedSwingDealsNothingAndShowsTheMark) {
     buildMap();
     const auto m = standing({0.3f, 0, 0});

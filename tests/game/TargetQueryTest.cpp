@@ -287,6 +287,41 @@ TEST_F(UnitGridTest, AUnitInsertedDuringTheStepIsFoundAndRanksAfterTheOthers) {
     EXPECT_EQ(fresh.findOne(nearest), late);
 }
 
+TEST_F(UnitGridTest, ARebuildFromAChangedListKeepsOnlyItsUnitsInItsOrder) {
+    // On one spot every distance ties, so what a search finds comes in registration order.
+    const Vector3 spot{3, 0, -2};
+    const auto a = unitAt(spot);
+    const auto b = unitAt(spot);
+    const auto c = unitAt(spot);
+    const auto d = unitAt(spot);
+    const auto e = unitAt(spot);
+    using Units = std::vector<std::shared_ptr<CrowdUnit>>;
+    struct Case {
+        const char* name;
+        Units units;
+    };
+    const Case cases[] = {
+        {"the first", {a, b, c, d}},
+        {"one gone from the middle, one joined", {a, c, d, e}},
+        {"shorter", {e}},
+        {"empty", {}},
+        {"longer again, reordered", {b, nullptr, a, e}},
+    };
+    std::vector<std::shared_ptr<GameEntity>> found;
+    for (const Case& step : cases) {
+        SCOPED_TRACE(step.name);
+        grid.rebuild(step.units);
+        grid.find(Query::sphere(spot, 1), found);
+        std::vector<std::shared_ptr<GameEntity>> expected;
+        for (const auto& unit : step.units) {
+            if (unit) {
+                expected.push_back(unit);
+            }
+        }
+        EXPECT_EQ(found, expected);
+    }
+}
+
 TEST_F(UnitGridTest, AUnitIsFoundWhereItStandsAtTheQuery) {
     // Units at 0 and 10 give cells of one unit from x = 0; the area spans x 5.05 to 6.95 and
     // holds a unit at 6.85, 0.85 from its centre. The walker moves less than the slack.

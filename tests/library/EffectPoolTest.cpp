@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace library {
 namespace {
@@ -45,6 +47,34 @@ TEST_F(EffectPoolTest, ReleasedObjectsComeBackLastFirstAndOnlyOnce) {
     EXPECT_EQ(EffectPool::getEffect(kBaoji), a);
     EXPECT_NE(EffectPool::getEffect(kBaoji), a);
     EXPECT_EQ(made, 3);
+}
+
+// A wave's worth of shots ends in one step: each comes back exactly once, last released first,
+// however often or under whatever path it is released again while it waits.
+TEST_F(EffectPoolTest, ACrowdReleasedTwiceComesBackWholeAndOnlyOnce) {
+    constexpr int kCrowd = 3000;
+    std::vector<std::shared_ptr<engine::GameObject>> shots;
+    for (int i = 0; i < kCrowd; ++i) {
+        shots.push_back(EffectPool::getEffect(kBaoji));
+    }
+    const auto stray = engine::GameObject::create("stray", false);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& shot : shots) {
+            EffectPool::release(kBaoji, shot);
+            EffectPool::release(kLiuxing, shot);
+        }
+        EffectPool::release(kBaoji, stray);
+    }
+    EXPECT_EQ(EffectPool::pooledCount(kBaoji), static_cast<std::size_t>(kCrowd) + 1);
+    EXPECT_EQ(EffectPool::pooledCount(kLiuxing), 0u);
+
+    EXPECT_EQ(EffectPool::getEffect(kBaoji), stray);
+    for (int i = kCrowd - 1; i >= 0; --i) {
+        ASSERT_EQ(EffectPool::getEffect(kBaoji), shots[i]) << i;
+    }
+    EXPECT_EQ(made, kCrowd);
+    EXPECT_NE(EffectPool::getEffect(kBaoji), shots.front());
+    EXPECT_EQ(made, kCrowd + 1);
 }
 
 TEST_F(EffectPoolTest, EachPathSpellingHasItsOwnStack) {

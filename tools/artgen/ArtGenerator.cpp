@@ -1,12 +1,15 @@
 #include "tools/artgen/ArtGenerator.h"
 
 #include "tools/artgen/AllyPainter.h"
+#include "tools/artgen/AreaPainter.h"
+#include "tools/artgen/BeamPainter.h"
 #include "tools/artgen/EffectPainter.h"
 #include "tools/artgen/IconPainter.h"
 #include "tools/artgen/MapPainter.h"
 #include "tools/artgen/MonsterPainter.h"
 #include "tools/artgen/Palette.h"
 #include "tools/artgen/PngFile.h"
+#include "tools/artgen/ShellPainter.h"
 #include "tools/artgen/TowerPainter.h"
 #include "tools/artgen/UiPainter.h"
 
@@ -77,6 +80,7 @@ std::vector<SpriteAtlas> ArtGenerator::atlases(const ArtContent& content) {
         addIcon(parts, key, kFeet, [&](Canvas& c) { MapPainter::mapPart(c, key); });
     }
     EffectPainter::addTo(out.emplace_back("effectAtlas"));
+    AreaPainter::addTo(out.emplace_back("areaEffectAtlas"));
     MapPainter::addBattleSprites(out.emplace_back("battleAtlas"));
     UiPainter::addTo(out.emplace_back("uiAtlas"));
     return out;
@@ -93,6 +97,9 @@ bool ArtGenerator::generate(const ArtContent& content, const std::filesystem::pa
     ok = PngFile::save(MapPainter::road(256, 64), textures / "road.png") && ok;
     ok = PngFile::save(MapPainter::menuBackground(960, 540), textures / "menuBackground.png") && ok;
     ok = PngFile::save(MapPainter::worldMap(1280, 720), textures / "worldMap.png") && ok;
+    ok = AreaPainter::writeTextures(textures) && ok;
+    ok = BeamPainter::writeTextures(textures) && ok;
+    ok = PngFile::save(ShellPainter::explosionSheet(), textures / "baozhaSheet.png") && ok;
     return ok;
 }
 

@@ -3,6 +3,7 @@
 #include "tools/artgen/GlyphPainter.h"
 #include "tools/artgen/HomingPainter.h"
 #include "tools/artgen/Palette.h"
+#include "tools/artgen/ShellPainter.h"
 
 #include <array>
 #include <cmath>
@@ -231,10 +232,13 @@ void frame(Canvas& c, const Effect& e, int index, float t) {
         }
         break;
     case Play::Whoosh:
+        // Light strokes on a dark edge, so they read on the pale ground too.
         for (int i = 0; i < 3; ++i) {
             const float y = 20 + static_cast<float>(i) * 12;
-            c.fill(Shape::segment({8 + t * 20, y}, {40 + t * 16, y - 4}, 2.5f - static_cast<float>(i) * 0.5f),
-                   Palette::withAlpha(col, 0.8f * fade));
+            const Shape stroke =
+                Shape::segment({8 + t * 20, y}, {40 + t * 16, y - 4}, 2.5f - static_cast<float>(i) * 0.5f);
+            c.fill(stroke.grown(1.2f), Palette::withAlpha(Palette::outline(col), 0.7f * fade));
+            c.fill(stroke, Palette::withAlpha(col, 0.9f * fade));
         }
         break;
     case Play::Strokes:
@@ -262,6 +266,7 @@ void EffectPainter::addTo(SpriteAtlas& atlas) {
             atlas.add(std::string(e.name) + "_" + std::to_string(i), std::move(canvas));
         }
     }
+    ShellPainter::addTo(atlas);
     HomingPainter::addTo(atlas);
 }
 

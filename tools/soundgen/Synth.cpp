@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr float kRate = static_cast<float>(WavFile::kSampleRate);
+// The rate the hiss brightness values were tuned at.
+constexpr float kTunedRate = 22050.0f;
 
 enum class Recipe {
     Open,
@@ -86,14 +88,16 @@ public:
         }
     }
 
-    // Noise through a one-pole low-pass; `brightness` 0..1 is the filter's share of new input.
+    // Noise through a one-pole low-pass; `brightness` 0..1 is the filter's share of new input
+    // per sample at kTunedRate, so the cut-off stays where it was tuned at any rate.
     void hiss(float start, float length, float gain, float decay, float brightness) {
+        const float share = 1.0f - std::pow(1.0f - brightness, kTunedRate / kRate);
         float low = 0;
         const auto first = static_cast<std::size_t>(start * kRate);
         const auto count = static_cast<std::size_t>(length * kRate);
         for (std::size_t i = 0; i < count && first + i < samples.size(); ++i) {
             const float t = static_cast<float>(i) / kRate;
-            low += (noise() - low) * brightness;
+            low += (noise() - low) * share;
             samples[first + i] += low * gain * envelope(t, length, decay);
         }
     }
