@@ -14,6 +14,7 @@
 #include "battle/effects/ShellRegistration.h"
 #include "battle/heroes/Hero.h"
 #include "battle/monsters/Enemy.h"
+#include "battle/soldiers/BarracksRegistration.h"
 #include "battle/soldiers/Soldier.h"
 #include "battle/towers/Tower.h"
 #include "battle/towers/TowerHolder.h"
@@ -226,6 +227,7 @@ void registerBattleTypes() {
     registerHomingEffects();
     registerBuffs();
     registerTowerKinds();
+    registerBarracksTypes();
 }
 
 } // namespace battle
