@@ -15,6 +15,7 @@
 #include "battle/heroes/Hero.h"
 #include "battle/monsters/Enemy.h"
 #include "battle/skills/SkillKindsRegistration.h"
+#include "battle/soldiers/BarracksRegistration.h"
 #include "battle/soldiers/Soldier.h"
 #include "battle/towers/Tower.h"
 #include "battle/towers/TowerHolder.h"
@@ -228,6 +229,7 @@ void registerBattleTypes() {
     registerBuffs();
     registerTowerKinds();
     registerSkillKinds();
+    registerBarracksTypes();
 }
 
 } // namespace battle

@@ -38,14 +38,14 @@ void SummonSkill::BeforeAttack() {
         return;
     }
     while (static_cast<int>(Soldiers.size()) < level) {
-        if (!summon(*tower)) {
+        if (!summon(tower)) {
             return;
         }
     }
 }
 
-bool SummonSkill::summon(Tower& tower) {
-    const auto current = tower.level();
+bool SummonSkill::summon(const std::shared_ptr<Tower>& tower) {
+    const auto current = tower->level();
     if (!current || !current->alive()) {
         return false;
     }
@@ -55,7 +55,8 @@ bool SummonSkill::summon(Tower& tower) {
         return false;
     }
     soldier->currentLevel = current;
-    soldier->transform().setPosition(randomPos(tower.rallyPoint, kSpread, kSpread));
+    soldier->t = tower;
+    soldier->transform().setPosition(randomPos(tower->rallyPoint, kSpread, kSpread));
     current->AddSolider(soldier);
     Soldiers.emplace_back(soldier);
     return true;

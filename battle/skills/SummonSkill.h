@@ -46,7 +46,7 @@ protected:
 private:
     // One new soldier at the rally point, registered with the level; false (logged) when none
     // can be made.
-    bool summon(Tower& tower);
+    bool summon(const std::shared_ptr<Tower>& tower);
 
     std::string soldierPath;
 };

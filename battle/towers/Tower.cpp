@@ -7,6 +7,7 @@
 #include "battle/monsters/Enemy.h"
 #include "battle/skills/Skill.h"
 #include "battle/skills/SkillSlot.h"
+#include "battle/soldiers/ArmyFlag.h"
 #include "battle/units/EntityInfoData.h"
 #include "battle/units/TargetQuery.h"
 #include "battle/units/TemplateAnchor.h"
@@ -87,7 +88,20 @@ void Tower::Init() {
     listening = true;
 }
 
+void Tower::DestroySelf() {
+    removeArmyFlag();
+    GameEntity::DestroySelf();
+}
+
+void Tower::removeArmyFlag() {
+    if (const auto flag = armyFlag.lock(); flag && flag->alive()) {
+        engine::GameObject::destroy(flag->gameObjectPtr());
+    }
+    armyFlag.reset();
+}
+
 void Tower::onDestroy() {
+    removeArmyFlag();
     if (listening) {
         library::EventCenter::removeListener(GameLogicEventConst::status_change, statusHandler(*this));
         listening = false;

@@ -18,6 +18,8 @@ class PBData;
 
 namespace battle {
 
+class ArmyFlag;
+
 // The base of every tower on the field: a unit that never moves. It takes its attributes from
 // the tower row of its id, picks the nearest monster inside its range ellipse, fires one shot per
 // attack cycle whose arrival deals the damage, adds crit, double damage and the element relation
@@ -58,6 +60,8 @@ public:
     void OnPointerUp(engine::PointerEventData& data) override;
     // Told by the rally flag after rallyPoint changed.
     virtual void RallPointChange() {}
+    // The unit's removal, and the rally flag goes with the tower.
+    void DestroySelf() override;
     // Recomputes the attributes from the row (nothing before set-up); the buffs' recorded
     // changes apply on top of the new bases.
     virtual void updateAttr();
@@ -100,6 +104,8 @@ public:
     std::string attackEffect = kShotPath;
 
     std::weak_ptr<engine::GameObject> FieldOfViewTransform;
+    // The rally flag the menus show for this tower, null when none; the scene owns it.
+    std::weak_ptr<ArmyFlag> armyFlag;
     // Rally point inherited from the tower this one replaced; zero when none.
     engine::Vector3 presetRallyPoint;
     engine::Vector3 rallyPoint;
@@ -133,6 +139,8 @@ protected:
     std::optional<ConfigProtobuf::TowerConfig> _tc;
 
 private:
+    void removeArmyFlag();
+
     bool listening = false;
 };
 

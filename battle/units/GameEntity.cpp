@@ -80,7 +80,7 @@ bool GameEntity::hasStateHandler(int state) const {
     case GameConst::EntityState_Hit:
         return true;
     default:
-        return false;
+        return hasOwnState(state);
     }
 }
 
@@ -131,6 +131,7 @@ void GameEntity::OnFrameUpdate() {
         hitHandler();
         break;
     default:
+        ownStateHandler(_currentState);
         break;
     }
     stepAnimation();

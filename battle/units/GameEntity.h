@@ -197,8 +197,13 @@ protected:
     void start() override;
     void onDestroy() override;
 
-    // Whether `state` has a handler (idle, walk, attack and hit do) from the start hook on.
+    // Whether `state` has a handler (idle, walk, attack and hit do, and a kind's own states)
+    // from the start hook on.
     bool hasStateHandler(int state) const;
+    // A kind's states beyond the four (a soldier's skill and teleport): whether it has `state`,
+    // and its step in it. The four base states never come here.
+    virtual bool hasOwnState(int /*state*/) const { return false; }
+    virtual void ownStateHandler(int /*state*/) {}
     // Raises an attackInterval not above attackTime to attackTime + 1 (logged), so the attack
     // cycle can restart.
     void checkAttackTiming();

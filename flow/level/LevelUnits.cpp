@@ -150,8 +150,12 @@ void LevelUnits::step(LevelEconomy& economy) {
         _tTree.removeTower(tower);
         library::EventCenter::dispatchEvent(GameLogicEventConst::towerNum_change);
     });
-    stepLiving(Soldiers,
-               [this](const std::shared_ptr<battle::Soldier>& soldier) { _deadGameEntities.add(soldier); });
+    // A soldier destroyed already (its barracks went, a guard's life ran out) has no body to keep.
+    stepLiving(Soldiers, [this](const std::shared_ptr<battle::Soldier>& soldier) {
+        if (soldier->alive() && !soldier->isDestory) {
+            _deadGameEntities.add(soldier);
+        }
+    });
     if (const std::shared_ptr<battle::Hero> hero = Hero_; hero && !hero->isDead) {
         hero->OnFrameUpdate();
     }

@@ -1,5 +1,6 @@
 #include "screens/battle/TowerUpgraderUI.h"
 
+#include "battle/soldiers/ArmyFlag.h"
 #include "battle/towers/Tower.h"
 #include "battle/towers/TowerLine.h"
 #include "battle/towers/TowerTrade.h"
@@ -8,6 +9,7 @@
 #include "data/PBData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "flow/GameControl.h"
 #include "library/events/EventCenter.h"
 #include "screens/battle/PopIn.h"
 #include "screens/battle/RunningLevel.h"
@@ -130,7 +132,26 @@ void TowerUpgraderUI::switchMode(int mode) {
 
 void TowerUpgraderUI::showFlagFun() {
     const auto t = tower.live();
-    spdlog::info("TowerUpgraderUI: the rally flag of tower {} comes with the barracks", t ? t->id : 0);
+    if (!t) {
+        spdlog::error("TowerUpgraderUI::showFlagFun: the tower shown is gone");
+        gameObject().setActive(false);
+        return;
+    }
+    t->ShowAttackRangeView(true);
+    auto flag = t->armyFlag.lock();
+    if (!flag || !flag->alive()) {
+        flag = flow::GameControl::CreatePrefab<battle::ArmyFlag>("armyFlag", battle::ArmyFlag::kPrefabPath);
+        if (!flag) {
+            t->ShowAttackRangeView(false);
+            gameObject().setActive(false);
+            return;
+        }
+        t->armyFlag = flag;
+    }
+    flag->transform().setPosition(t->rallyPoint);
+    flag->updateDepth();
+    flag->tower = t;
+    gameObject().setActive(false);
 }
 
 } // namespace screens

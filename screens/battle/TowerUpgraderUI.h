@@ -40,7 +40,8 @@ public:
     void setData(const std::shared_ptr<battle::Tower>& t);
     // Shows exactly the slots of `mode` (0 or 1); another mode is logged and changes nothing.
     void switchMode(int mode);
-    // The rally flag comes with the barracks; until then the button only says so.
+    // Puts down the shown tower's rally flag at its rally point, with its range shown, making
+    // the flag when the tower has none, and hides the menu; the player then drags the flag.
     void showFlagFun();
 
     // The ids a tower of `id` can become, in slot order; empty at the end of its line.

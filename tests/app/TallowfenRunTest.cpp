@@ -709,6 +709,80 @@ TEST_F(TallowfenRunTest, APlayerWinsTheFirstLevelWithThreeStarsAndTheNextOneOpen
     EXPECT_EQ(again.exitCode, 0) << again.output;
 }
 
+// A barracks on the first level through the menus: its flag is put down from its upgrade menu and
+// dragged onto the road, where its squad holds the monsters for a second barracks and three
+// light towers. The window points are the sites and the road as the battle opens.
+TEST_F(TallowfenRunTest, APlayerHoldsTheRoadWithBarracksAndWinsTheFirstLevel) {
+    const fs::path flag = dir / "flag.png";
+    const fs::path rallied = dir / "rallied.png";
+    const fs::path holding = dir / "holding.png";
+    const fs::path won = dir / "won.png";
+    const std::string script = "wait active mainui\n"
+                               "click worldmap/Levels/level1\n"
+                               "wait active battlemainui 10s\n"
+                               "# the site at (-3, -0.2): a barracks, the fifth offer\n"
+                               "click 498,417\n"
+                               "wait active battlemainui/TowerMenu 5s\n"
+                               "wait 0.5s\n"
+                               "expect text battlemainui/TowerMenu/Offer5/Price/Label \"80\"\n"
+                               "click battlemainui/TowerMenu/Offer5\n"
+                               "expect text battlemainui/Top/Gold/Label \"220\" 2s\n"
+                               "wait exists soldier 2s\n"
+                               "click tower\n"
+                               "wait active battlemainui/TowerUpgrader/FlagBtn 5s\n"
+                               "wait 0.5s\n"
+                               "click battlemainui/TowerUpgrader/FlagBtn\n"
+                               "wait exists armyFlag 2s\n"
+                               "screenshot " +
+                               flag.string() +
+                               "\n"
+                               "remember soldier\n"
+                               "# onto the road at (-2, 0.5), inside the range: the flag keeps its distance to the finger\n"
+                               "drag armyFlag 545,367 12\n"
+                               "expect moved soldier 1s\n"
+                               "wait 3\n"
+                               "screenshot " +
+                               rallied.string() +
+                               "\n"
+                               "# three light towers and a second barracks as the gold comes\n"
+                               "click 877,488\n"
+                               "wait active battlemainui/TowerMenu 5s\n"
+                               "wait 0.5s\n"
+                               "click battlemainui/TowerMenu/Offer1\n"
+                               "click 948,407\n"
+                               "wait active battlemainui/TowerMenu 5s\n"
+                               "wait 0.5s\n"
+                               "click battlemainui/TowerMenu/Offer1\n"
+                               "click 422,242\n"
+                               "wait active battlemainui/TowerMenu 5s\n"
+                               "wait 0.5s\n"
+                               "click battlemainui/TowerMenu/Offer1\n"
+                               "wait active waveStartBtn 20s\n"
+                               "click waveStartBtn\n"
+                               "wait 14s\n"
+                               "screenshot " +
+                               holding.string() +
+                               "\n"
+                               "expect at least battlemainui/Top/Gold/Label 80 300s\n"
+                               "click 711,393\n"
+                               "wait active battlemainui/TowerMenu 5s\n"
+                               "wait 0.5s\n"
+                               "click battlemainui/TowerMenu/Offer5\n"
+                               "wait active gameoverui/Panel/Win 900s\n"
+                               "wait 1s\n"
+                               "screenshot " +
+                               won.string() +
+                               "\n"
+                               "quit\n";
+    const RunResult run = runScript(writeScript(dir, script), "--seed 11");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("you win"), std::string::npos);
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    for (const fs::path& shot : {flag, rallied, holding, won}) {
+        EXPECT_GT(readPicture(shot).colours, 20u) << shot;
+    }
+}
+
 // The save is written off the main thread; a won battle's must be on disk before its result shows,
 // so a game killed at that moment keeps the win.
 TEST_F(TallowfenRunTest, AGameKilledAsTheResultShowsKeepsTheWin) {

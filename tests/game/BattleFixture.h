@@ -98,6 +98,8 @@ public:
     int speedUpdates = 0;
 };
 
+// The unit base alone, for what every kind inherits unless it replaces it.
+using FakeBaseUnit = FakeUnit<GameEntity>;
 using FakeTower = FakeUnit<Tower>;
 using FakeEnemy = FakeUnit<Enemy>;
 using FakeSoldier = FakeUnit<Soldier>;

@@ -51,12 +51,13 @@ struct Played {
 
 // The plain player's battle of `map` under `seed`, in rendered frames of `frameSeconds`, with the
 // player's sound on or off, traced after every logic step.
-Played play(int map, std::uint32_t seed, float frameSeconds, bool sound) {
+Played play(int map, std::uint32_t seed, float frameSeconds, bool sound,
+            PlainPlayer::Plan plan = PlainPlayer::Plan::Plain) {
     HeadlessGame game(TALLOWFEN_PACKAGED_ASSETS);
     EXPECT_TRUE(game.started());
     library::AudioManager::toggleAudio(true, sound);
     Played played;
-    PlainPlayer player;
+    PlainPlayer player(plan);
     player.onStep = [&played](const flow::Level& level) {
         StepState s{level.battle().step(), level.economy().gold(), level.economy().life(), {}};
         note(level.GetTowers(), s.units);
@@ -107,6 +108,16 @@ TEST(BattleReplayTest, ASeedReplaysAWholeBattleStepForStepWhateverTheSoundAndThe
         EXPECT_EQ(fast.outcome.life, slow.outcome.life);
         EXPECT_EQ(fast.outcome.stars, slow.outcome.stars);
     }
+}
+
+// Squads drawn from the battle's stream too: where they are sent, their elements, their blows.
+TEST(BattleReplayTest, SquadsOnTheRoadReplayStepForStepWhateverTheSoundAndTheFrameRate) {
+    const Played fast = play(1, 11, 1.0f / 60.0f, true, PlainPlayer::Plan::Barracks);
+    const Played slow = play(1, 11, 1.0f / 24.0f, false, PlainPlayer::Plan::Barracks);
+    ASSERT_TRUE(fast.outcome.finished);
+    ASSERT_EQ(fast.outcome.towersBuilt, 5);
+    EXPECT_EQ(firstDifference(fast.trace, slow.trace), "");
+    EXPECT_EQ(fast.outcome.steps, slow.outcome.steps);
 }
 
 } // namespace

@@ -59,7 +59,7 @@ protected:
         addLabel("towerName_10011", "光塔");
         addLabel("tipui_title", "新怪物");
 
-        auto entries = tests::shippedEntries({"tower"});
+        auto entries = tests::shippedEntries({"tower", "soldier"});
         entries[battle::TowerHolder::kPrefabPath] =
             tests::BundleFolder::bytes(R"({"name": "towerHolder", "components": [{"type": "TowerHolder"}]})");
         entries.merge(

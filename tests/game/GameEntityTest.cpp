@@ -21,9 +21,10 @@ protected:
         startBattle();
     }
 
-    // A soldier attacking a monster in reach; both started and the soldier set attacking.
+    // A unit of the base attacking a monster in reach; both started and the attacker set
+    // attacking. (Soldiers replace the attack cycle with their own.)
     void duel(int interval) {
-        attacker = fighter<FakeSoldier>("soldier");
+        attacker = fighter<FakeBaseUnit>("attacker");
         // At the height the attacker's depth gives it, so distances are along x.
         victim = fighter<FakeEnemy>("monster", {0.5f, 0.5f, 0});
         attacker->attackInterval = interval;
@@ -33,7 +34,7 @@ protected:
         attacker->SetAttack();
     }
 
-    std::shared_ptr<FakeSoldier> attacker;
+    std::shared_ptr<FakeBaseUnit> attacker;
     std::shared_ptr<FakeEnemy> victim;
 };
 
@@ -135,7 +136,7 @@ TEST_F(GameEntityTest, AttackerLeavesATargetThatWalkedOutOfReach) {
 }
 
 TEST_F(GameEntityTest, IdleAndWalkChooseByReach) {
-    attacker = fighter<FakeSoldier>("soldier");
+    attacker = fighter<FakeBaseUnit>("attacker");
     victim = fighter<FakeEnemy>("monster", {3, 0, 0});
     attacker->opponent = victim;
     attacker->setSpeed(0.5f);
@@ -223,9 +224,9 @@ TEST_F(GameEntityTest, UnitTickedBeforeItsStartHookTicksOnlyItsSlotsAndDepth) {
 }
 
 TEST_F(GameEntityTest, ChangeStateRefusesTheCurrentAndUnregisteredStates) {
-    auto soldier = unit<FakeSoldier>("soldier");
-    EXPECT_FALSE(soldier->ChangeState(GameConst::EntityState_Idel)) << "no handlers before the start hook";
-    EXPECT_EQ(soldier->currentState(), -1);
+    auto u = unit<FakeBaseUnit>("unit");
+    EXPECT_FALSE(u->ChangeState(GameConst::EntityState_Idel)) << "no handlers before the start hook";
+    EXPECT_EQ(u->currentState(), -1);
     frame(); // Init enters idle
     struct Case {
         const char* name;
@@ -242,8 +243,8 @@ TEST_F(GameEntityTest, ChangeStateRefusesTheCurrentAndUnregisteredStates) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(soldier->ChangeState(c.state), c.changes);
-        EXPECT_EQ(soldier->currentState(), c.after);
+        EXPECT_EQ(u->ChangeState(c.state), c.changes);
+        EXPECT_EQ(u->currentState(), c.after);
     }
 }
 

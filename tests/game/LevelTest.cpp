@@ -39,6 +39,12 @@ public:
     int destroys = 0;
 };
 
+// A soldier whose body needs no time: its death handling is done at its first call.
+class QuickDyingSoldier final : public FakeSoldier {
+public:
+    bool DeadHandler() override { return true; }
+};
+
 // The nearest live unit of `units` to `from`; the earlier of equals.
 template <class List>
 std::shared_ptr<GameEntity> nearestLive(const List& units, const GameEntity& from) {
@@ -63,7 +69,7 @@ template <class Kind, auto Opponents>
 class Fighter final : public Kind {
 public:
     std::shared_ptr<GameEntity> FindTarget() override {
-        return nearestLive(((*this->level()).*Opponents)(), *this);
+        return nearestLive(((*this->GameEntity::level()).*Opponents)(), *this);
     }
     void Init() override {
         bar = HpMpBar::create(this->transform());
@@ -187,7 +193,7 @@ TEST_F(LevelTest, DeadUnitsLeaveTheirListsAndMonstersPayOnce) {
         library::EventHandler::keyed(this, "gold", [&](const std::string&, std::any&) { ++goldChanges; }));
     auto tower = unit<FakeTower>("tower");
     level->AddTower(tower);
-    auto soldier = unit<FakeSoldier>("soldier");
+    auto soldier = unit<QuickDyingSoldier>("soldier");
     level->AddSolider(soldier);
     auto monster = unit<SlowDyingEnemy>("monster");
     level->AddEnemy(monster);
@@ -203,7 +209,7 @@ TEST_F(LevelTest, DeadUnitsLeaveTheirListsAndMonstersPayOnce) {
     EXPECT_TRUE(level->GetEnemies().empty());
     EXPECT_EQ(level->economy().gold(), 5);
     EXPECT_EQ(goldChanges, 1);
-    // The soldier's base death handling is done at once; the monster's takes three steps.
+    // The soldier's death handling is done at once; the monster's takes three steps.
     EXPECT_EQ(tests::listed(level->units().dying()), (std::vector<std::shared_ptr<GameEntity>>{monster}));
     logicStep(2);
     EXPECT_TRUE(level->units().dying().empty());

@@ -1,12 +1,17 @@
 #include "tests/support/PlainPlayer.h"
 
+#include "battle/soldiers/Soldier.h"
+#include "battle/towers/Tower.h"
 #include "battle/towers/TowerHolder.h"
 #include "flow/Level.h"
 #include "tests/support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace tests {
@@ -45,6 +50,41 @@ TEST(PlainPlayerTest, TheFirstMapIsWonWithThreeStarsByThePlainPlayer) {
             EXPECT_EQ(p.price, p.upgrade ? 110 : 70);
         }
         EXPECT_EQ(o.towersBuilt, 8);
+    }
+}
+
+// The barracks are a real choice: squads on the road and three light towers hold the first map.
+TEST(PlainPlayerTest, TheFirstMapIsWonWithTwoBarracksAndThreeLightTowers) {
+    for (const std::uint32_t seed : kSeeds) {
+        SCOPED_TRACE(seed);
+        PlainPlayer player(PlainPlayer::Plan::Barracks);
+        // How far each barracks' rally point stands from the road point nearest the barracks,
+        // where the flag was dragged (the first rally point is a node of the road's graph).
+        std::map<const void*, float> rallyToRoad;
+        std::size_t mostSoldiers = 0;
+        player.onStep = [&](const flow::Level& level) {
+            mostSoldiers = std::max(mostSoldiers, level.GetSoldiers().size());
+            for (const auto& t : level.GetTowers()) {
+                if (t->id == 10051 && battle::isLive(t)) {
+                    const engine::Vector3 road =
+                        PlainPlayer::nearestRoadPoint(level, t->transform().position());
+                    rallyToRoad[t.get()] = std::hypot(t->rallyPoint.x - road.x, t->rallyPoint.z - road.z);
+                }
+            }
+        };
+        const PlainPlayer::Outcome o = playOnce(1, PlainPlayer::Plan::Barracks, seed, &player);
+        ASSERT_TRUE(o.finished);
+        EXPECT_TRUE(o.won);
+        std::vector<int> ids;
+        for (const PlainPlayer::Purchase& p : player.purchases()) {
+            ids.push_back(p.towerId);
+        }
+        EXPECT_EQ(ids, (std::vector<int>{10051, 10011, 10051, 10011, 10011}));
+        EXPECT_EQ(mostSoldiers, 6u) << "two squads of three";
+        ASSERT_EQ(rallyToRoad.size(), 2u);
+        for (const auto& [barracks, distance] : rallyToRoad) {
+            EXPECT_LT(distance, 0.01f) << "the flag was dropped on the road";
+        }
     }
 }
 

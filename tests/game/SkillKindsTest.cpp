@@ -48,13 +48,11 @@ protected:
         for (int id = 1008; id <= 1031; ++id) {
             addSkill(id, 30, 5.0f, 7, 7).set_attackarea(1.0f);
         }
-        // Stand-ins for the summoned soldiers' templates.
-        tests::BundleFolder::Entries soldiers;
-        for (const char* name : {"jinkuilei", "shuyao", "bingren"}) {
-            soldiers[std::string("assets/gamelogic/res/prefab/soldier/") + name + ".prefab"] =
-                tests::BundleFolder::bytes(R"({"name": "soldier", "components": [{"type": "Soldier"}]})");
-        }
-        // The missiles' explosion.
+        // The summoned soldiers' templates with their clips and bars, and the missiles' explosion.
+        tests::BundleFolder::Entries soldiers = tests::contentEntries("soldier");
+        soldiers.merge(barTemplates());
+        soldiers["assets/gamelogic/res/anim/soldier.clips"] =
+            tests::fileBytes(TALLOWFEN_CONTENT_ASSETS "/battle/anim/soldier.clips");
         soldiers["assets/gamelogic/res/image/texture/baozhasheet.png"] =
             tests::fileBytes(TALLOWFEN_GENERATED_IMAGES "/texture/baozhaSheet.png");
         bundles.add("soldier", soldiers);
@@ -435,6 +433,7 @@ TEST_F(SkillKindsTest, ASummonKeepsItsBandAtTheRallyPointAndTakesItAlongWhenItEn
         for (const auto& soldier : {first, second}) {
             ASSERT_NE(soldier, nullptr);
             EXPECT_TRUE(within(*soldier, keeper->rallyPoint));
+            EXPECT_EQ(soldier->t.get(), keeper);
             EXPECT_NE(level->GetSoldiers().find([&](Soldier& u) { return &u == soldier.get(); }), nullptr);
         }
         ASSERT_TRUE(release());

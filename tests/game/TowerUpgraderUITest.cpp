@@ -1,5 +1,6 @@
 #include "screens/battle/TowerUpgraderUI.h"
 
+#include "battle/soldiers/ArmyFlag.h"
 #include "data/GameLogicEventConst.h"
 #include "flow/level/BattleResult.h"
 #include "screens/battle/SellTower.h"
@@ -175,12 +176,27 @@ TEST_F(TowerUpgraderUITest, AnOpenMenuAndTheUnitPanelCloseWhenTheBattleIsDecided
     EXPECT_FALSE(shown(*view->sei));
 }
 
-TEST_F(TowerUpgraderUITest, TheFlagButtonWaitsForTheBarracks) {
+TEST_F(TowerUpgraderUITest, TheFlagButtonPutsOneFlagAtTheRallyPointWithTheRangeShown) {
     const auto t = builtTower(kEarth);
+    t->rallyPoint = {1.5f, 0, -0.5f};
     tapTower(*t);
-    tests::LogCapture log;
+    ASSERT_TRUE(shown(*menu()->flagBtn));
     press(menu()->flagBtn);
-    EXPECT_TRUE(log.contains("the rally flag of tower 10051 comes with the barracks"));
+    const auto flag = t->armyFlag.lock();
+    ASSERT_TRUE(flag && flag->alive());
+    EXPECT_EQ(flag->gameObject().name(), "armyFlag");
+    EXPECT_TRUE(flag->tower.refersTo(t));
+    EXPECT_FLOAT_EQ(flag->transform().position().x, 1.5f);
+    EXPECT_FLOAT_EQ(flag->transform().position().z, -0.5f);
+    EXPECT_TRUE(t->FieldOfViewTransform.lock()->activeSelf());
+    EXPECT_FALSE(shown(*menu())) << "the menu gives way to the flag";
+
+    // Pressed again for a tower that has its flag: that flag comes back to the rally point.
+    flag->transform().setPosition({3, 0, 3});
+    menu()->showFlagFun();
+    EXPECT_EQ(t->armyFlag.lock(), flag);
+    EXPECT_FLOAT_EQ(flag->transform().position().x, 1.5f);
+    EXPECT_FLOAT_EQ(flag->transform().position().z, -0.5f);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/PlainPlayer.h"
 
+#include "battle/soldiers/ArmyFlag.h"
 #include "battle/towers/Tower.h"
 #include "battle/towers/TowerHolder.h"
 #include "battle/towers/TowerLine.h"
@@ -7,13 +8,22 @@
 #include "data/GameGlobalData.h"
 #include "data/PBData.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "flow/GameControl.h"
 #include "flow/Level.h"
 #include "flow/level/LevelScriptsFactory.h"
+#include "library/screens/UIManager.h"
+#include "library/screens/UIName.h"
+#include "screens/battle/BattleMainUI.h"
+#include "screens/battle/TowerListItem.h"
+#include "screens/battle/TowerListUI.h"
+#include "screens/battle/TowerUpgraderUI.h"
 #include "screens/battle/WaveStartBtn.h"
 #include "tests/support/HeadlessGame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -24,6 +34,9 @@ namespace {
 // The range ellipse is half as deep as it is wide.
 constexpr float kDepthWeight = 2.0f;
 constexpr float kNoRoad = std::numeric_limits<float>::max();
+// What the barracks plan buys, in order.
+constexpr std::array<int, 5> kBarracksPlan{10051, 10011, 10051, 10011, 10011};
+constexpr int kBarracksId = 10051;
 
 const ConfigProtobuf::TowerConfig* row(int id) {
     const auto store = data::GameGlobalData::pbData();
@@ -50,6 +63,39 @@ float segmentDistance(engine::Vector3 p, const ConfigProtobuf::Point& a, const C
     const float length2 = bx * bx + bz * bz;
     const float t = length2 > 0 ? std::clamp((px * bx + pz * bz) / length2, 0.0f, 1.0f) : 0.0f;
     return std::hypot(px - t * bx, pz - t * bz);
+}
+
+// The point of the segment a-b nearest to `p` on the ground, depth weighted as above.
+engine::Vector3 segmentPoint(engine::Vector3 p, const ConfigProtobuf::Point& a,
+                             const ConfigProtobuf::Point& b) {
+    const float bx = b.x() - a.x();
+    const float bz = (b.y() - a.y()) * kDepthWeight;
+    const float px = p.x - a.x();
+    const float pz = (p.z - a.y()) * kDepthWeight;
+    const float length2 = bx * bx + bz * bz;
+    const float t = length2 > 0 ? std::clamp((px * bx + pz * bz) / length2, 0.0f, 1.0f) : 0.0f;
+    return {a.x() + t * (b.x() - a.x()), 0, a.y() + t * (b.y() - a.y())};
+}
+
+// The battle screen the player taps, or null.
+std::shared_ptr<screens::BattleMainUI> battleScreen() {
+    const auto screen = library::UIManager::getUI(library::UIName::battlemainui);
+    return screen ? screen->getComponent<screens::BattleMainUI>() : nullptr;
+}
+
+void press(const std::shared_ptr<engine::Button>& button) {
+    if (button && button->gameObject().activeInHierarchy() && button->IsInteractable()) {
+        button->onClick.invoke();
+    }
+}
+
+engine::PointerEventData pointerAt(engine::Vector3 world) {
+    engine::PointerEventData data;
+    if (const auto camera = engine::Camera::main()) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(world);
+        data.position = {p.x, p.y};
+    }
+    return data;
 }
 
 bool sameGround(engine::Vector3 a, engine::Vector3 b) {
@@ -115,6 +161,9 @@ void PlainPlayer::turn(const std::shared_ptr<flow::Level>& level) {
     if (plan == Plan::Plain && turns++ % kEvery == 0) {
         spend(level);
     }
+    if (plan == Plan::Barracks && turns++ % kEvery == 0) {
+        spendOnBarracks(level);
+    }
 }
 
 const ConfigProtobuf::TowerConfig* PlainPlayer::cheapestBaseTower(const flow::Level& level) {
@@ -165,6 +214,89 @@ std::vector<std::shared_ptr<battle::TowerHolder>> PlainPlayer::sitesInReach(cons
         sites.push_back(std::move(holder));
     }
     return sites;
+}
+
+engine::Vector3 PlainPlayer::nearestRoadPoint(const flow::Level& level, engine::Vector3 site) {
+    engine::Vector3 best{site.x, 0, site.z};
+    float bestDistance = kNoRoad;
+    const auto& nodes = level.map().graph().nodes();
+    for (const auto& node : nodes) {
+        for (const int child : node.childnodes()) {
+            if (child >= 0 && child < nodes.size()) {
+                if (const float d = segmentDistance(site, node.point(), nodes[child].point());
+                    d < bestDistance) {
+                    bestDistance = d;
+                    best = segmentPoint(site, node.point(), nodes[child].point());
+                }
+            }
+        }
+    }
+    return best;
+}
+
+void PlainPlayer::spendOnBarracks(const std::shared_ptr<flow::Level>& level) {
+    const auto screen = battleScreen();
+    if (barracksPlanNext >= kBarracksPlan.size() || !screen || !screen->towerMenu) {
+        return;
+    }
+    const int id = kBarracksPlan[barracksPlanNext];
+    const ConfigProtobuf::TowerConfig* tower = offer(*level, id);
+    if (tower == nullptr) {
+        return;
+    }
+    const auto free = sitesInReach(*level, tower->attackrange());
+    if (free.empty() || !level->hasGold(battle::TowerTrade::price(*tower))) {
+        return;
+    }
+    const engine::Vector3 place = free.front()->transform().position();
+    // The tap on the site opens the build menu; its button for the row buys.
+    engine::PointerEventData tap;
+    free.front()->OnPointerClick(tap);
+    const int before = level->economy().gold();
+    for (const auto& item : screen->towerMenu->towers) {
+        if (item && item->tc && item->tc->id() == id) {
+            press(item->btn);
+        }
+    }
+    std::shared_ptr<battle::Tower> built;
+    for (const auto& t : level->GetTowers()) {
+        if (battle::isLive(t) && sameGround(t->transform().position(), place)) {
+            built = t;
+        }
+    }
+    if (!built) {
+        return;
+    }
+    bought.push_back({steps, place, id, before - level->economy().gold(), false});
+    ++barracksPlanNext;
+    if (id == kBarracksId) {
+        rallyOnRoad(level, built);
+    }
+}
+
+void PlainPlayer::rallyOnRoad(const std::shared_ptr<flow::Level>& level,
+                              const std::shared_ptr<battle::Tower>& barracks) {
+    const auto screen = battleScreen();
+    if (!screen || !screen->towerUpgrader) {
+        return;
+    }
+    // The tap on the tower opens its upgrade menu, whose flag button puts the flag down.
+    engine::PointerEventData tap;
+    barracks->OnPointerDown(tap);
+    barracks->OnPointerUp(tap);
+    press(screen->towerUpgrader->flagBtn);
+    const auto flag = barracks->armyFlag.lock();
+    if (!flag || !flag->alive()) {
+        return;
+    }
+    const engine::Vector3 from = flag->transform().position();
+    const engine::Vector3 to = nearestRoadPoint(*level, barracks->transform().position());
+    auto begin = pointerAt({from.x, 0, from.z});
+    flag->OnBeginDrag(begin);
+    auto move = pointerAt({(from.x + to.x) / 2, 0, (from.z + to.z) / 2});
+    flag->OnDrag(move);
+    auto end = pointerAt(to);
+    flag->OnEndDrag(end);
 }
 
 void PlainPlayer::spend(const std::shared_ptr<flow::Level>& level) {

@@ -25,8 +25,9 @@ namespace tests {
 class HeadlessGame;
 
 // The plain strategy the shipped maps are balanced against, played only with what a player can
-// do: build on a site, upgrade a tower, start a wave early. Every kEvery logic steps it spends
-// gold, one purchase at a time, through TowerTrade as the menus do:
+// do: build on a site, upgrade a tower, start a wave early (and, in the barracks plan below, drag
+// a rally flag). Every kEvery logic steps it spends gold, one purchase at a time, through
+// TowerTrade as the menus do:
 //  1. While a free site within reach of the road is left, it taps the one nearest the road and
 //     buys the cheapest unlocked tower of the build menu (10011, 10021, 10031, 10041, 10051; of
 //     equal prices the earlier button) once the gold pays for it.
@@ -57,6 +58,11 @@ public:
         Plain,
         // Only starts the waves.
         BuildNothing,
+        // Two barracks and three light towers, bought through the battle screen's build menu
+        // (10051, 10011, 10051, 10011, 10011 on the sites nearest the road, each once the gold
+        // pays for it), and nothing more. Each barracks' rally flag is put down through its
+        // upgrade menu and dragged onto the road point nearest the barracks.
+        Barracks,
     };
     // One purchase: when (the player's step), where (the site's or the tower's ground place),
     // what (the tower id bought) and for how much.
@@ -103,6 +109,9 @@ public:
     // map's order).
     static std::vector<std::shared_ptr<battle::TowerHolder>> sitesInReach(const flow::Level& level,
                                                                           float range);
+    // The ground point of the road nearest to `site`, measured as roadDistance; `site` on a map
+    // without a graph.
+    static engine::Vector3 nearestRoadPoint(const flow::Level& level, engine::Vector3 site);
 
     // Every purchase so far, in order.
     const std::vector<Purchase>& purchases() const { return bought; }
@@ -114,12 +123,18 @@ private:
     void upgrade(const std::shared_ptr<flow::Level>& level);
     // The site rank of a tower: the order in which its site was built on, kept by its place.
     int rankOf(const battle::Tower& tower) const;
+    // The barracks plan's next purchase through the build menu, then its flag.
+    void spendOnBarracks(const std::shared_ptr<flow::Level>& level);
+    // Taps the barracks, presses its menu's flag button and drags the flag to the road.
+    void rallyOnRoad(const std::shared_ptr<flow::Level>& level,
+                     const std::shared_ptr<battle::Tower>& barracks);
 
     Plan plan;
     int steps = 0;
     int turns = 0;
     int wavesStarted = 0;
     std::vector<Purchase> bought;
+    std::size_t barracksPlanNext = 0;
 };
 
 } // namespace tests
