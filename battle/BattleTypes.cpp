@@ -17,6 +17,7 @@
 #include "battle/soldiers/Soldier.h"
 #include "battle/towers/Tower.h"
 #include "battle/towers/TowerHolder.h"
+#include "battle/towers/TowerKindsRegistration.h"
 #include "battle/towers/TowerSkillIcon.h"
 #include "battle/units/AttackBehaviour.h"
 #include "battle/units/EmptyUnitAnimation.h"
@@ -224,6 +225,7 @@ void registerBattleTypes() {
     registerShellEffects();
     registerHomingEffects();
     registerBuffs();
+    registerTowerKinds();
 }
 
 } // namespace battle
