@@ -49,10 +49,16 @@ constexpr int kSpreadSteps = 600;
 // Whether each tower carries an automatically released skill.
 enum class TowerSkills { None, One };
 
+// The towers placed in turn along the road: the base benchmark's level-2 beam, or every
+// attacking kind of the four lines at their highest level in turn.
+const std::vector<int> kBaseTowers = {kTowerId};
+const std::vector<int> kTowerKinds = {10013, 10014, 10015, 10023, 10024, 10025, 10031,
+                                      10032, 10033, 10034, 10035, 10043, 10044, 10045};
+
 class CrowdedBattle {
 public:
-    CrowdedBattle(int monsters, TowerSkills skills)
-        : game(TALLOWFEN_PACKAGED_ASSETS), monsters(monsters), skills(skills) {
+    CrowdedBattle(int monsters, TowerSkills skills, const std::vector<int>& towerIds = kBaseTowers)
+        : game(TALLOWFEN_PACKAGED_ASSETS), monsters(monsters), skills(skills), towerIds(towerIds) {
         if (!game.started() || !(level = game.enterMap(kMap, 1))) {
             return;
         }
@@ -111,12 +117,13 @@ private:
             const engine::Vector2 b = lane[std::min(k + 1, lane.size() - 1)];
             const float f = at - static_cast<float>(k);
             const float side = i % 2 == 0 ? kRoadside : -kRoadside;
-            const auto tower = flow::GameControl::CreateTower("tower", kTowerId);
+            const int id = towerIds[static_cast<std::size_t>(i) % towerIds.size()];
+            const auto tower = flow::GameControl::CreateTower("tower", id);
             if (!tower) {
                 continue;
             }
-            tower->id = kTowerId;
-            tower->WuXingID = data::GameGlobalData::pbData()->getTowers().find(kTowerId)->wuxing();
+            tower->id = id;
+            tower->WuXingID = data::GameGlobalData::pbData()->getTowers().find(id)->wuxing();
             tower->currentLevel = level;
             tower->transform().setPosition({a.x + f * (b.x - a.x), 0, a.y + f * (b.y - a.y) + side});
             level->AddTower(tower);
@@ -154,15 +161,17 @@ private:
     std::shared_ptr<flow::Level> level;
     int monsters;
     TowerSkills skills;
+    std::vector<int> towerIds;
     int sent = 0;
 };
 
 // Sets up the crowd of state.range(0) monsters, runs `iteration` once per benchmark iteration
 // with the battle, and reports the crowd and the time per unit.
 template <class Iteration>
-void runCrowded(benchmark::State& state, TowerSkills skills, Iteration iteration) {
+void runCrowded(benchmark::State& state, TowerSkills skills, Iteration iteration,
+                const std::vector<int>& towerIds = kBaseTowers) {
     spdlog::set_level(spdlog::level::warn);
-    CrowdedBattle battle(static_cast<int>(state.range(0)), skills);
+    CrowdedBattle battle(static_cast<int>(state.range(0)), skills, towerIds);
     if (!battle.ready()) {
         state.SkipWithError("the battle could not be set up");
         return;
@@ -183,15 +192,19 @@ void runCrowded(benchmark::State& state, TowerSkills skills, Iteration iteration
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void timeLogicSteps(benchmark::State& state, TowerSkills skills) {
-    runCrowded(state, skills, [&state](CrowdedBattle& battle) {
-        const auto start = std::chrono::steady_clock::now();
-        CrowdedBattle::logicStep();
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        battle.frameWithoutStep();
-        battle.topUp();
-    });
+void timeLogicSteps(benchmark::State& state, TowerSkills skills,
+                    const std::vector<int>& towerIds = kBaseTowers) {
+    runCrowded(
+        state, skills,
+        [&state](CrowdedBattle& battle) {
+            const auto start = std::chrono::steady_clock::now();
+            CrowdedBattle::logicStep();
+            state.SetIterationTime(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            battle.frameWithoutStep();
+            battle.topUp();
+        },
+        towerIds);
 }
 
 void BM_LogicStep(benchmark::State& state) {
@@ -200,6 +213,12 @@ void BM_LogicStep(benchmark::State& state) {
 
 void BM_LogicStepWithSkills(benchmark::State& state) {
     timeLogicSteps(state, TowerSkills::One);
+}
+
+// The same crowd against the line ends' kinds (turrets, bursts, double shots, beams, swords,
+// shells, missiles, heals): its per_unit beside BM_LogicStep's is the kinds' cost.
+void BM_LogicStepTowerKinds(benchmark::State& state) {
+    timeLogicSteps(state, TowerSkills::None, kTowerKinds);
 }
 
 void BM_HeadlessFrame(benchmark::State& state) {
@@ -249,6 +268,7 @@ void BM_WholeLevel(benchmark::State& state) {
 
 BENCHMARK(BM_LogicStep)->Apply(monsterCounts)->UseManualTime();
 BENCHMARK(BM_LogicStepWithSkills)->Apply(monsterCounts)->UseManualTime();
+BENCHMARK(BM_LogicStepTowerKinds)->Apply(monsterCounts)->UseManualTime();
 BENCHMARK(BM_HeadlessFrame)->Apply(monsterCounts);
 BENCHMARK(BM_WholeLevel)->Unit(benchmark::kMillisecond)->UseManualTime();
 

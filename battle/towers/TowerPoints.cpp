@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include <set>
+#include <string>
 
 namespace battle {
 
@@ -24,7 +25,8 @@ engine::Vector3 pointOrStart(const PointList& points, int index, GameEntity& uni
             return point->transform().position();
         }
     }
-    logOncePerKey(unit.gameObject().name() + "/" + listName,
+    // A template is its object's name and its row.
+    logOncePerKey(unit.gameObject().name() + "#" + std::to_string(unit.id) + "/" + listName,
                   fmt::format("{} (unit {}): no {}[{}] among {} points; shooting from its attack start",
                               unit.gameObject().name(), unit.id, listName, index, points.size()));
     return unit.getAttackStartPos().position();

@@ -14,7 +14,8 @@ constexpr std::string_view kSoldierLabel = "soldierName_";
 ArtContent ArtContent::from(const ConfigProtobuf::Configs& configs) {
     ArtContent art;
     for (const auto& entry : configs.towerconfigs()) {
-        art.towers.push_back({entry.value().id(), entry.value().level(), entry.value().wuxing()});
+        art.towers.push_back(
+            {entry.value().id(), entry.value().level(), entry.value().wuxing(), entry.value().name()});
     }
     for (const auto& entry : configs.monsterconfigs()) {
         const auto& m = entry.value();

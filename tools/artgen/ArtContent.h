@@ -14,6 +14,8 @@ struct ArtContent {
         int id = 0;
         int level = 0;
         int wuXing = 0;
+        // The row's Name, the tower's kind.
+        std::string name;
     };
     struct Monster {
         int id = 0;

@@ -100,6 +100,13 @@ bool ArtGenerator::generate(const ArtContent& content, const std::filesystem::pa
     ok = AreaPainter::writeTextures(textures) && ok;
     ok = BeamPainter::writeTextures(textures) && ok;
     ok = PngFile::save(ShellPainter::explosionSheet(), textures / "baozhaSheet.png") && ok;
+    for (const auto& t : content.towers) {
+        if (TowerPainter::hasTurret(t)) {
+            ok = PngFile::save(TowerPainter::turretSheet(t),
+                               textures / ("turret" + std::to_string(t.id) + ".png")) &&
+                 ok;
+        }
+    }
     return ok;
 }
 

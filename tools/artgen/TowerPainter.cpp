@@ -4,6 +4,8 @@
 #include "tools/artgen/Palette.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace tools {
 namespace {
@@ -92,7 +94,91 @@ void crest(Canvas& c, const Look& k) {
     }
 }
 
+enum class Turret { None, Flask, Cannon, Flames, Gatling, Missile };
+
+Turret turretOf(const std::string& kind) {
+    if (kind == "WizardTower") {
+        return Turret::Flask;
+    }
+    if (kind == "BlackWaterTower") {
+        return Turret::Cannon;
+    }
+    if (kind == "FlamesTower") {
+        return Turret::Flames;
+    }
+    if (kind == "GatlingTower") {
+        return Turret::Gatling;
+    }
+    if (kind == "MissileTower") {
+        return Turret::Missile;
+    }
+    return Turret::None;
+}
+
+// One frame: a round cap on a dark ring with the kind's barrels along (dx, dy).
+void turretFrame(Canvas& c, Turret kind, Color colour, float dx, float dy) {
+    const Point centre{32, 32};
+    const auto at = [&](float along, float across) {
+        return Point{centre.x + dx * along - dy * across, centre.y + dy * along + dx * across};
+    };
+    const Color steel = Palette::darken(Palette::stone(), 0.35f);
+    c.fill(Shape::circle(centre, 17), Palette::withAlpha(Palette::ink(), 0.3f));
+    switch (kind) {
+    case Turret::Flask:
+        c.fillShaded(Shape::segment(at(4, 0), at(24, 0), 2.2f), Palette::element(5), 1.0f);
+        c.fillShaded(Shape::circle(at(25, 0), 5.5f), Palette::lighten(colour, 0.45f), 1.0f);
+        break;
+    case Turret::Cannon:
+        c.fillShaded(Shape::segment(at(4, 0), at(26, 0), 5.5f), Palette::darken(colour, 0.45f));
+        c.fill(Shape::circle(at(26, 0), 3.2f), Palette::ink());
+        break;
+    case Turret::Flames:
+        c.fillShaded(Shape::polygon({at(4, -4), at(22, -3), at(28, -7), at(28, 7), at(22, 3), at(4, 4)}),
+                     steel);
+        c.fill(Shape::circle(at(28, 0), 2.5f), Palette::gold());
+        break;
+    case Turret::Gatling:
+        for (const float across : {-4.5f, 0.0f, 4.5f}) {
+            c.fillShaded(Shape::segment(at(4, across), at(28, across), 1.9f), steel, 1.0f);
+        }
+        c.fillShaded(Shape::segment(at(20, -7), at(20, 7), 2.0f), Palette::ink(), 0.5f);
+        break;
+    case Turret::Missile:
+        for (const float across : {-6.0f, 6.0f}) {
+            c.fillShaded(Shape::segment(at(0, across), at(22, across), 4.2f), steel);
+            c.fillShaded(Shape::circle(at(24, across), 3.4f), Palette::element(4), 1.0f);
+        }
+        break;
+    case Turret::None:
+        break;
+    }
+    c.fillShaded(Shape::circle(centre, 12), colour);
+    c.fill(Shape::circle(at(-3, -3), 4), Palette::withAlpha(Palette::lighten(colour, 0.6f), 0.6f));
+    c.fill(Shape::circle(centre, 3), Palette::gold());
+}
+
 } // namespace
+
+bool TowerPainter::hasTurret(const ArtContent::Tower& tower) {
+    return turretOf(tower.name) != Turret::None;
+}
+
+Canvas TowerPainter::turretSheet(const ArtContent::Tower& tower) {
+    constexpr int kFrame = 64;
+    Canvas sheet(8 * kFrame, kFrame);
+    const Turret kind = turretOf(tower.name);
+    const Color colour = kind == Turret::Gatling || kind == Turret::Missile
+                             ? Palette::darken(Palette::element(tower.wuXing), 0.25f)
+                             : Palette::element(tower.wuXing);
+    for (int d = 0; d < 8; ++d) {
+        Canvas frame(kFrame, kFrame);
+        const float a = static_cast<float>(45 + 45 * d) * 3.14159265f / 180.0f;
+        // Canvas y grows downwards, world z upwards on the screen.
+        turretFrame(frame, kind, colour, std::cos(a), -std::sin(a));
+        sheet.drawOver(frame, d * kFrame, 0);
+    }
+    return sheet;
+}
 
 void TowerPainter::paint(Canvas& c, const ArtContent::Tower& tower) {
     const int line = (tower.id / 10) % 10;

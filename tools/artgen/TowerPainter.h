@@ -11,6 +11,11 @@ namespace tools {
 class TowerPainter final {
 public:
     static void paint(Canvas& canvas, const ArtContent::Tower& tower);
+    // Whether the tower's kind turns a turret, which then needs turretSheet.
+    static bool hasTurret(const ArtContent::Tower& tower);
+    // The turret seen from above in its eight directions, one 64 x 64 frame each from left to
+    // right: frame d points 45 + 45 d degrees counter-clockwise from +x.
+    static Canvas turretSheet(const ArtContent::Tower& tower);
 };
 
 } // namespace tools

@@ -1,0 +1,230 @@
+#include "battle/monsters/Enemy.h"
+#include "battle/towers/Tower.h"
+#include "battle/towers/TurretTower.h"
+#include "data/GameConst.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/WorldRenderSystem.h"
+#include "tests/game/BattleMapFixture.h"
+#include "tests/support/SurfacePixels.h"
+#include "tests/support/TestDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace battle {
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr engine::Vector3 kTowerAt{0, 0, 1.4f};
+constexpr float kRoadStart = -4;
+constexpr float kRoadEnd = 9;
+// Steps after the tower's first attack at which the field is drawn.
+constexpr int kMoments[] = {3, 9, 24};
+constexpr int kCropWidth = 640;
+constexpr int kCropHeight = 360;
+constexpr int kLabelHeight = 24;
+
+using Pixels = std::vector<engine::Color32>;
+
+struct Thumbnail {
+    std::string label;
+    Pixels pixels;
+};
+
+// Each line's level-3 towers (and the beam of level 1) from the game's templates firing at a
+// monster walking the road below them, headless at 1280 x 720 under the top-down camera: three
+// moments of each under build/tests/game/tower-gallery and a sheet of them all.
+class TowerKindsGalleryTest : public BattleMapFixture {
+protected:
+    void SetUp() override {
+        BattleMapFixture::SetUp();
+        bundles.add("gallery", galleryEntries());
+        bundles.install();
+        for (auto& entry : *configs.mutable_monsterconfigs()) {
+            if (entry.key() == kMonsterRow) {
+                entry.mutable_value()->set_hp(1e9);
+                entry.mutable_value()->set_speed(0.6f);
+            }
+        }
+        for (const int id : {10011, 10013, 10014, 10015, 10023, 10024, 10025, 10031, 10032, 10033, 10034,
+                             10035, 10043, 10044, 10045}) {
+            auto& entry = *configs.add_towerconfigs();
+            entry.set_key(id);
+            auto& row = *entry.mutable_value();
+            row.set_id(id);
+            row.set_level(3);
+            row.set_minattack(1);
+            row.set_maxattack(1);
+            row.set_attackinterval(1.5f);
+            row.set_attackrange(4);
+            row.set_wuxing(id / 10 % 10);
+        }
+        straightRoad(testMap(), kRoadStart, kRoadEnd);
+        testMap().mutable_waves()->add_data()->set_delay(std::numeric_limits<int>::max());
+        testMap().set_life(100000);
+        display = tests::openTestDisplay(kWidth, kHeight);
+        ASSERT_NE(display, nullptr);
+        ASSERT_TRUE(buildMap());
+        frame();
+        folder = std::filesystem::path(TALLOWFEN_TOWER_GALLERY_DIR);
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        ASSERT_FALSE(error) << folder;
+    }
+
+    void tick(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            logicStep();
+            frame();
+        }
+    }
+
+    Pixels drawWorld() {
+        engine::Renderer& renderer = display->renderer();
+        renderer.clear(engine::Color{0, 0, 0, 1});
+        engine::WorldRenderSystem::draw(renderer);
+        Pixels pixels(static_cast<std::size_t>(kWidth * kHeight));
+        if (const auto surface = renderer.readPixels()) {
+            for (int y = 0; y < kHeight; ++y) {
+                for (int x = 0; x < kWidth; ++x) {
+                    pixels[static_cast<std::size_t>(y * kWidth + x)] = tests::pixelAt(*surface, x, y);
+                }
+            }
+        }
+        return pixels;
+    }
+
+    // The middle of the screen, where the tower and the road stand.
+    static Pixels crop(const Pixels& frame) {
+        const int left = (kWidth - kCropWidth) / 2;
+        const int top = (kHeight - kCropHeight) / 2 - 40;
+        Pixels out(static_cast<std::size_t>(kCropWidth * kCropHeight));
+        for (int y = 0; y < kCropHeight; ++y) {
+            std::copy_n(frame.begin() + (top + y) * kWidth + left, kCropWidth, out.begin() + y * kCropWidth);
+        }
+        return out;
+    }
+
+    void writeSheet(const std::vector<Thumbnail>& thumbnails, int columns, const std::string& file) {
+        const int cellWidth = kCropWidth / 2;
+        const int cellHeight = kCropHeight / 2 + kLabelHeight;
+        const int rows = (static_cast<int>(thumbnails.size()) + columns - 1) / columns;
+        const auto sheet = tests::openTestDisplay(cellWidth * columns, cellHeight * rows);
+        ASSERT_NE(sheet, nullptr);
+        engine::Renderer& renderer = sheet->renderer();
+        renderer.clear(engine::Color{0.12f, 0.12f, 0.14f, 1});
+        for (std::size_t i = 0; i < thumbnails.size(); ++i) {
+            const float x = static_cast<float>(static_cast<int>(i) % columns * cellWidth);
+            const float y = static_cast<float>(static_cast<int>(i) / columns * cellHeight);
+            const auto texture =
+                engine::Texture::fromPixels(renderer, kCropWidth, kCropHeight, thumbnails[i].pixels.data());
+            ASSERT_NE(texture, nullptr);
+            renderer.drawTexture(*texture,
+                                 engine::Rect(x + 1, y + 1, cellWidth - 2.0f, kCropHeight / 2 - 2.0f));
+            renderer.drawText(thumbnails[i].label, {x + 6, y + kCropHeight / 2.0f + 3}, 15,
+                              engine::Color{0.95f, 0.95f, 0.9f, 1});
+        }
+        EXPECT_TRUE(sheet->saveScreenshot(folder / file)) << file;
+    }
+
+    std::shared_ptr<Enemy> walker() {
+        auto e = flow::GameControl::CreatePrefab<Enemy>("monster", kMonsterPath);
+        EXPECT_TRUE(e);
+        if (!e) {
+            return nullptr;
+        }
+        e->id = kMonsterRow;
+        e->currentLevel = level;
+        e->mgcY = 1;
+        e->transform().setPosition({kRoadStart, 0, 0});
+        e->setWaypointPath(level->sharedGraph());
+        level->AddEnemy(e);
+        return e;
+    }
+
+    std::unique_ptr<engine::Display> display;
+    std::filesystem::path folder;
+
+private:
+    static tests::BundleFolder::Entries galleryEntries() {
+        tests::BundleFolder::Entries entries = tests::contentEntries("tower");
+        const std::filesystem::path images = TALLOWFEN_GENERATED_IMAGES;
+        for (const char* atlas : {"areaEffectAtlas", "towerIconAtlas"}) {
+            for (const char* extension : {".asset", ".png"}) {
+                entries[tests::resourcePath(std::string("image/") + atlas + extension)] =
+                    tests::fileBytes(images / (std::string(atlas) + extension));
+            }
+        }
+        for (const auto& file : std::filesystem::directory_iterator(images / "texture")) {
+            const std::string name = file.path().filename().string();
+            if (file.is_regular_file() && name != "ground.png" && name != "road.png") {
+                entries[tests::resourcePath("image/texture/" + name)] = tests::fileBytes(file.path());
+            }
+        }
+        return entries;
+    }
+};
+
+TEST_F(TowerKindsGalleryTest, EachLinesTowersFireAtAWalkingMonsterWithTurretsFacingIt) {
+    struct Kind {
+        int id;
+        const char* name;
+    };
+    const Kind kinds[] = {{10011, "beam"},       {10013, "sword"},  {10014, "reflection"},  {10015, "puppet"},
+                          {10023, "thorns"},     {10024, "vine"},   {10025, "musketeer"},   {10031, "wizard"},
+                          {10032, "holy water"}, {10033, "ice"},    {10034, "black water"}, {10035, "iceman"},
+                          {10043, "gatling"},    {10044, "flames"}, {10045, "missile"}};
+    std::vector<Thumbnail> sheet;
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        auto monster = walker();
+        ASSERT_TRUE(monster);
+        auto t = flow::GameControl::CreateTower("tower", kind.id);
+        ASSERT_TRUE(t);
+        t->id = kind.id;
+        t->currentLevel = level;
+        t->transform().setPosition(kTowerAt);
+        level->AddTower(t);
+        frame();
+        int attacked = -1;
+        for (int s = 0; s < 600 && attacked < 0; ++s) {
+            tick();
+            if (t->currentState() == data::GameConst::EntityState_Attack) {
+                attacked = s;
+            }
+        }
+        ASSERT_GE(attacked, 0) << "the tower took up its target";
+        int done = 0;
+        for (std::size_t m = 0; m < std::size(kMoments); ++m) {
+            tick(kMoments[m] - done);
+            done = kMoments[m];
+            const Pixels frameNow = drawWorld();
+            const std::string file = std::string(kind.name) + "-" + std::to_string(m + 1) + ".png";
+            EXPECT_TRUE(display->saveScreenshot(folder / file)) << file;
+            sheet.push_back({std::string(kind.name) + " " + std::to_string(m + 1), crop(frameNow)});
+        }
+        if (const auto turret = std::dynamic_pointer_cast<TurretTower>(t)) {
+            const engine::Vector3 a = t->transform().position();
+            const engine::Vector3 b = monster->transform().position();
+            EXPECT_EQ(turret->_dir, GameEntity::getDir(a.x, a.z, b.x, b.z)) << "the turret faces the monster";
+            EXPECT_TRUE(turret->ma.lock()) << "the template gives the turret its flip-book";
+            EXPECT_TRUE(turret->ap.lock()) << "and its muzzles";
+        }
+        t->DestroySelf();
+        monster->DestroySelf();
+        effects().removeAll();
+        frame();
+    }
+    writeSheet(sheet, 6, "towers.png");
+}
+
+} // namespace
+} // namespace battle
