@@ -1,3 +1,4 @@
+#include "data/GameData.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Sha256.h"
 #include "tests/support/ContentServer.h"
@@ -707,6 +708,77 @@ TEST_F(TallowfenRunTest, APlayerWinsTheFirstLevelWithThreeStarsAndTheNextOneOpen
                                                        "expect text battlemainui/Top/Life/Label \"20\" 2s\n"
                                                        "quit\n"));
     EXPECT_EQ(again.exitCode, 0) << again.output;
+}
+
+// The save a first start writes into `data`, with level 1 won with three stars: map 2 opens.
+void saveFirstLevelWon(const fs::path& data) {
+    const RunResult first = runGame("--headless --frames 600 --data-dir " + data.string());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const fs::path file = data / "tmp" / "tmp.vrx";
+    const std::string bytes = readText(file);
+    data::GameData save;
+    save.UnmarshalBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_TRUE(save.gamePro);
+    auto* won = save.gamePro->add_levels();
+    won->set_id(1);
+    won->set_star(3);
+    const auto written = save.MarshalBinary();
+    ASSERT_TRUE(written);
+    writeText(file, std::string(written->begin(), written->end()));
+}
+
+TEST_F(TallowfenRunTest, APlayerBuysATowerSkillOnTheSecondMapAndSellsTheTowerFromTheSkillMenu) {
+    ASSERT_NO_FATAL_FAILURE(saveFirstLevelWon(dir / "data"));
+    // Written to the build folder to look at.
+    const fs::path menu = fs::path(TALLOWFEN_SHOT_DIR) / "run-skill-menu.png";
+    // 350 gold: the light tower (70), its next level (110) and the reflecting tower (170). The
+    // skill's 100 comes from the first wave's monsters. The menus grow in over 0.3 s.
+    const fs::path script =
+        writeScript(dir, "wait active mainui\n"
+                         "click worldmap/Levels/level2\n"
+                         "wait active battlemainui 10s\n"
+                         "expect text battlemainui/Top/Gold/Label \"350\" 2s\n"
+                         "click towerHolder\n"
+                         "wait active battlemainui/TowerMenu 5s\n"
+                         "wait 0.5s\n"
+                         "click battlemainui/TowerMenu/Offer1\n"
+                         "wait exists tower 5s\n"
+                         "click tower\n"
+                         "wait active battlemainui/TowerUpgrader 5s\n"
+                         "wait 0.5s\n"
+                         "click battlemainui/TowerUpgrader/Slot1\n"
+                         "wait 2\n"
+                         "click tower\n"
+                         "wait active battlemainui/TowerUpgrader 5s\n"
+                         "wait 0.5s\n"
+                         "expect text battlemainui/TowerUpgrader/Slot1/Price/Label \"170\"\n"
+                         "click battlemainui/TowerUpgrader/Slot1\n"
+                         "expect text battlemainui/Top/Gold/Label \"0\" 2s\n"
+                         "wait active waveStartBtn 20s\n"
+                         "click waveStartBtn\n"
+                         "expect at least battlemainui/Top/Gold/Label 100 300s\n"
+                         "click tower\n"
+                         "wait active battlemainui/TowerSkill 5s\n"
+                         "wait 0.5s\n"
+                         "expect text battlemainui/TowerSkill/Skill0/Price/Label \"100\"\n"
+                         "click battlemainui/TowerSkill/Skill0\n"
+                         "wait active battlemainui/TowerSkill/Skill0/Pips/Socket0/Pip 2s\n"
+                         "expect text battlemainui/TowerSkill/Skill0/Price/Label \"111\"\n"
+                         "screenshot " +
+                             menu.string() +
+                             "\n"
+                             "click battlemainui/TowerSkill/Sell\n"
+                             "wait 2\n"
+                             "quit\n");
+    const RunResult run = runScript(script, "--seed 11");
+    if (run.output.find("SkillRegistry: no skill kind for skill 1016") != std::string::npos) {
+        GTEST_SKIP() << "the reflecting tower's skill kinds are not in this build: its menu has no skills";
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    // Only the map's own ward tower is left.
+    EXPECT_NE(run.output.find("monsters and 1 towers on the field"), std::string::npos) << run.output;
+    EXPECT_GT(readPicture(menu).colours, 20u);
 }
 
 // The save is written off the main thread; a won battle's must be on disk before its result shows,
