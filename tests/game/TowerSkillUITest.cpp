@@ -18,15 +18,17 @@ using data::GameLogicEventConst;
 
 class TowerSkillUITest : public BattleScreenFixture {
 protected:
-    // Plain skills priced 100, 111 and 122 for levels 1 to 3; 1018 keeps soldiers.
+    // Plain skills priced 100, 111 and 122 for levels 1 to 3; 1018, 1022 and 1027 keep soldiers.
     static constexpr int kBolt = 1014;
     static constexpr int kShield = 1016;
     static constexpr int kPuppet = 1018;
+    static constexpr int kTreeGuard = 1022;
     static constexpr int kFrost = 1025;
+    static constexpr int kIceman = 1027;
 
     void SetUp() override {
         BattleScreenFixture::SetUp();
-        for (const int id : {kBolt, kShield, kPuppet, kFrost}) {
+        for (const int id : {kBolt, kShield, kPuppet, kTreeGuard, kFrost, kIceman}) {
             addSkill(id, 90, 3, 10, 20).set_maxlv(3);
         }
         openBattle();
@@ -77,7 +79,8 @@ TEST_F(TowerSkillUITest, ATapOnATopTowerOpensTheSkillMenuWithItsSkillsInOrder) {
     EXPECT_EQ(item(1)->skill(), t->skills->GetSkillById(kBolt));
     ASSERT_TRUE(item(0)->icon->sprite) << "the skill's picture from the skill atlas";
     EXPECT_EQ(item(0)->icon->sprite->name(), std::to_string(kFrost));
-    EXPECT_EQ(menu()->sellTower->sellText->text, "103") << "six tenths of 170 in single precision, rounded up";
+    EXPECT_EQ(menu()->sellTower->sellText->text, "103")
+        << "six tenths of 170 in single precision, rounded up";
 }
 
 TEST_F(TowerSkillUITest, EachPurchaseAddsAPipUntilTheLabelReadsMax) {
@@ -143,6 +146,8 @@ TEST_F(TowerSkillUITest, TheFlagButtonShowsForBarracksAndForSkillsThatKeepSoldie
         {10033, {kFrost}, {0}, false},
         {10053, {}, {}, true},
         {10055, {kBolt}, {}, true}, // a barracks shows no skill buttons whatever it holds
+        {10033, {kTreeGuard}, {0}, true},
+        {10035, {kIceman, kFrost}, {0, 1}, true},
         {10034, {kBolt, kPuppet}, {0, 1}, true},
     };
     for (const Case& c : cases) {
