@@ -8,9 +8,11 @@
 #include "data/PBData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "screens/battle/BattleMainUI.h"
 #include "screens/battle/PopIn.h"
 #include "screens/battle/SellTower.h"
 #include "screens/battle/TowerSkillItem.h"
+#include "screens/battle/TowerUpgraderUI.h"
 
 #include <spdlog/spdlog.h>
 
@@ -74,8 +76,15 @@ void TowerSkillUI::setData(const std::shared_ptr<battle::Tower>& t) {
 }
 
 void TowerSkillUI::showFlagFun() {
-    const auto t = tower.live();
-    spdlog::info("TowerSkillUI: the rally flag of tower {} comes with the barracks", t ? t->id : 0);
+    // The upgrade menu puts the flag down; the skill menu lends it its tower.
+    const auto screen = gameObject().getComponentInParent<BattleMainUI>();
+    const auto upgrader = screen ? screen->towerUpgrader : nullptr;
+    if (upgrader) {
+        upgrader->tower = tower;
+        upgrader->showFlagFun();
+    } else {
+        spdlog::error("TowerSkillUI::showFlagFun: no upgrade menu on the battle screen puts the flag down");
+    }
     gameObject().setActive(false);
 }
 

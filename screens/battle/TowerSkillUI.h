@@ -33,8 +33,7 @@ public:
     // Fills the menu for `t`. A tower with more skills than the template has buttons shows the
     // first ones and the rest are logged.
     void setData(const std::shared_ptr<battle::Tower>& t);
-    // The rally flag comes with the barracks; until then the button only says so, and the menu
-    // closes as it will once the flag is put down.
+    // The upgrade menu's rally-flag steps for this menu's tower, then this menu hides.
     void showFlagFun();
 
     std::shared_ptr<SellTower> sellTower;

@@ -150,18 +150,20 @@ TEST_F(TowerSkillUITest, TheFlagButtonShowsForBarracksAndForSkillsThatKeepSoldie
         {10035, {kIceman, kFrost}, {0, 1}, true},
         {10034, {kBolt, kPuppet}, {0, 1}, true},
     };
+    std::shared_ptr<battle::Tower> t;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        const auto t = topTower(c.id, c.skills);
+        t = topTower(c.id, c.skills);
         tapTower(*t);
         ASSERT_TRUE(shown(*menu()));
         EXPECT_EQ(shownButtons(), c.buttons);
         EXPECT_EQ(shown(*menu()->flagBtn), c.flag);
         EXPECT_TRUE(shown(*menu()->sellTower));
     }
-    tests::LogCapture log;
+    // The tap went through the upgrade menu, which kept the tower: it is forgotten here.
+    view->towerUpgrader->tower.reset();
     press(menu()->flagBtn);
-    EXPECT_TRUE(log.contains("the rally flag of tower 10034 comes with the barracks"));
+    EXPECT_EQ(view->towerUpgrader->tower.get(), t) << "the upgrade menu's flag steps, for this tower";
     EXPECT_FALSE(shown(*menu()));
 }
 
