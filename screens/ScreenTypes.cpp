@@ -38,6 +38,8 @@
 #include "screens/battle/TowerListItem.h"
 #include "screens/battle/TowerListUI.h"
 #include "screens/battle/TowerNumUI.h"
+#include "screens/battle/TowerSkillItem.h"
+#include "screens/battle/TowerSkillUI.h"
 #include "screens/battle/TowerUpgraderUI.h"
 #include "screens/battle/WaveControlUI.h"
 #include "screens/battle/WaveStartBtn.h"
@@ -283,6 +285,13 @@ void registerBattlePanels() {
     ComponentRegistry::add<SellTower>("SellTower", [](SellTower& sell, const PropertyReader& p) {
         sell.links.read(p, {"btn", "sellText"});
     });
+    ComponentRegistry::add<TowerSkillUI>("TowerSkillUI", [](TowerSkillUI& menu, const PropertyReader& p) {
+        menu.links.read(p, {"sellTower", "child", "flagBtn"});
+    });
+    ComponentRegistry::add<TowerSkillItem>("TowerSkillItem",
+                                           [](TowerSkillItem& item, const PropertyReader& p) {
+                                               item.links.read(p, {"btn", "icon", "lvImage", "priceText"});
+                                           });
     ComponentRegistry::add<SelectEntityInfo>(
         "SelectEntityInfo", [](SelectEntityInfo& panel, const PropertyReader& p) {
             panel.links.read(p, {"icon", "nameText", "hpText", "atkText", "atkSpeedText", "atkRangeText",

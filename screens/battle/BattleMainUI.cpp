@@ -16,6 +16,7 @@
 #include "screens/battle/RunningLevel.h"
 #include "screens/battle/SelectEntityInfo.h"
 #include "screens/battle/TowerListUI.h"
+#include "screens/battle/TowerSkillUI.h"
 #include "screens/battle/TowerUpgraderUI.h"
 
 #include <spdlog/spdlog.h>
@@ -52,7 +53,7 @@ void BattleMainUI::awake() {
     sei = links.findOptional<SelectEntityInfo>(*this, "sei");
     towerMenu = links.findOptional<TowerListUI>(*this, "towerMenu");
     towerUpgrader = links.findOptional<TowerUpgraderUI>(*this, "towerUpgrader");
-    towerSkill = links.findOptional<engine::RectTransform>(*this, "towerSkill");
+    towerSkill = links.findOptional<TowerSkillUI>(*this, "towerSkill");
     bindings.bind(setBtn, *this, &BattleMainUI::openSetUIFun);
     bindings.listen(GameLogicEventConst::showTowerMenu, *this, &BattleMainUI::showTowerMenuFun);
     bindings.listen(GameLogicEventConst::showTowerUpgrader, *this, &BattleMainUI::showTowerUpgraderFun);
@@ -124,7 +125,7 @@ void BattleMainUI::showTowerUpgraderFun(const std::string& eventName, std::any& 
 }
 
 void BattleMainUI::showTowerSkillFun(const std::string& eventName, std::any& data) {
-    showAtTower(towerSkill, eventName, data);
+    showAtTower(towerSkill, eventName, data, [this](const TowerPtr& tower) { towerSkill->setData(tower); });
 }
 
 void BattleMainUI::showSelectEntityInfoFun(const std::string& eventName, std::any& data) {

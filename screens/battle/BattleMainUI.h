@@ -18,7 +18,6 @@ namespace engine {
 class Button;
 class Canvas;
 class Component;
-class RectTransform;
 class Transform;
 } // namespace engine
 
@@ -26,6 +25,7 @@ namespace screens {
 
 class SelectEntityInfo;
 class TowerListUI;
+class TowerSkillUI;
 class TowerUpgraderUI;
 
 // The battle screen ("battlemainui"), opened afresh for every battle. It opens the pause menu
@@ -50,8 +50,8 @@ public:
     std::shared_ptr<SelectEntityInfo> sei;
     std::shared_ptr<TowerListUI> towerMenu;
     std::shared_ptr<TowerUpgraderUI> towerUpgrader;
-    // The skill menu's panel: shown and placed for a tower at the end of its line.
-    std::shared_ptr<engine::RectTransform> towerSkill;
+    // The skill menu: shown and placed for a tower at the end of its line.
+    std::shared_ptr<TowerSkillUI> towerSkill;
     std::shared_ptr<engine::Canvas> _canvas;
     library::TemplateLinks links;
 

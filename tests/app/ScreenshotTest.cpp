@@ -1,4 +1,9 @@
 #include "app/FirstScene.h"
+#include "battle/skills/Skill.h"
+#include "battle/skills/SkillSlot.h"
+#include "battle/towers/Tower.h"
+#include "battle/towers/TowerHolder.h"
+#include "battle/towers/TowerTrade.h"
 #include "battle/units/EntityInfoData.h"
 #include "data/DataManager.h"
 #include "data/GameGlobalData.h"
@@ -8,12 +13,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameControl.h"
@@ -24,8 +31,11 @@
 #include "library/framework/GameFramework.h"
 #include "library/screens/UIManager.h"
 #include "library/sound/AudioManager.h"
+#include "screens/battle/BattleMainUI.h"
 #include "screens/battle/GameOverUI.h"
 #include "screens/battle/SelectEntityInfo.h"
+#include "screens/battle/TowerSkillItem.h"
+#include "screens/battle/TowerSkillUI.h"
 #include "screens/battle/WaveStartBtn.h"
 #include "tests/support/GameReset.h"
 #include "tests/support/LogCapture.h"
@@ -281,6 +291,52 @@ TEST_F(ScreenshotTest, EveryTowerAndMonsterNameFitsTheUnitPanelInEveryLanguage) 
         }
     }
     library::UIManager::changeLangauge("en");
+}
+
+TEST_F(ScreenshotTest, TheSkillMenuOnATowerWithTwoSkillsBought) {
+    flow::GameControl::SwitchMap(2);
+    frames(3);
+    const auto level = flow::GameControl::currentLevel;
+    ASSERT_TRUE(level && level->alive());
+    const auto screen = library::UIManager::getUI("battlemainui");
+    ASSERT_TRUE(screen);
+    const auto view = screen->getComponent<screens::BattleMainUI>();
+    ASSERT_TRUE(view && view->towerSkill);
+    // The flying-sword tower, the end of the metal line, on the site by the middle of the road.
+    const auto site = level->map().towerHolders().at(4);
+    engine::PointerEventData tap;
+    site->OnPointerClick(tap);
+    level->AddGold(2000);
+    const auto store = data::GameGlobalData::pbData();
+    const auto tower = battle::TowerTrade::buy(level, store->GetTowerConfig(10013));
+    ASSERT_TRUE(tower);
+    frames(2);
+    if (tower->skills->skills().empty()) {
+        // A kind that makes no skills of its own yet: the plain skills of its row.
+        for (const int id : tower->getTowerConfig()->skills()) {
+            auto skill = std::make_shared<battle::Skill>(id, 0, tower);
+            skill->isAutoRelease = false;
+            tower->skills->AddSkill(skill);
+        }
+    }
+    ASSERT_GE(tower->skills->skills().size(), 2u);
+    tower->OnPointerDown(tap);
+    tower->OnPointerUp(tap);
+    frames(15);
+    ASSERT_TRUE(view->towerSkill->gameObject().activeInHierarchy());
+    const auto& buttons = view->towerSkill->child;
+    for (const int presses : {3, 1}) {
+        const auto& button = buttons.at(presses == 3 ? 0 : 1);
+        for (int i = 0; i < presses; ++i) {
+            button->btn->onClick.invoke();
+        }
+    }
+    frames(2);
+    EXPECT_EQ(buttons[0]->priceText->text, "MAX");
+    EXPECT_EQ(buttons[0]->skill()->level, 3);
+    EXPECT_EQ(buttons[1]->skill()->level, 1);
+    shoot("skill-menu.png");
+    expectLabelsFit("the skill menu");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "data/GameData.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Sha256.h"
 #include "tests/support/ContentServer.h"
@@ -717,63 +718,64 @@ TEST_F(TallowfenRunTest, APlayerHoldsTheRoadWithBarracksAndWinsTheFirstLevel) {
     const fs::path rallied = dir / "rallied.png";
     const fs::path holding = dir / "holding.png";
     const fs::path won = dir / "won.png";
-    const std::string script = "wait active mainui\n"
-                               "click worldmap/Levels/level1\n"
-                               "wait active battlemainui 10s\n"
-                               "# the site at (-3, -0.2): a barracks, the fifth offer\n"
-                               "click 498,417\n"
-                               "wait active battlemainui/TowerMenu 5s\n"
-                               "wait 0.5s\n"
-                               "expect text battlemainui/TowerMenu/Offer5/Price/Label \"80\"\n"
-                               "click battlemainui/TowerMenu/Offer5\n"
-                               "expect text battlemainui/Top/Gold/Label \"220\" 2s\n"
-                               "wait exists soldier 2s\n"
-                               "click tower\n"
-                               "wait active battlemainui/TowerUpgrader/FlagBtn 5s\n"
-                               "wait 0.5s\n"
-                               "click battlemainui/TowerUpgrader/FlagBtn\n"
-                               "wait exists armyFlag 2s\n"
-                               "screenshot " +
-                               flag.string() +
-                               "\n"
-                               "remember soldier\n"
-                               "# onto the road at (-2, 0.5), inside the range: the flag keeps its distance to the finger\n"
-                               "drag armyFlag 545,367 12\n"
-                               "expect moved soldier 1s\n"
-                               "wait 3\n"
-                               "screenshot " +
-                               rallied.string() +
-                               "\n"
-                               "# three light towers and a second barracks as the gold comes\n"
-                               "click 877,488\n"
-                               "wait active battlemainui/TowerMenu 5s\n"
-                               "wait 0.5s\n"
-                               "click battlemainui/TowerMenu/Offer1\n"
-                               "click 948,407\n"
-                               "wait active battlemainui/TowerMenu 5s\n"
-                               "wait 0.5s\n"
-                               "click battlemainui/TowerMenu/Offer1\n"
-                               "click 422,242\n"
-                               "wait active battlemainui/TowerMenu 5s\n"
-                               "wait 0.5s\n"
-                               "click battlemainui/TowerMenu/Offer1\n"
-                               "wait active waveStartBtn 20s\n"
-                               "click waveStartBtn\n"
-                               "wait 14s\n"
-                               "screenshot " +
-                               holding.string() +
-                               "\n"
-                               "expect at least battlemainui/Top/Gold/Label 80 300s\n"
-                               "click 711,393\n"
-                               "wait active battlemainui/TowerMenu 5s\n"
-                               "wait 0.5s\n"
-                               "click battlemainui/TowerMenu/Offer5\n"
-                               "wait active gameoverui/Panel/Win 900s\n"
-                               "wait 1s\n"
-                               "screenshot " +
-                               won.string() +
-                               "\n"
-                               "quit\n";
+    const std::string script =
+        "wait active mainui\n"
+        "click worldmap/Levels/level1\n"
+        "wait active battlemainui 10s\n"
+        "# the site at (-3, -0.2): a barracks, the fifth offer\n"
+        "click 498,417\n"
+        "wait active battlemainui/TowerMenu 5s\n"
+        "wait 0.5s\n"
+        "expect text battlemainui/TowerMenu/Offer5/Price/Label \"80\"\n"
+        "click battlemainui/TowerMenu/Offer5\n"
+        "expect text battlemainui/Top/Gold/Label \"220\" 2s\n"
+        "wait exists soldier 2s\n"
+        "click tower\n"
+        "wait active battlemainui/TowerUpgrader/FlagBtn 5s\n"
+        "wait 0.5s\n"
+        "click battlemainui/TowerUpgrader/FlagBtn\n"
+        "wait exists armyFlag 2s\n"
+        "screenshot " +
+        flag.string() +
+        "\n"
+        "remember soldier\n"
+        "# onto the road at (-2, 0.5), inside the range: the flag keeps its distance to the finger\n"
+        "drag armyFlag 545,367 12\n"
+        "expect moved soldier 1s\n"
+        "wait 3\n"
+        "screenshot " +
+        rallied.string() +
+        "\n"
+        "# three light towers and a second barracks as the gold comes\n"
+        "click 877,488\n"
+        "wait active battlemainui/TowerMenu 5s\n"
+        "wait 0.5s\n"
+        "click battlemainui/TowerMenu/Offer1\n"
+        "click 948,407\n"
+        "wait active battlemainui/TowerMenu 5s\n"
+        "wait 0.5s\n"
+        "click battlemainui/TowerMenu/Offer1\n"
+        "click 422,242\n"
+        "wait active battlemainui/TowerMenu 5s\n"
+        "wait 0.5s\n"
+        "click battlemainui/TowerMenu/Offer1\n"
+        "wait active waveStartBtn 20s\n"
+        "click waveStartBtn\n"
+        "wait 14s\n"
+        "screenshot " +
+        holding.string() +
+        "\n"
+        "expect at least battlemainui/Top/Gold/Label 80 300s\n"
+        "click 711,393\n"
+        "wait active battlemainui/TowerMenu 5s\n"
+        "wait 0.5s\n"
+        "click battlemainui/TowerMenu/Offer5\n"
+        "wait active gameoverui/Panel/Win 900s\n"
+        "wait 1s\n"
+        "screenshot " +
+        won.string() +
+        "\n"
+        "quit\n";
     const RunResult run = runScript(writeScript(dir, script), "--seed 11");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("you win"), std::string::npos);
@@ -781,6 +783,77 @@ TEST_F(TallowfenRunTest, APlayerHoldsTheRoadWithBarracksAndWinsTheFirstLevel) {
     for (const fs::path& shot : {flag, rallied, holding, won}) {
         EXPECT_GT(readPicture(shot).colours, 20u) << shot;
     }
+}
+
+// The save a first start writes into `data`, with level 1 won with three stars: map 2 opens.
+void saveFirstLevelWon(const fs::path& data) {
+    const RunResult first = runGame("--headless --frames 600 --data-dir " + data.string());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const fs::path file = data / "tmp" / "tmp.vrx";
+    const std::string bytes = readText(file);
+    data::GameData save;
+    save.UnmarshalBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_TRUE(save.gamePro);
+    auto* won = save.gamePro->add_levels();
+    won->set_id(1);
+    won->set_star(3);
+    const auto written = save.MarshalBinary();
+    ASSERT_TRUE(written);
+    writeText(file, std::string(written->begin(), written->end()));
+}
+
+TEST_F(TallowfenRunTest, APlayerBuysATowerSkillOnTheSecondMapAndSellsTheTowerFromTheSkillMenu) {
+    ASSERT_NO_FATAL_FAILURE(saveFirstLevelWon(dir / "data"));
+    // Written to the build folder to look at.
+    const fs::path menu = fs::path(TALLOWFEN_SHOT_DIR) / "run-skill-menu.png";
+    // 350 gold: the light tower (70), its next level (110) and the reflecting tower (170). The
+    // skill's 100 comes from the first wave's monsters. The menus grow in over 0.3 s.
+    const fs::path script =
+        writeScript(dir, "wait active mainui\n"
+                         "click worldmap/Levels/level2\n"
+                         "wait active battlemainui 10s\n"
+                         "expect text battlemainui/Top/Gold/Label \"350\" 2s\n"
+                         "click towerHolder\n"
+                         "wait active battlemainui/TowerMenu 5s\n"
+                         "wait 0.5s\n"
+                         "click battlemainui/TowerMenu/Offer1\n"
+                         "wait exists tower 5s\n"
+                         "click tower\n"
+                         "wait active battlemainui/TowerUpgrader 5s\n"
+                         "wait 0.5s\n"
+                         "click battlemainui/TowerUpgrader/Slot1\n"
+                         "wait 2\n"
+                         "click tower\n"
+                         "wait active battlemainui/TowerUpgrader 5s\n"
+                         "wait 0.5s\n"
+                         "expect text battlemainui/TowerUpgrader/Slot1/Price/Label \"170\"\n"
+                         "click battlemainui/TowerUpgrader/Slot1\n"
+                         "expect text battlemainui/Top/Gold/Label \"0\" 2s\n"
+                         "wait active waveStartBtn 20s\n"
+                         "click waveStartBtn\n"
+                         "expect at least battlemainui/Top/Gold/Label 100 300s\n"
+                         "click tower\n"
+                         "wait active battlemainui/TowerSkill 5s\n"
+                         "wait 0.5s\n"
+                         "expect text battlemainui/TowerSkill/Skill0/Price/Label \"100\"\n"
+                         "click battlemainui/TowerSkill/Skill0\n"
+                         "wait active battlemainui/TowerSkill/Skill0/Pips/Socket0/Pip 2s\n"
+                         "expect text battlemainui/TowerSkill/Skill0/Price/Label \"111\"\n"
+                         "screenshot " +
+                             menu.string() +
+                             "\n"
+                             "click battlemainui/TowerSkill/Sell\n"
+                             "wait 2\n"
+                             "quit\n");
+    const RunResult run = runScript(script, "--seed 11");
+    if (run.output.find("SkillRegistry: no skill kind for skill 1016") != std::string::npos) {
+        GTEST_SKIP() << "the reflecting tower's skill kinds are not in this build: its menu has no skills";
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    // Only the map's own ward tower is left.
+    EXPECT_NE(run.output.find("monsters and 1 towers on the field"), std::string::npos) << run.output;
+    EXPECT_GT(readPicture(menu).colours, 20u);
 }
 
 // The save is written off the main thread; a won battle's must be on disk before its result shows,

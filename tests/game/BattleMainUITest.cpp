@@ -22,6 +22,7 @@
 #include "screens/battle/SelectEntityInfo.h"
 #include "screens/battle/TowerListUI.h"
 #include "screens/battle/TowerNumUI.h"
+#include "screens/battle/TowerSkillUI.h"
 #include "screens/battle/TowerUpgraderUI.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/LevelAccess.h"
@@ -248,7 +249,7 @@ TEST_F(BattleMainUITest, PanelsStartHiddenAndTheSkillPanelFollowsItsEvent) {
         R"({"name": "sei", "components": [{"type": "RectTransform"}, {"type": "SelectEntityInfo"}]},
            {"name": "menu", "components": [{"type": "RectTransform"}, {"type": "TowerListUI", "towers": []}]},
            {"name": "upgrader", "components": [{"type": "RectTransform"}, {"type": "TowerUpgraderUI", "childs": []}]},
-           {"name": "skill", "components": [{"type": "RectTransform"}]})");
+           {"name": "skill", "components": [{"type": "RectTransform"}, {"type": "TowerSkillUI", "child": []}]})");
     ASSERT_TRUE(view && view->sei && view->towerMenu && view->towerUpgrader && view->towerSkill);
     step();
     for (const engine::Component* panel : std::initializer_list<const engine::Component*>{

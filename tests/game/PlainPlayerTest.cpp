@@ -1,8 +1,13 @@
 #include "tests/support/PlainPlayer.h"
 
+#include "battle/skills/Skill.h"
+#include "battle/skills/SkillSlot.h"
 #include "battle/soldiers/Soldier.h"
 #include "battle/towers/Tower.h"
 #include "battle/towers/TowerHolder.h"
+#include "data/GameGlobalData.h"
+#include "data/PBData.h"
+#include "flow/GameControl.h"
 #include "flow/Level.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -143,6 +148,57 @@ TEST(PlainPlayerTest, TheFirstMapsSitesAreFilledInTheDocumentedOrder) {
         const engine::Vector3 p = sites[i]->transform().position();
         EXPECT_FLOAT_EQ(p.x, expected[i].first) << i;
         EXPECT_FLOAT_EQ(p.z, expected[i].second) << i;
+    }
+}
+
+TEST(PlainPlayerTest, TheSkillPlanBuysSkillLevelsThroughTheSkillMenu) {
+    PlainPlayer player(PlainPlayer::Plan::Skills);
+    // Every level the field's skills gained since they were first seen, and whether one bought
+    // still waits for the player to release it.
+    std::map<const battle::Skill*, int> firstSeen;
+    int gained = 0;
+    bool heldBack = false;
+    bool rich = false;
+    player.onStep = [&](const flow::Level& level) {
+        // Map 2's own gold ends at the second tower level; this pays for the third and the skills.
+        if (!rich) {
+            flow::GameControl::currentLevel->AddGold(5000);
+            rich = true;
+        }
+        gained = 0;
+        for (const auto& tower : level.GetTowers()) {
+            if (!battle::isLive(tower) || !tower->skills || tower->getTowerConfig() == nullptr) {
+                continue;
+            }
+            if (tower->skills->skills().empty() && tower->getTowerConfig()->level() == 3) {
+                // A kind that makes no skills of its own yet: the plain skills of its row.
+                for (const int id : tower->getTowerConfig()->skills()) {
+                    auto skill = std::make_shared<battle::Skill>(id, 0, tower);
+                    skill->isAutoRelease = false;
+                    tower->skills->AddSkill(skill);
+                }
+            }
+            for (const auto& skill : tower->skills->skills()) {
+                const int first = firstSeen.try_emplace(skill.get(), skill->level).first->second;
+                gained += skill->level - first;
+                heldBack = heldBack || (skill->level > first && !skill->isAutoRelease);
+            }
+        }
+    };
+    HeadlessGame game(TALLOWFEN_PACKAGED_ASSETS);
+    ASSERT_TRUE(game.started());
+    const PlainPlayer::Outcome o = player.play(game, 2, 1);
+    ASSERT_TRUE(o.finished);
+    EXPECT_GT(o.skillLevels, 0);
+    EXPECT_EQ(gained, o.skillLevels) << "each purchase is one level of a skill on the field";
+    EXPECT_FALSE(heldBack) << "a bought skill releases by itself";
+    for (const PlainPlayer::Purchase& p : player.purchases()) {
+        if (p.skillId != 0) {
+            SCOPED_TRACE(p.step);
+            const auto& skills = data::GameGlobalData::pbData()->GetTowerConfig(p.towerId).skills();
+            EXPECT_NE(std::find(skills.begin(), skills.end(), p.skillId), skills.end());
+            EXPECT_GE(p.price, 100);
+        }
     }
 }
 

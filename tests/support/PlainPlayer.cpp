@@ -1,5 +1,7 @@
 #include "tests/support/PlainPlayer.h"
 
+#include "battle/skills/Skill.h"
+#include "battle/skills/SkillSlot.h"
 #include "battle/soldiers/ArmyFlag.h"
 #include "battle/towers/Tower.h"
 #include "battle/towers/TowerHolder.h"
@@ -13,11 +15,14 @@
 #include "flow/GameControl.h"
 #include "flow/Level.h"
 #include "flow/level/LevelScriptsFactory.h"
+#include "flow/level/MapView.h"
 #include "library/screens/UIManager.h"
 #include "library/screens/UIName.h"
 #include "screens/battle/BattleMainUI.h"
 #include "screens/battle/TowerListItem.h"
 #include "screens/battle/TowerListUI.h"
+#include "screens/battle/TowerSkillItem.h"
+#include "screens/battle/TowerSkillUI.h"
 #include "screens/battle/TowerUpgraderUI.h"
 #include "screens/battle/WaveStartBtn.h"
 #include "tests/support/HeadlessGame.h"
@@ -144,7 +149,7 @@ PlainPlayer::Outcome PlainPlayer::play(HeadlessGame& game, int mapId, std::uint3
     outcome.life = level->economy().life();
     for (const Purchase& p : bought) {
         outcome.goldSpent += p.price;
-        ++(p.upgrade ? outcome.upgrades : outcome.towersBuilt);
+        ++(p.skillId != 0 ? outcome.skillLevels : p.upgrade ? outcome.upgrades : outcome.towersBuilt);
     }
     return outcome;
 }
@@ -158,7 +163,7 @@ void PlainPlayer::turn(const std::shared_ptr<flow::Level>& level) {
         wavesStarted = level->waves().currentWaveNum();
         screens::WaveStartBtn::startWave(*level);
     }
-    if (plan == Plan::Plain && turns++ % kEvery == 0) {
+    if ((plan == Plan::Plain || plan == Plan::Skills) && turns++ % kEvery == 0) {
         spend(level);
     }
     if (plan == Plan::Barracks && turns++ % kEvery == 0) {
@@ -300,8 +305,16 @@ void PlainPlayer::rallyOnRoad(const std::shared_ptr<flow::Level>& level,
 }
 
 void PlainPlayer::spend(const std::shared_ptr<flow::Level>& level) {
-    if (!build(level)) {
-        upgrade(level);
+    if (build(level)) {
+        return;
+    }
+    const UpgradeChoice up = cheapestUpgrade(*level);
+    const SkillChoice learn = plan == Plan::Skills ? cheapestSkill(*level) : SkillChoice{};
+    // Of equal prices the upgrade.
+    if (learn.skill && (up.into == nullptr || learn.price < battle::TowerTrade::price(*up.into))) {
+        learnSkill(level, learn);
+    } else if (up.into != nullptr) {
+        upgrade(level, up);
     }
 }
 
@@ -329,41 +342,92 @@ bool PlainPlayer::build(const std::shared_ptr<flow::Level>& level) {
     return true;
 }
 
-void PlainPlayer::upgrade(const std::shared_ptr<flow::Level>& level) {
+PlainPlayer::UpgradeChoice PlainPlayer::cheapestUpgrade(const flow::Level& level) const {
+    UpgradeChoice best;
     const auto store = data::GameGlobalData::pbData();
     if (!store) {
-        return;
+        return best;
     }
     const std::map<int, std::vector<int>> upgrades = battle::TowerLine::upgradeTable(store->getTowers());
-    std::shared_ptr<battle::Tower> choice;
-    const ConfigProtobuf::TowerConfig* into = nullptr;
-    for (const auto& tower : level->GetTowers()) {
+    for (const auto& tower : level.GetTowers()) {
         const auto found = upgrades.find(tower->id);
         if (!battle::isLive(tower) || found == upgrades.end()) {
             continue;
         }
         for (const int id : found->second) {
-            const ConfigProtobuf::TowerConfig* r = offer(*level, id);
+            const ConfigProtobuf::TowerConfig* r = offer(level, id);
             if (r == nullptr) {
                 continue;
             }
             const int price = battle::TowerTrade::price(*r);
-            const int intoPrice = into ? battle::TowerTrade::price(*into) : 0;
-            const bool better = into == nullptr || price < intoPrice ||
-                                (price == intoPrice && rankOf(*tower) < rankOf(*choice));
+            const int intoPrice = best.into ? battle::TowerTrade::price(*best.into) : 0;
+            const bool better = best.into == nullptr || price < intoPrice ||
+                                (price == intoPrice && rankOf(*tower) < rankOf(*best.tower));
             if (better) {
-                choice = tower;
-                into = r;
+                best = {tower, r};
             }
         }
     }
-    if (into == nullptr || !level->hasGold(battle::TowerTrade::price(*into))) {
+    return best;
+}
+
+void PlainPlayer::upgrade(const std::shared_ptr<flow::Level>& level, const UpgradeChoice& choice) {
+    if (!level->hasGold(battle::TowerTrade::price(*choice.into))) {
         return;
     }
-    const engine::Vector3 place = choice->transform().position();
+    const engine::Vector3 place = choice.tower->transform().position();
     const int before = level->economy().gold();
-    if (battle::TowerTrade::buy(level, *into, choice)) {
-        bought.push_back({steps, place, into->id(), before - level->economy().gold(), true});
+    if (battle::TowerTrade::buy(level, *choice.into, choice.tower)) {
+        bought.push_back({steps, place, choice.into->id(), before - level->economy().gold(), true});
+    }
+}
+
+PlainPlayer::SkillChoice PlainPlayer::cheapestSkill(const flow::Level& level) const {
+    SkillChoice best;
+    for (const auto& tower : level.GetTowers()) {
+        if (!battle::isLive(tower) || !tower->skills) {
+            continue;
+        }
+        for (const auto& s : tower->skills->skills()) {
+            if (!s || s->isFinish || s->UpgradeMaxLv()) {
+                continue;
+            }
+            const int price = static_cast<int>(s->getUpgraderCostGold());
+            const bool better =
+                !best.skill || price < best.price ||
+                (price == best.price && tower != best.tower && rankOf(*tower) < rankOf(*best.tower));
+            if (better) {
+                best = {tower, s, price};
+            }
+        }
+    }
+    return best;
+}
+
+void PlainPlayer::learnSkill(const std::shared_ptr<flow::Level>& level, const SkillChoice& choice) {
+    if (!level->hasGold(choice.price)) {
+        return;
+    }
+    const auto screen = library::UIManager::getUI("battlemainui");
+    const auto view = screen ? screen->getComponent<screens::BattleMainUI>() : nullptr;
+    if (!view || !view->towerSkill) {
+        return;
+    }
+    // The tap on the tower: its upgrade menu hands it over to the skill menu.
+    engine::PointerEventData tap;
+    choice.tower->OnPointerDown(tap);
+    choice.tower->OnPointerUp(tap);
+    const int before = level->economy().gold();
+    for (const auto& button : view->towerSkill->child) {
+        if (button->gameObject().activeInHierarchy() && button->skill() == choice.skill && button->btn) {
+            button->btn->onClick.invoke();
+            break;
+        }
+    }
+    flow::MapView::closeMenus();
+    if (level->economy().gold() < before) {
+        bought.push_back({steps, choice.tower->transform().position(), choice.tower->id,
+                          before - level->economy().gold(), true, choice.skill->ID});
     }
 }
 

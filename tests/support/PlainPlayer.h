@@ -12,6 +12,7 @@ class TowerConfig;
 }
 
 namespace battle {
+class Skill;
 class Tower;
 class TowerHolder;
 } // namespace battle
@@ -63,6 +64,10 @@ public:
         // pays for it), and nothing more. Each barracks' rally flag is put down through its
         // upgrade menu and dragged onto the road point nearest the barracks.
         Barracks,
+        // As Plain, and once every site is used it buys a skill level instead of the upgrade
+        // when the level costs less: through the skill menu, a tap on the tower, a tap on the
+        // skill's button and the menus closed again, as a tap on the open map closes them.
+        Skills,
     };
     // One purchase: when (the player's step), where (the site's or the tower's ground place),
     // what (the tower id bought) and for how much.
@@ -72,6 +77,8 @@ public:
         int towerId = 0;
         int price = 0;
         bool upgrade = false;
+        // The skill a level was bought of, 0 for a tower.
+        int skillId = 0;
     };
     // How a played level ended.
     struct Outcome {
@@ -82,6 +89,7 @@ public:
         int goldSpent = 0;
         int towersBuilt = 0;
         int upgrades = 0;
+        int skillLevels = 0;
         int steps = 0;
     };
 
@@ -120,7 +128,23 @@ private:
     // One purchase, when the plan has one the gold pays for.
     void spend(const std::shared_ptr<flow::Level>& level);
     bool build(const std::shared_ptr<flow::Level>& level);
-    void upgrade(const std::shared_ptr<flow::Level>& level);
+    struct UpgradeChoice {
+        std::shared_ptr<battle::Tower> tower;
+        const ConfigProtobuf::TowerConfig* into = nullptr;
+    };
+    struct SkillChoice {
+        std::shared_ptr<battle::Tower> tower;
+        std::shared_ptr<battle::Skill> skill;
+        int price = 0;
+    };
+    // The cheapest upgrade of any of its towers (of equal prices the tower on the earlier site,
+    // then the earlier choice of the upgrade menu); none when no tower can be upgraded.
+    UpgradeChoice cheapestUpgrade(const flow::Level& level) const;
+    // The cheapest next skill level of any of its towers, ordered as upgrades are.
+    SkillChoice cheapestSkill(const flow::Level& level) const;
+    // Each buys its choice once the gold pays for it.
+    void upgrade(const std::shared_ptr<flow::Level>& level, const UpgradeChoice& choice);
+    void learnSkill(const std::shared_ptr<flow::Level>& level, const SkillChoice& choice);
     // The site rank of a tower: the order in which its site was built on, kept by its place.
     int rankOf(const battle::Tower& tower) const;
     // The barracks plan's next purchase through the build menu, then its flag.

@@ -95,7 +95,7 @@ Canvas ribbon(Color colour) {
 }
 
 // The battle's pop-up menus: the round offer of a tower (a dark disc in a gold rim), the same
-// greyed for a locked offer, and the price tag under it.
+// greyed for a locked offer, the price tag under it and the skill menu's level pips.
 void addMenuParts(SpriteAtlas& atlas) {
     const std::array<std::pair<const char*, Color>, 2> offers{
         {{"menuOffer", Palette::gold()}, {"menuOfferLocked", Palette::stone()}}};
@@ -111,6 +111,15 @@ void addMenuParts(SpriteAtlas& atlas) {
     tag.fill(Shape::box(1, 1, 78, 26, 13).grown(0.8f), Palette::darken(Palette::gold(), 0.5f));
     tag.fill(Shape::box(1, 1, 78, 26, 13), Palette::withAlpha(Palette::ink(), 0.9f));
     atlas.add("priceTag", std::move(tag));
+    // The skill menu's level pips: a gold bead for a level bought over an empty socket.
+    Canvas socket(16, 16);
+    socket.fill(Shape::circle({8, 8}, 7), Palette::darken(Palette::stone(), 0.4f));
+    socket.fill(Shape::circle({8, 8}, 5), Palette::withAlpha(Palette::ink(), 0.9f));
+    atlas.add("skillPipEmpty", std::move(socket));
+    Canvas pip(16, 16);
+    pip.fillShaded(Shape::circle({8, 8}, 6), Palette::gold(), 1.5f);
+    pip.fill(Shape::ellipse({7, 6}, 3, 2), Palette::withAlpha(Palette::yang(), 0.5f));
+    atlas.add("skillPip", std::move(pip));
 }
 
 } // namespace
