@@ -14,6 +14,7 @@
 #include "battle/effects/ShellRegistration.h"
 #include "battle/heroes/Hero.h"
 #include "battle/monsters/Enemy.h"
+#include "battle/skills/SkillKindsRegistration.h"
 #include "battle/soldiers/BarracksRegistration.h"
 #include "battle/soldiers/Soldier.h"
 #include "battle/towers/Tower.h"
@@ -227,6 +228,7 @@ void registerBattleTypes() {
     registerHomingEffects();
     registerBuffs();
     registerTowerKinds();
+    registerSkillKinds();
     registerBarracksTypes();
 }
 

@@ -1,0 +1,32 @@
+#include "battle/skills/VineTowerSkillA.h"
+
+#include "battle/buffs/VineTowerSkillASpeedDebuf.h"
+#include "battle/skills/SkillStrike.h"
+
+namespace battle {
+
+VineTowerSkillA::VineTowerSkillA(int id, int lv, const std::shared_ptr<GameEntity>& owner)
+    : Skill(id, lv, owner) {
+    isAutoRelease = false;
+    findIsFly = false;
+}
+
+void VineTowerSkillA::BeforeAttack() {
+    const auto first = targets.empty() ? nullptr : targets.front().get();
+    if (!first) {
+        return;
+    }
+    // Taken before the strikes: the first target may die of them.
+    const engine::Vector3 at = first->transform().position();
+    SkillStrike::markUnit(*this, kPath, kMarkFrames, first);
+    AttackTarget();
+    // The first target lies in its own area, so it is struck twice.
+    findAttackAreaTarget(at);
+    AttackAreaTarget();
+}
+
+void VineTowerSkillA::releaseBuff(const std::shared_ptr<GameEntity>& target) {
+    SkillStrike::offerBuff<VineTowerSkillASpeedDebuf>(*this, target, 300, 300, "VineTowerSkillASpeedDebuf");
+}
+
+} // namespace battle
