@@ -846,9 +846,6 @@ TEST_F(TallowfenRunTest, APlayerBuysATowerSkillOnTheSecondMapAndSellsTheTowerFro
                              "wait 2\n"
                              "quit\n");
     const RunResult run = runScript(script, "--seed 11");
-    if (run.output.find("SkillRegistry: no skill kind for skill 1016") != std::string::npos) {
-        GTEST_SKIP() << "the reflecting tower's skill kinds are not in this build: its menu has no skills";
-    }
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     // Only the map's own ward tower is left.
