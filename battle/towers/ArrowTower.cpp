@@ -1,6 +1,5 @@
 #include "battle/towers/ArrowTower.h"
 
-#include "battle/effects/BaseEffectGuangQiu.h"
 #include "battle/towers/TowerShots.h"
 
 namespace battle {
@@ -13,17 +12,8 @@ void ArrowTower::updateAttr() {
 
 void ArrowTower::createAttackEffect(double damage, int damageType, const std::shared_ptr<GameEntity>& self,
                                     const std::shared_ptr<GameEntity>& target) {
-    if (!self) {
-        return;
-    }
-    const auto arrow =
-        TowerShots::aim<BaseEffectGuangQiu>(TowerShots::kEffectRoot + "arrow.prefab",
-                                            getAttackStartPos().position(), damage, damageType, self, target);
-    if (!arrow) {
-        return;
-    }
-    arrow->back = TowerShots::knockbackRoll(battle(), TowerShots::knockbackChance());
-    EffectLauncher::launch(arrow, battle());
+    TowerShots::knockShot(*this, TowerShots::kEffectRoot + "arrow.prefab", getAttackStartPos().position(),
+                          TowerShots::knockbackChance(), damage, damageType, self, target);
 }
 
 void ArrowTower::PlayAttackSound() {

@@ -1,21 +1,13 @@
 #pragma once
 
-#include "battle/towers/Tower.h"
-
-#include <string>
+#include "battle/towers/LightBeamTower.h"
 
 namespace battle {
 
 // A light beam of magic damage that may deal a fatal blow.
-class BeamTower final : public Tower {
+class BeamTower final : public LightBeamTower {
 public:
-    void Init() override;
-    void updateAttr() override;
-    void createAttackEffect(double damage, int damageType, const std::shared_ptr<GameEntity>& self,
-                            const std::shared_ptr<GameEntity>& target) override;
-    void PlayAttackSound() override;
-    // The fatal-blow mark at the target.
-    void createJiSha(const std::shared_ptr<GameEntity>& target);
+    BeamTower() : LightBeamTower(true) {}
 };
 
 } // namespace battle

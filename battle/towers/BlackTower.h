@@ -1,20 +1,15 @@
 #pragma once
 
-#include "battle/towers/Tower.h"
-
-#include <string>
+#include "battle/towers/LightBeamTower.h"
 
 namespace battle {
 
 // The beam the map places from its "mofazhu" decoration; always row 10061.
-class BlackTower final : public Tower {
+class BlackTower final : public LightBeamTower {
 public:
     static constexpr int kRowId = 10061;
+    BlackTower() : LightBeamTower(false) {}
     void Init() override;
-    void updateAttr() override;
-    void createAttackEffect(double damage, int damageType, const std::shared_ptr<GameEntity>& self,
-                            const std::shared_ptr<GameEntity>& target) override;
-    void PlayAttackSound() override;
 };
 
 } // namespace battle

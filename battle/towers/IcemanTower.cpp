@@ -1,8 +1,6 @@
 #include "battle/towers/IcemanTower.h"
 
 #include "battle/effects/BaseEffectGuangQiu.h"
-#include "battle/skills/Skill.h"
-#include "battle/skills/SkillSlot.h"
 #include "battle/towers/TowerShots.h"
 
 namespace battle {
@@ -36,12 +34,7 @@ void IcemanTower::PlayAttackSound() {
 }
 
 void IcemanTower::RallPointChange() {
-    if (!skills) {
-        return;
-    }
-    if (const auto summoner = skills->GetSkillByIndex(0)) {
-        summoner->rallPointChange();
-    }
+    TowerShots::rallySummoner(*this, 0);
 }
 
 } // namespace battle

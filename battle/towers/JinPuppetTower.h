@@ -1,23 +1,15 @@
 #pragma once
 
-#include "battle/towers/Tower.h"
-
-#include <string>
+#include "battle/towers/LightBeamTower.h"
 
 namespace battle {
 
 // A light beam that may deal a fatal blow; the line end summons metal puppets.
-class JinPuppetTower final : public Tower {
+class JinPuppetTower final : public LightBeamTower {
 public:
-    void Init() override;
-    void updateAttr() override;
+    JinPuppetTower() : LightBeamTower(true) {}
     void updateSkill() override;
-    void createAttackEffect(double damage, int damageType, const std::shared_ptr<GameEntity>& self,
-                            const std::shared_ptr<GameEntity>& target) override;
-    void PlayAttackSound() override;
     void RallPointChange() override;
-    // The fatal-blow mark at the target.
-    void createJiSha(const std::shared_ptr<GameEntity>& target);
 };
 
 } // namespace battle

@@ -1,8 +1,6 @@
 #include "battle/towers/MusketeerTower.h"
 
-#include "battle/effects/BaseEffectGuangQiu.h"
 #include "battle/towers/TowerShots.h"
-#include "battle/units/TemplateAnchor.h"
 
 namespace battle {
 
@@ -19,33 +17,10 @@ void MusketeerTower::updateSkill() {
     TowerShots::addSkill(*this, 1024, 0);
 }
 
-void MusketeerTower::awake() {
-    Tower::awake();
-    arrowTransform1 = findBelow(*this, arrowTransform1Path);
-    arrowTransform2 = findBelow(*this, arrowTransform2Path);
-    attackStartPos1 = findBelow(*this, attackStartPos1Path);
-    attackStartPos2 = findBelow(*this, attackStartPos2Path);
-}
-
 void MusketeerTower::createAttackEffect(double damage, int damageType,
                                         const std::shared_ptr<GameEntity>& self,
                                         const std::shared_ptr<GameEntity>& target) {
-    if (!self) {
-        return;
-    }
-    // The status is read once; each half rolls its own knock-back.
-    const float k = TowerShots::knockbackChance();
-    for (const auto* muzzle : {&attackStartPos1, &attackStartPos2}) {
-        const auto point = muzzle->lock();
-        const engine::Vector3 at = point ? point->transform().position() : getAttackStartPos().position();
-        const auto shot = TowerShots::aim<BaseEffectGuangQiu>(
-            TowerShots::kEffectRoot + "towerEffect/zidan.prefab", at, damage * 0.5, damageType, self, target);
-        if (!shot) {
-            continue;
-        }
-        shot->back = TowerShots::knockbackRoll(battle(), k);
-        EffectLauncher::launch(shot, battle());
-    }
+    fireDoubleShot(TowerShots::kEffectRoot + "towerEffect/zidan.prefab", damage, damageType, self, target);
 }
 
 void MusketeerTower::PlayAttackSound() {

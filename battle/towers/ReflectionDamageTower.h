@@ -1,22 +1,14 @@
 #pragma once
 
-#include "battle/towers/Tower.h"
-
-#include <string>
+#include "battle/towers/LightBeamTower.h"
 
 namespace battle {
 
 // A light beam that may deal a fatal blow; the line end arms towers of metal.
-class ReflectionDamageTower final : public Tower {
+class ReflectionDamageTower final : public LightBeamTower {
 public:
-    void Init() override;
-    void updateAttr() override;
+    ReflectionDamageTower() : LightBeamTower(true) {}
     void updateSkill() override;
-    void createAttackEffect(double damage, int damageType, const std::shared_ptr<GameEntity>& self,
-                            const std::shared_ptr<GameEntity>& target) override;
-    void PlayAttackSound() override;
-    // The fatal-blow mark at the target.
-    void createJiSha(const std::shared_ptr<GameEntity>& target);
 };
 
 } // namespace battle

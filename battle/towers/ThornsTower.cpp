@@ -1,6 +1,5 @@
 #include "battle/towers/ThornsTower.h"
 
-#include "battle/effects/BaseEffectGuangQiu.h"
 #include "battle/towers/TowerShots.h"
 #include "battle/units/TemplateAnchor.h"
 
@@ -20,17 +19,8 @@ void ThornsTower::updateSkill() {
 
 void ThornsTower::createAttackEffect(double damage, int damageType, const std::shared_ptr<GameEntity>& self,
                                      const std::shared_ptr<GameEntity>& target) {
-    if (!self) {
-        return;
-    }
-    const auto arrow =
-        TowerShots::aim<BaseEffectGuangQiu>(TowerShots::kEffectRoot + "arrow.prefab",
-                                            getAttackStartPos().position(), damage, damageType, self, target);
-    if (!arrow) {
-        return;
-    }
-    arrow->back = TowerShots::knockbackRoll(battle(), TowerShots::knockbackChance());
-    EffectLauncher::launch(arrow, battle());
+    TowerShots::knockShot(*this, TowerShots::kEffectRoot + "arrow.prefab", getAttackStartPos().position(),
+                          TowerShots::knockbackChance(), damage, damageType, self, target);
 }
 
 void ThornsTower::PlayAttackSound() {

@@ -1,5 +1,7 @@
 #include "battle/towers/TowerShots.h"
 
+#include "battle/effects/BaseEffectGuangQiu.h"
+#include "battle/effects/EffectGuangShu.h"
 #include "battle/effects/EffectLifeOver.h"
 #include "battle/skills/Skill.h"
 #include "battle/skills/SkillRegistry.h"
@@ -12,6 +14,32 @@ namespace battle {
 
 using data::BuffType;
 using data::GameGlobalData;
+
+void TowerShots::knockShot(GameEntity& tower, const std::string& path, engine::Vector3 at, float k,
+                           double damage, int damageType, const std::shared_ptr<GameEntity>& self,
+                           const std::shared_ptr<GameEntity>& target) {
+    if (!self) {
+        return;
+    }
+    const auto shot = aim<BaseEffectGuangQiu>(path, at, damage, damageType, self, target);
+    if (!shot) {
+        return;
+    }
+    shot->back = knockbackRoll(tower.battle(), k);
+    EffectLauncher::launch(shot, tower.battle());
+}
+
+void TowerShots::beam(GameEntity& tower, bool fatal, double damage, int damageType,
+                      const std::shared_ptr<GameEntity>& self, const std::shared_ptr<GameEntity>& target) {
+    if (!self) {
+        return;
+    }
+    if (fatal) {
+        fatalBlow(tower.battle(), target, damage);
+    }
+    fire<EffectGuangShu>(kEffectRoot + "jiguang.prefab", tower.getAttackStartPos().position(), damage,
+                         damageType, self, target);
+}
 
 float TowerShots::knockbackChance() {
     return GameGlobalData::GetStatus(BuffType::knockbackPercentage);
@@ -68,6 +96,15 @@ std::shared_ptr<Skill> TowerShots::addSkill(GameEntity& tower, int skillId, int 
     skill->isAutoRelease = false;
     tower.skills->AddSkill(skill);
     return skill;
+}
+
+void TowerShots::rallySummoner(GameEntity& tower, int index) {
+    if (!tower.skills) {
+        return;
+    }
+    if (const auto summoner = tower.skills->GetSkillByIndex(index)) {
+        summoner->rallPointChange();
+    }
 }
 
 } // namespace battle

@@ -35,6 +35,15 @@ public:
                                    const std::shared_ptr<GameEntity>& self,
                                    const std::shared_ptr<GameEntity>& target);
 
+    // A shot of `path` from `at` that knocks back on a roll against `k`; nothing without `self`.
+    static void knockShot(GameEntity& tower, const std::string& path, engine::Vector3 at, float k,
+                          double damage, int damageType, const std::shared_ptr<GameEntity>& self,
+                          const std::shared_ptr<GameEntity>& target);
+    // The light beam from the tower's attack start; with `fatal` the fatal blow is rolled first.
+    // Nothing, not even a draw, without `self`.
+    static void beam(GameEntity& tower, bool fatal, double damage, int damageType,
+                     const std::shared_ptr<GameEntity>& self, const std::shared_ptr<GameEntity>& target);
+
     // The knock-back status, read once per shot.
     static float knockbackChance();
     // True when a shot with knock-back chance `k` knocks back; draws only when k > 0.
@@ -51,6 +60,8 @@ public:
     // purchase switches automatic release on, added to the tower's slot. Null (logged by the
     // registry) for an id without a kind.
     static std::shared_ptr<Skill> addSkill(GameEntity& tower, int skillId, int level);
+    // Moves the summons of the tower's skill at `index` to the new rally point.
+    static void rallySummoner(GameEntity& tower, int index);
 };
 
 template <class E>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "battle/towers/Tower.h"
+#include "battle/towers/DoubleShotTower.h"
 
 #include <string>
 
 namespace battle {
 
 // Two half arrows from two muzzles; the line end binds ground monsters and summons tree spirits.
-class VineTower final : public Tower {
+class VineTower final : public DoubleShotTower {
 public:
     void updateAttr() override;
     void updateSkill() override;
@@ -15,21 +15,6 @@ public:
                             const std::shared_ptr<GameEntity>& target) override;
     void PlayAttackSound() override;
     void RallPointChange() override;
-
-    // Template data: the paths of the parts and of the two muzzles below the tower.
-    std::string arrowTransform1Path;
-    std::string arrowTransform2Path;
-    std::string attackStartPos1Path;
-    std::string attackStartPos2Path;
-
-    std::weak_ptr<engine::GameObject> arrowTransform1;
-    std::weak_ptr<engine::GameObject> arrowTransform2;
-    // The two muzzles of the double shot; a missing one is the attack start point.
-    std::weak_ptr<engine::GameObject> attackStartPos1;
-    std::weak_ptr<engine::GameObject> attackStartPos2;
-
-protected:
-    void awake() override;
 };
 
 } // namespace battle

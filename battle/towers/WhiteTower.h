@@ -1,20 +1,15 @@
 #pragma once
 
-#include "battle/towers/Tower.h"
-
-#include <string>
+#include "battle/towers/LightBeamTower.h"
 
 namespace battle {
 
 // The beam the map places from its "fuzhuta" decoration; always row 10062.
-class WhiteTower final : public Tower {
+class WhiteTower final : public LightBeamTower {
 public:
     static constexpr int kRowId = 10062;
+    WhiteTower() : LightBeamTower(false) {}
     void Init() override;
-    void updateAttr() override;
-    void createAttackEffect(double damage, int damageType, const std::shared_ptr<GameEntity>& self,
-                            const std::shared_ptr<GameEntity>& target) override;
-    void PlayAttackSound() override;
 };
 
 } // namespace battle
