@@ -96,6 +96,15 @@ void Buff::scaleSpeed(float factor) {
     undos.push_back([token](GameEntity& carrier) { carrier.removeSpeedChange(token); });
 }
 
+void Buff::runSpeedScale(float factor, float& found, float kept) {
+    Buff::run();
+    if (const auto unit = target.get()) {
+        found = unit->speed() * kept;
+        scaleSpeed(factor);
+        showFollowing();
+    }
+}
+
 void Buff::undoChanges() {
     const auto unit = target.get();
     if (unit) {

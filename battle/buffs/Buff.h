@@ -81,6 +81,9 @@ protected:
     void changeSpeed(float delta);
     // Records a factor over the target's speed: a slow (0.5), a stop (0), a haste (2).
     void scaleSpeed(float factor);
+    // The run of a speed buff: `factor` over the target's speed and the visual kept on it, with
+    // `kept` times the speed found first written to `found`. Only the run without a target.
+    void runSpeedScale(float factor, float& found, float kept = 1.0f);
     // Takes every recorded change out of the target, while it exists; each only once.
     void undoChanges();
 

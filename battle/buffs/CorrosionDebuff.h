@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/buffs/Buff.h"
+#include "battle/buffs/MagicBurnBuff.h"
 
 #include <string>
 
@@ -8,18 +8,14 @@ namespace battle {
 
 // Corrosion left by a poison flask: every tick it deals `damage` as magic damage to its target
 // while the target lives. The buff table makes it for id 1008.
-class CorrosionDebuff final : public Buff {
+class CorrosionDebuff final : public MagicBurnBuff {
 public:
     static constexpr int ID = 1008;
     static inline const std::string kPath = "assets/gamelogic/res/prefab/effect/fushi.prefab";
 
-    CorrosionDebuff() : Buff(kPath) {}
+    CorrosionDebuff() : MagicBurnBuff(kPath) {}
 
     int GetId() override { return ID; }
-    void run() override;
-    void UpdateEffect() override;
-
-    double damage = 0;
 };
 
 } // namespace battle

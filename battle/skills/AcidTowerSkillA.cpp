@@ -1,8 +1,7 @@
 #include "battle/skills/AcidTowerSkillA.h"
 
 #include "battle/buffs/AcidTowerSkillABuff.h"
-#include "battle/buffs/BuffSlot.h"
-#include "battle/units/GameEntity.h"
+#include "battle/skills/SkillStrike.h"
 
 namespace battle {
 
@@ -12,21 +11,7 @@ AcidTowerSkillA::AcidTowerSkillA(int id, int lv, const std::shared_ptr<GameEntit
 }
 
 void AcidTowerSkillA::BeforeAttack() {
-    const auto tower = release.get();
-    const auto first = targets.empty() ? nullptr : targets.front().get();
-    if (!tower || !tower->buffs || !first) {
-        return;
-    }
-    auto pool = std::make_shared<AcidTowerSkillABuff>();
-    pool->duration = kPoolFrames;
-    pool->attackIntervalFrame = kPoolInterval;
-    pool->skill = weak_from_this();
-    pool->self = tower;
-    // The pool lives on the tower's own slot, so the tower's removal ends it.
-    pool->target = tower;
-    pool->level = level;
-    pool->position = first->transform().position();
-    tower->buffs->AddBuff(pool);
+    SkillStrike::placePool(*this, std::make_shared<AcidTowerSkillABuff>(), kPoolFrames, kPoolInterval);
 }
 
 } // namespace battle

@@ -4,8 +4,6 @@
 #include "battle/effects/EffectLauncher.h"
 #include "battle/units/GameEntity.h"
 
-#include <spdlog/spdlog.h>
-
 namespace battle {
 
 GatlingTowerSkillA::GatlingTowerSkillA(int level, const std::shared_ptr<GameEntity>& release)
@@ -39,10 +37,7 @@ bool GatlingTowerSkillA::ReleaseSkill() {
     if (areaTargets.empty()) {
         return false;
     }
-    spdlog::info("释放技能");
-    coolingTimeCounter = 0;
-    isCooling = true;
-    BeforeAttack();
+    startRelease();
     return true;
 }
 

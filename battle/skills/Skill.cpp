@@ -80,11 +80,15 @@ bool Skill::ReleaseSkill() {
     if (targets.empty()) {
         return false;
     }
+    startRelease();
+    return true;
+}
+
+void Skill::startRelease() {
     spdlog::info("释放技能");
     coolingTimeCounter = 0;
     isCooling = true;
     BeforeAttack();
-    return true;
 }
 
 TargetQuery Skill::withTests(TargetQuery area) const {

@@ -85,6 +85,8 @@ public:
     std::vector<UnitRef<GameEntity>> areaTargets;
 
 protected:
+    // The release once the search found its targets: the cool-down starts, then the strike.
+    void startRelease();
     // `area` with the skill's element and flying tests.
     TargetQuery withTests(TargetQuery area) const;
     // What `query` finds among the units of the row's findTargetType (1 towers, 2 monsters,

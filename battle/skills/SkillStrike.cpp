@@ -1,5 +1,6 @@
 #include "battle/skills/SkillStrike.h"
 
+#include "battle/buffs/GroundPoolBuff.h"
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/EffectFeiJian.h"
 #include "battle/effects/EffectLauncher.h"
@@ -68,6 +69,37 @@ void SkillStrike::markUnit(const Skill& skill, const std::string& path, int tota
     mark->self = owner(skill);
     mark->target = on;
     EffectLauncher::launch(mark, skill.battle());
+}
+
+void SkillStrike::strikeAround(Skill& skill, const std::string& path, int markFrames) {
+    const auto first = skill.targets.empty() ? nullptr : skill.targets.front().get();
+    if (!first) {
+        return;
+    }
+    // Taken before the strikes: the first target may die of them.
+    const engine::Vector3 at = first->transform().position();
+    markUnit(skill, path, markFrames, first);
+    skill.AttackTarget();
+    // The first target lies in its own area, so it is struck twice.
+    skill.findAttackAreaTarget(at);
+    skill.AttackAreaTarget();
+}
+
+void SkillStrike::placePool(Skill& skill, const std::shared_ptr<GroundPoolBuff>& pool, int duration,
+                            int interval) {
+    const auto tower = owner(skill);
+    const auto first = skill.targets.empty() ? nullptr : skill.targets.front().get();
+    if (!pool || !tower || !tower->buffs || !first) {
+        return;
+    }
+    pool->duration = duration;
+    pool->attackIntervalFrame = interval;
+    pool->skill = skill.weak_from_this();
+    pool->self = tower;
+    pool->target = tower;
+    pool->level = skill.level;
+    pool->position = first->transform().position();
+    tower->buffs->AddBuff(pool);
 }
 
 } // namespace battle

@@ -13,6 +13,8 @@
 
 namespace battle {
 
+class GroundPoolBuff;
+
 // The deliveries the skill kinds share: a buff offered on a hit, a thorn or a flying sword that
 // strikes on arrival, and a timed mark over a unit.
 class SkillStrike final {
@@ -42,6 +44,13 @@ public:
     // with no callback.
     static void markUnit(const Skill& skill, const std::string& path, int totalFrame,
                          const std::shared_ptr<GameEntity>& on);
+    // A mark of `path` over the first target for `markFrames` steps, the strike on every target,
+    // then on every unit around where the first stood. Nothing without a first target.
+    static void strikeAround(Skill& skill, const std::string& path, int markFrames);
+    // `pool` on the owner's own slot, where the first target stands, at the skill's level and with
+    // its counts, so the owner's removal ends it. Nothing without an owner slot or a first target.
+    static void placePool(Skill& skill, const std::shared_ptr<GroundPoolBuff>& pool, int duration,
+                          int interval);
 
 private:
     static std::shared_ptr<GameEntity> owner(const Skill& skill);

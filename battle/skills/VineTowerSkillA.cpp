@@ -12,17 +12,7 @@ VineTowerSkillA::VineTowerSkillA(int id, int lv, const std::shared_ptr<GameEntit
 }
 
 void VineTowerSkillA::BeforeAttack() {
-    const auto first = targets.empty() ? nullptr : targets.front().get();
-    if (!first) {
-        return;
-    }
-    // Taken before the strikes: the first target may die of them.
-    const engine::Vector3 at = first->transform().position();
-    SkillStrike::markUnit(*this, kPath, kMarkFrames, first);
-    AttackTarget();
-    // The first target lies in its own area, so it is struck twice.
-    findAttackAreaTarget(at);
-    AttackAreaTarget();
+    SkillStrike::strikeAround(*this, kPath, kMarkFrames);
 }
 
 void VineTowerSkillA::releaseBuff(const std::shared_ptr<GameEntity>& target) {

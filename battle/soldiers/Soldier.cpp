@@ -175,8 +175,13 @@ void Soldier::idleHandler() {
         _isBlock = true;
         monster->Block(selfSoldier());
     }
-    if (distanceTo(*opponent) <= reachOf(*opponent)) {
-        faceTowards(*opponent);
+    attackOrWalk(*opponent);
+}
+
+void Soldier::attackOrWalk(const GameEntity& opponent) {
+    if (distanceTo(opponent) <= reachOf(opponent)) {
+        // Mirrored like every 2-D unit: a turn about the up axis would tip the flat picture.
+        faceTowards(opponent);
         SetAttack();
     } else {
         SetWalk();

@@ -130,6 +130,8 @@ protected:
     void applyStats(const SoldierStats& stats);
     // Mirrors the soldier to look at `other`: x scale -1 when it stands further left.
     void faceTowards(const GameEntity& other);
+    // The idle state's choice: within reach it faces `opponent` and attacks, else it walks up.
+    void attackOrWalk(const GameEntity& opponent);
     std::shared_ptr<Soldier> selfSoldier() { return std::static_pointer_cast<Soldier>(shared_from_this()); }
     // The running level; the field `level` hides the unit base's accessor.
     std::shared_ptr<flow::Level> runningLevel() const { return currentLevel.lock(); }

@@ -53,13 +53,7 @@ void SoldierJinPuppet::idleHandler() {
         monster && !monster->target.isLive()) {
         monster->Block(selfSoldier());
     }
-    if (distanceTo(*opponent) <= reachOf(*opponent)) {
-        // Mirrored like every 2-D unit: a turn about the up axis would tip the flat picture.
-        faceTowards(*opponent);
-        SetAttack();
-    } else {
-        SetWalk();
-    }
+    attackOrWalk(*opponent);
 }
 
 void SoldierJinPuppet::SetSkill1() {

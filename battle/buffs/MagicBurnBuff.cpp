@@ -1,15 +1,16 @@
-#include "battle/buffs/FireDebuff.h"
+#include "battle/buffs/MagicBurnBuff.h"
 
 #include "battle/units/GameEntity.h"
+#include "data/GameConst.h"
 
 namespace battle {
 
-void FireDebuff::run() {
+void MagicBurnBuff::run() {
     Buff::run();
     showFollowing();
 }
 
-void FireDebuff::UpdateEffect() {
+void MagicBurnBuff::UpdateEffect() {
     if (const auto unit = target.live()) {
         unit->SetDamage(damage, data::GameConst::M_DAMAGE, 0);
     }
