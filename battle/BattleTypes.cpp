@@ -14,6 +14,7 @@
 #include "battle/effects/ShellRegistration.h"
 #include "battle/heroes/Hero.h"
 #include "battle/monsters/Enemy.h"
+#include "battle/monsters/MonsterKindsRegistration.h"
 #include "battle/skills/SkillKindsRegistration.h"
 #include "battle/soldiers/BarracksRegistration.h"
 #include "battle/soldiers/Soldier.h"
@@ -230,6 +231,7 @@ void registerBattleTypes() {
     registerTowerKinds();
     registerSkillKinds();
     registerBarracksTypes();
+    registerMonsterKinds();
 }
 
 } // namespace battle

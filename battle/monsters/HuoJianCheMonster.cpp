@@ -1,0 +1,21 @@
+#include "battle/monsters/HuoJianCheMonster.h"
+
+#include "battle/effects/BaseEffectGuangQiu.h"
+#include "battle/monsters/MonsterShots.h"
+
+namespace battle {
+
+void HuoJianCheMonster::Init() {
+    Enemy::Init();
+    attackRange = kRange;
+    findTargetRange = kRange;
+    attackTime = kAttackTime;
+}
+
+void HuoJianCheMonster::createAttackEffect(double damage, int damageType,
+                                           const std::shared_ptr<GameEntity>& _self,
+                                           const std::shared_ptr<GameEntity>& _target) {
+    MonsterShots::fire<BaseEffectGuangQiu>(*this, kShotPath, damage, damageType, _self, _target);
+}
+
+} // namespace battle

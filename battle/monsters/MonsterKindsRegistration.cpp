@@ -1,0 +1,36 @@
+#include "battle/monsters/MonsterKindsRegistration.h"
+
+#include "battle/BattleTypes.h"
+#include "battle/monsters/B1RobotMonster.h"
+#include "battle/monsters/BianFuGuaiMonster.h"
+#include "battle/monsters/CowMonster.h"
+#include "battle/monsters/ELongMonster.h"
+#include "battle/monsters/FeiLongMonster.h"
+#include "battle/monsters/FeiXingQiuMonster.h"
+#include "battle/monsters/HuoJianCheMonster.h"
+#include "battle/monsters/RobotMonster.h"
+#include "battle/monsters/SiZuJiGuangPaoMonster.h"
+#include "battle/monsters/SiZuTanKeMonster.h"
+#include "battle/monsters/ThunderShamanMonster.h"
+#include "battle/monsters/TouShiCheMonster.h"
+#include "battle/monsters/XieZITankMonster.h"
+
+namespace battle {
+
+void registerMonsterKinds() {
+    addUnitType<B1RobotMonster>("B1RobotMonster");
+    addUnitType<BianFuGuaiMonster>("BianFuGuaiMonster");
+    addUnitType<CowMonster>("CowMonster");
+    addUnitType<ELongMonster>("ELongMonster");
+    addUnitType<FeiLongMonster>("FeiLongMonster");
+    addUnitType<FeiXingQiuMonster>("FeiXingQiuMonster");
+    addUnitType<HuoJianCheMonster>("HuoJianCheMonster");
+    addUnitType<RobotMonster>("RobotMonster");
+    addUnitType<SiZuJiGuangPaoMonster>("SiZuJiGuangPaoMonster");
+    addUnitType<SiZuTanKeMonster>("SiZuTanKeMonster");
+    addUnitType<ThunderShamanMonster>("ThunderShamanMonster");
+    addUnitType<TouShiCheMonster>("TouShiCheMonster");
+    addUnitType<XieZITankMonster>("XieZITankMonster");
+}
+
+} // namespace battle
