@@ -9,6 +9,7 @@
 #include "battle/monsters/FeiXingQiuMonster.h"
 #include "battle/monsters/HuoJianCheMonster.h"
 #include "battle/monsters/RobotMonster.h"
+#include "battle/monsters/SaManMonster.h"
 #include "battle/monsters/SiZuJiGuangPaoMonster.h"
 #include "battle/monsters/SiZuTanKeMonster.h"
 #include "battle/monsters/ThunderShamanMonster.h"
@@ -26,6 +27,7 @@ void registerMonsterKinds() {
     addUnitType<FeiXingQiuMonster>("FeiXingQiuMonster");
     addUnitType<HuoJianCheMonster>("HuoJianCheMonster");
     addUnitType<RobotMonster>("RobotMonster");
+    addUnitType<SaManMonster>("SaManMonster");
     addUnitType<SiZuJiGuangPaoMonster>("SiZuJiGuangPaoMonster");
     addUnitType<SiZuTanKeMonster>("SiZuTanKeMonster");
     addUnitType<ThunderShamanMonster>("ThunderShamanMonster");

@@ -1,3 +1,5 @@
+#include "battle/buffs/BuffSlot.h"
+#include "battle/buffs/SamanAddSpeedBuff.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/effects/EffectShanDian.h"
 #include "battle/monsters/B1RobotMonster.h"
@@ -8,6 +10,7 @@
 #include "battle/monsters/FeiXingQiuMonster.h"
 #include "battle/monsters/HuoJianCheMonster.h"
 #include "battle/monsters/RobotMonster.h"
+#include "battle/monsters/SaManMonster.h"
 #include "battle/monsters/SiZuJiGuangPaoMonster.h"
 #include "battle/monsters/SiZuTanKeMonster.h"
 #include "battle/monsters/ThunderShamanMonster.h"
@@ -274,6 +277,53 @@ TEST_F(MonsterKindsFixture, TheShamansBoltStrikesTheSoldierItWasCalledOnOnlyWhil
         frame();
         logicStep();
     }
+}
+
+TEST_F(MonsterKindsFixture, TheShamanHastesItselfAndTheGroundMonstersWithinFour) {
+    struct Case {
+        const char* name;
+        engine::Vector3 offset;
+        bool flying;
+        bool hasted;
+    };
+    const Case cases[] = {
+        {"a ground monster at 1", {1, 0, 0}, false, true},
+        {"a ground monster at 4", {0, 0, 4}, false, true},
+        {"a ground monster at 3-D distance 3", {0, 3, 0}, false, true},
+        {"a flying monster at 1", {-1, 0, 0}, true, false},
+        {"a ground monster at 4.01", {-4.01f, 0, 0}, false, false},
+    };
+    buildMap();
+    const auto shaman = kind<SaManMonster>();
+    EXPECT_FLOAT_EQ(shaman->attackRange, 4.0f);
+    std::vector<std::shared_ptr<Enemy>> others;
+    for (const Case& c : cases) {
+        const auto m = kind<Enemy>();
+        m->transform().setPosition(shaman->transform().position() + c.offset);
+        m->isFlying = c.flying;
+        others.push_back(m);
+    }
+    shaman->addSpeed();
+    EXPECT_TRUE(shaman->buffs->hasBuff(SamanAddSpeedBuff::ID)) << "itself";
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        EXPECT_EQ(others[i]->buffs->hasBuff(SamanAddSpeedBuff::ID), cases[i].hasted) << cases[i].name;
+    }
+}
+
+TEST_F(MonsterKindsFixture, TheShamanCastsFirst600StepsAfterItCameAndStandsForTheCast) {
+    buildMap();
+    const auto shaman = kind<SaManMonster>();
+    // Slow enough to stay on the short test road for the whole wait.
+    shaman->setSpeed(0.0001f);
+    logicStep(SaManMonster::kCastEvery - 1);
+    EXPECT_FALSE(shaman->buffs->hasBuff(SamanAddSpeedBuff::ID));
+    logicStep(SaManMonster::kHasteStep);
+    EXPECT_FALSE(shaman->buffs->hasBuff(SamanAddSpeedBuff::ID)) << "the haste comes at the cast's step 39";
+    const engine::Vector3 standing = shaman->transform().position();
+    logicStep();
+    EXPECT_TRUE(shaman->buffs->hasBuff(SamanAddSpeedBuff::ID));
+    EXPECT_FLOAT_EQ(shaman->transform().position().z, standing.z) << "it stood during the cast";
+    EXPECT_FLOAT_EQ(shaman->transform().position().x, standing.x) << "it stood during the cast";
 }
 
 } // namespace
