@@ -10,6 +10,7 @@
 #include "battle/monsters/HuoJianCheMonster.h"
 #include "battle/monsters/RobotMonster.h"
 #include "battle/monsters/SaManMonster.h"
+#include "battle/monsters/ShuGuaiMonster.h"
 #include "battle/monsters/SiZuJiGuangPaoMonster.h"
 #include "battle/monsters/SiZuTanKeMonster.h"
 #include "battle/monsters/ThunderShamanMonster.h"
@@ -28,6 +29,7 @@ void registerMonsterKinds() {
     addUnitType<HuoJianCheMonster>("HuoJianCheMonster");
     addUnitType<RobotMonster>("RobotMonster");
     addUnitType<SaManMonster>("SaManMonster");
+    addUnitType<ShuGuaiMonster>("ShuGuaiMonster");
     addUnitType<SiZuJiGuangPaoMonster>("SiZuJiGuangPaoMonster");
     addUnitType<SiZuTanKeMonster>("SiZuTanKeMonster");
     addUnitType<ThunderShamanMonster>("ThunderShamanMonster");

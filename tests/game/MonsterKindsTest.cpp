@@ -11,6 +11,7 @@
 #include "battle/monsters/HuoJianCheMonster.h"
 #include "battle/monsters/RobotMonster.h"
 #include "battle/monsters/SaManMonster.h"
+#include "battle/monsters/ShuGuaiMonster.h"
 #include "battle/monsters/SiZuJiGuangPaoMonster.h"
 #include "battle/monsters/SiZuTanKeMonster.h"
 #include "battle/monsters/ThunderShamanMonster.h"
@@ -324,6 +325,24 @@ TEST_F(MonsterKindsFixture, TheShamanCastsFirst600StepsAfterItCameAndStandsForTh
     EXPECT_TRUE(shaman->buffs->hasBuff(SamanAddSpeedBuff::ID));
     EXPECT_FLOAT_EQ(shaman->transform().position().z, standing.z) << "it stood during the cast";
     EXPECT_FLOAT_EQ(shaman->transform().position().x, standing.x) << "it stood during the cast";
+}
+
+TEST_F(MonsterKindsFixture, TheTreeMonsterHidesItsBallChildOnly) {
+    buildMap();
+    const auto e = unit<ShuGuaiMonster>("monster");
+    const auto ball = engine::GameObject::create(ShuGuaiMonster::kBallName);
+    const auto leaf = engine::GameObject::create("leaf");
+    ball->transform().setParent(&e->transform());
+    leaf->transform().setParent(&e->transform());
+    e->id = kMonsterRow;
+    e->mgcY = 1;
+    e->setWaypointPath(level->sharedGraph());
+    level->AddEnemy(e);
+    frame();
+    EXPECT_FALSE(ball->activeSelf());
+    EXPECT_TRUE(leaf->activeSelf());
+    EXPECT_EQ(e->qiu.lock(), ball);
+    EXPECT_EQ(e->currentState(), data::GameConst::EntityState_Walk) << "then the base set-up";
 }
 
 } // namespace
