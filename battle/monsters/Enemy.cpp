@@ -218,13 +218,8 @@ void Enemy::createAttackEffect(double damage, int damageType, const std::shared_
 }
 
 void Enemy::createDodgedEffect() {
-    const auto mark = EffectLauncher::take<EffectLifeOver>(kDodgePath, transform().position());
-    if (!mark) {
-        return;
-    }
-    mark->path = kDodgePath;
-    mark->TotalFrame(kDodgeMarkFrames);
-    EffectLauncher::launch(mark, battle());
+    EffectLifeOver::place(EffectLifeOver::kDodgePath, transform().position(),
+                          EffectLifeOver::kDodgeMarkFrames, battle());
 }
 
 void Enemy::SetDead() {

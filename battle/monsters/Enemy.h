@@ -22,9 +22,6 @@ class HpMpBar;
 // A tap on it raises "showSelectEntityInfo" with its information.
 class Enemy : public GameEntity, public engine::IPointerClickHandler {
 public:
-    static inline const std::string kDodgePath = "assets/gamelogic/res/prefab/effect/shanbi.prefab";
-    // The dodge mark stands this many logic steps.
-    static constexpr int kDodgeMarkFrames = 30;
     static inline const std::string kCoinPath = "assets/gamelogic/res/prefab/effect/goldCoins.prefab";
     // Logic steps the body stays after death.
     static constexpr int kDeadSteps = 45;

@@ -293,13 +293,8 @@ void Soldier::launchHomingShot(const std::string& path, double damage, int damag
 }
 
 void Soldier::createDodgedEffect() {
-    const auto mark = EffectLauncher::take<EffectLifeOver>(kDodgePath, transform().position());
-    if (!mark) {
-        return;
-    }
-    mark->path = kDodgePath;
-    mark->TotalFrame(kDodgeMarkFrames);
-    EffectLauncher::launch(mark, battle());
+    EffectLifeOver::place(EffectLifeOver::kDodgePath, transform().position(),
+                          EffectLifeOver::kDodgeMarkFrames, battle());
 }
 
 void Soldier::SetIdel() {

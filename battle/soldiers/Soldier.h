@@ -45,8 +45,6 @@ struct SoldierStats {
 // and, once dead, keeps its body for 45 steps before removing it.
 class Soldier : public GameEntity, public engine::IPointerClickHandler {
 public:
-    static inline const std::string kDodgePath = "assets/gamelogic/res/prefab/effect/shanbi.prefab";
-    static constexpr int kDodgeMarkFrames = 30;
     // The body stays this many death steps.
     static constexpr int kDeadSteps = 45;
     static constexpr float kBodySize = 0.125f;

@@ -230,13 +230,7 @@ void Tower::createBaoJi(const std::shared_ptr<GameEntity>& opponent, double /*cr
         return;
     }
     const engine::Vector3 at = opponent->getHitPos().position() + engine::Vector3{0, 0, kMarkOffset};
-    const auto mark = EffectLauncher::take<EffectLifeOver>(kCritPath, at);
-    if (!mark) {
-        return;
-    }
-    mark->path = kCritPath;
-    mark->TotalFrame(kMarkFrames);
-    EffectLauncher::launch(mark, battle());
+    EffectLifeOver::place(kCritPath, at, kMarkFrames, battle());
 }
 
 void Tower::damageEnemy(const std::shared_ptr<GameEntity>& ge, bool dodged) {

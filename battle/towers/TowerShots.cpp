@@ -64,13 +64,7 @@ void TowerShots::createJiSha(BattleContext& battle, const std::shared_ptr<GameEn
         return;
     }
     const engine::Vector3 at = target->getHitPos().position() + engine::Vector3{0, 0, kJiShaOffset};
-    const auto mark = EffectLauncher::take<EffectLifeOver>(kJiShaPath, at);
-    if (!mark) {
-        return;
-    }
-    mark->path = kJiShaPath;
-    mark->TotalFrame(kJiShaFrames);
-    EffectLauncher::launch(mark, battle);
+    EffectLifeOver::place(kJiShaPath, at, kJiShaFrames, battle);
 }
 
 float TowerShots::splashBonus(double damage) {

@@ -226,7 +226,7 @@ public:
         made->self = shooter;
         if (made->TotalFrame() <= 0) {
             // The dodge mark has its life from its creator.
-            made->TotalFrame(Enemy::kDodgeMarkFrames);
+            made->TotalFrame(EffectLifeOver::kDodgeMarkFrames);
         }
         return launch(made);
     }

@@ -1,5 +1,6 @@
 #include "battle/monsters/Enemy.h"
 
+#include "battle/effects/EffectLifeOver.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/units/EntityInfoData.h"
 #include "battle/units/HpMpBar.h"
@@ -251,7 +252,7 @@ TEST_F(EnemyTest, ADodgedBlowShowsTheDodgeMark) {
     const auto e = monster();
     e->SetDamage(0, data::GameConst::P_DAMAGE, 0);
     EXPECT_EQ(effects().count(), 1u);
-    logicStep(Enemy::kDodgeMarkFrames - 1);
+    logicStep(EffectLifeOver::kDodgeMarkFrames - 1);
     EXPECT_EQ(effects().count(), 1u) << "the mark stands for thirty steps";
     logicStep(1);
     EXPECT_EQ(effects().count(), 0u) << "and then goes back to the pool";
