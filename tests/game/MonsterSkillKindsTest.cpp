@@ -1,4 +1,5 @@
 #include "battle/effects/BaseEffectGuangQiu.h"
+#include "battle/effects/EffectB1RobotFire.h"
 #include "battle/effects/EffectFeiTingPaoDan.h"
 #include "battle/effects/EffectLongJuanFeng.h"
 #include "battle/effects/EffectManager.h"
@@ -9,6 +10,7 @@
 #include "battle/monsters/TestEnemy.h"
 #include "battle/towers/AttackPos.h"
 #include "data/GameConst.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
 #include "flow/level/WayFindPathAgent.h"
 #include "tests/game/BattleMapFixture.h"
@@ -180,6 +182,26 @@ TEST_F(MonsterSkillKindsFixture, TheRobotsSkillShootsAtItsTwentiethStepAndEndsWa
     EXPECT_EQ(robot->currentState(), GameConst::EntityState_Walk) << "left through SetWalk";
     EXPECT_EQ(robot->target.get(), nullptr);
     EXPECT_EQ(robot->_skillAtkCounter, 0);
+}
+
+// A blocker out of the base's reach but in the robot's: the bolt carries the blow.
+TEST_F(MonsterSkillKindsFixture, TheRobotFightsItsBlockerFromAfarWithItsBolt) {
+    const auto robot = kind<QiuRobotMonster>();
+    const auto s = soldier(robot->transform().position() + engine::Vector3{-3, 0, 0});
+    robot->Block(s);
+    ASSERT_EQ(robot->currentState(), GameConst::EntityState_Attack);
+    std::shared_ptr<EffectB1RobotFire> bolt;
+    for (int i = 0; i < 60 && !bolt; ++i) {
+        logicStep();
+        if (const auto found = shown<EffectB1RobotFire>(); !found.empty()) {
+            bolt = found[0];
+        }
+    }
+    ASSERT_TRUE(bolt);
+    EXPECT_EQ(bolt->target.get(), s);
+    EXPECT_DOUBLE_EQ(s->hp(), 1e6) << "not at once";
+    logicStep(20);
+    EXPECT_LT(s->hp(), 1e6) << "the bolt arrived";
 }
 
 // Timeline step n runs in the (n + 1)-th logic step after the set-up.
@@ -373,6 +395,69 @@ TEST_F(MonsterSkillKindsFixture, TheAirshipHeadsToTheRoadsNextPointAndBombsFromT
         EXPECT_NEAR(ship->muzzle().x, expectedX, 1e-4f) << c.name;
         EXPECT_NEAR(ship->muzzle().z, here.z, 1e-4f) << c.name;
         ship->DestroySelf();
+        frame();
+    }
+}
+
+// What the kinds' templates name reaches their parts.
+TEST_F(MonsterSkillKindsFixture, TheKindsReadThePathsOfTheirPartsFromTheirTemplates) {
+    const auto make = [](const std::string& json) {
+        return engine::ObjectTemplate::parse(json, "kind")->instantiate(nullptr);
+    };
+    const auto robot = make(R"({"name": "r", "components": [
+        {"type": "QiuRobotMonster", "skillAtkPos": "gun/tip", "sa": "flash"}]})");
+    ASSERT_TRUE(robot && robot->getComponent<QiuRobotMonster>());
+    EXPECT_EQ(robot->getComponent<QiuRobotMonster>()->skillAtkPosPath, "gun/tip");
+    EXPECT_EQ(robot->getComponent<QiuRobotMonster>()->saPath, "flash");
+    const auto zombie =
+        make(R"({"name": "z", "components": [{"type": "ShieldZombieMonster", "go": "shield"}]})");
+    ASSERT_TRUE(zombie && zombie->getComponent<ShieldZombieMonster>());
+    EXPECT_EQ(zombie->getComponent<ShieldZombieMonster>()->goPath, "shield");
+    const auto bat = make(R"({"name": "b", "components": [{"type": "BatDemonMonster"}]})");
+    EXPECT_TRUE(bat && bat->getComponent<BatDemonMonster>());
+    const auto ship = make(R"({"name": "s", "components": [
+        {"type": "FeiTingMonster", "ma": "hull", "ap": "guns"}]})");
+    ASSERT_TRUE(ship && ship->getComponent<FeiTingMonster>());
+    EXPECT_EQ(ship->getComponent<FeiTingMonster>()->maPath, "hull");
+    EXPECT_EQ(ship->getComponent<FeiTingMonster>()->apPath, "guns");
+    const auto preview = make(R"({"name": "p", "components": [{"type": "TestEnemy", "action": "skill1"}]})");
+    ASSERT_TRUE(preview && preview->getComponent<TestEnemy>());
+    EXPECT_EQ(preview->getComponent<TestEnemy>()->action, "skill1");
+}
+
+TEST_F(MonsterSkillKindsFixture, TheSkillShotLeavesFromTheSkillAnchorOrElseFromTheAttackStart) {
+    struct Case {
+        const char* name;
+        bool anchor;
+        float x;
+    };
+    const Case cases[] = {
+        {"the skill anchor", true, 0.5f},
+        {"no skill anchor: the attack start", false, -0.25f},
+    };
+    for (const Case& c : cases) {
+        const std::string anchor = c.anchor ? R"(, {"name": "skillAtkPos", "position": [0.5, 0, 0]})" : "";
+        const std::string json = R"({"name": "monster",
+            "components": [{"type": "QiuRobotMonster", "AttackStartPos": "muzzle"}],
+            "children": [{"name": "muzzle", "position": [-0.25, 0, 0]})" +
+                                 anchor + "]}";
+        const auto object = engine::ObjectTemplate::parse(json, c.name)->instantiate(nullptr);
+        const auto robot = object->getComponent<QiuRobotMonster>();
+        robot->currentLevel = level;
+        robot->id = kMonsterRow;
+        robot->mgcY = 1;
+        robot->setWaypointPath(level->sharedGraph());
+        level->AddEnemy(robot);
+        frame();
+        const auto s = soldier(robot->transform().position() + engine::Vector3{0, 0, -3});
+        robot->createSkill1Effect(10, 0, robot, s);
+        const auto beams = shown<BaseEffectGuangQiu>();
+        ASSERT_EQ(beams.size(), 1u) << c.name;
+        EXPECT_NEAR(beams[0]->transform().position().x, robot->transform().position().x + c.x, 1e-4f)
+            << c.name;
+        effects().removeAll();
+        robot->DestroySelf();
+        s->DestroySelf();
         frame();
     }
 }
