@@ -8,6 +8,7 @@
 #include "battle/monsters/FeiLongMonster.h"
 #include "battle/monsters/FeiXingQiuMonster.h"
 #include "battle/monsters/HuoJianCheMonster.h"
+#include "battle/monsters/MuShiMonster.h"
 #include "battle/monsters/RobotMonster.h"
 #include "battle/monsters/SaManMonster.h"
 #include "battle/monsters/ShuGuaiMonster.h"
@@ -15,7 +16,9 @@
 #include "battle/monsters/SiZuTanKeMonster.h"
 #include "battle/monsters/ThunderShamanMonster.h"
 #include "battle/monsters/TouShiCheMonster.h"
+#include "battle/monsters/XieEWuShiMonster.h"
 #include "battle/monsters/XieZITankMonster.h"
+#include "battle/monsters/ZhiZhuMonster.h"
 
 namespace battle {
 
@@ -35,6 +38,9 @@ void registerMonsterKinds() {
     addUnitType<ThunderShamanMonster>("ThunderShamanMonster");
     addUnitType<TouShiCheMonster>("TouShiCheMonster");
     addUnitType<XieZITankMonster>("XieZITankMonster");
+    addUnitType<MuShiMonster>("MuShiMonster");
+    addUnitType<XieEWuShiMonster>("XieEWuShiMonster");
+    addUnitType<ZhiZhuMonster>("ZhiZhuMonster");
 }
 
 } // namespace battle
