@@ -1,3 +1,4 @@
+#include "battle/effects/EffectAddHp.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/monsters/MonsterSpawn.h"
 #include "battle/monsters/MuShiMonster.h"
@@ -140,8 +141,9 @@ TEST_F(MonsterSummonFixture, TheHealerKeepsHealingItsPatientAndCountsItsHitsToTh
         }
     }
     EXPECT_EQ(counts, (std::vector<int>{60, 120, 0, 60}));
-    EXPECT_GT(patient->hp(), 10) << "the heals landed";
-    EXPECT_LE(patient->hp(), patient->maxHp);
+    // Each heal lands as its sparkles end: a tenth of the patient's most, the blow not counted.
+    logicStep(EffectAddHp::kHealFrames + 1);
+    EXPECT_NEAR(patient->hp(), 10 + 4 * 0.1f * patient->maxHp, 1e-4);
 
     patient->setHp(patient->maxHp);
     const int before = healer->_addHpCounter;
