@@ -72,6 +72,8 @@ public:
     int mgcX = 0;
     int mgcY = 0;
     bool isBoss = false;
+    // Made by another monster: it never summons or spawns in its turn.
+    bool summoned = false;
     ConfigProtobuf::MonsterConfig _mc;
 
 protected:

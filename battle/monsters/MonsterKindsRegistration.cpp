@@ -10,6 +10,7 @@
 #include "battle/monsters/FeiTingMonster.h"
 #include "battle/monsters/FeiXingQiuMonster.h"
 #include "battle/monsters/HuoJianCheMonster.h"
+#include "battle/monsters/MuShiMonster.h"
 #include "battle/monsters/QiuRobotMonster.h"
 #include "battle/monsters/RobotMonster.h"
 #include "battle/monsters/SaManMonster.h"
@@ -20,7 +21,9 @@
 #include "battle/monsters/TestEnemy.h"
 #include "battle/monsters/ThunderShamanMonster.h"
 #include "battle/monsters/TouShiCheMonster.h"
+#include "battle/monsters/XieEWuShiMonster.h"
 #include "battle/monsters/XieZITankMonster.h"
+#include "battle/monsters/ZhiZhuMonster.h"
 
 namespace battle {
 
@@ -63,6 +66,9 @@ void registerMonsterKinds() {
                                               [](TestEnemy& preview, const engine::PropertyReader& p) {
                                                   preview.action = p.text("action", preview.action);
                                               });
+    addUnitType<MuShiMonster>("MuShiMonster");
+    addUnitType<XieEWuShiMonster>("XieEWuShiMonster");
+    addUnitType<ZhiZhuMonster>("ZhiZhuMonster");
 }
 
 } // namespace battle

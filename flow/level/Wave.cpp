@@ -1,23 +1,16 @@
 #include "flow/level/Wave.h"
 
 #include "battle/monsters/Enemy.h"
+#include "battle/monsters/MonsterSpawn.h"
 #include "data/DataManager.h"
 #include "data/GameLogicEventConst.h"
 #include "data/PBData.h"
-#include "engine/scene/GameObject.h"
-#include "flow/GameControl.h"
 #include "flow/Level.h"
 #include "library/events/EventCenter.h"
 
 #include <spdlog/spdlog.h>
 
 namespace flow {
-namespace {
-
-// A road's lanes: 0, 1 (the centre) and 2.
-constexpr int kLanes = 3;
-
-} // namespace
 
 Wave::Wave(ConfigProtobuf::WaveConfig config, std::weak_ptr<Level> level)
     : _pb(std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name))),
@@ -86,8 +79,7 @@ void Wave::GenerateMonster(int group) {
         return;
     }
     const WaveMonster& g = _wc.monsters(group);
-    const ConfigProtobuf::MonsterConfig* c = _pb->getMonsters().find(g.monsterid());
-    if (c == nullptr) {
+    if (_pb->getMonsters().find(g.monsterid()) == nullptr) {
         spdlog::error("Wave: monster {} has no row in the monster table; none sent", g.monsterid());
         return;
     }
@@ -97,17 +89,11 @@ void Wave::GenerateMonster(int group) {
         spdlog::error("Wave: the level's graph has no root; monster {} not sent", g.monsterid());
         return;
     }
-    const auto e = GameControl::CreatePrefab<battle::Enemy>("monster", c->prefabpath());
+    const ConfigProtobuf::Point& p = graph.roots(root).point();
+    const auto e = battle::MonsterSpawn::make(level, g.monsterid(), root, g.y(), {p.x(), 0, p.y()}, "Wave");
     if (!e) {
         return;
     }
-    e->id = g.monsterid();
-    e->currentLevel = level;
-    e->mgcX = root;
-    e->mgcY = g.y() == -1 ? level->battle().random().range(0, kLanes) : g.y();
-    const ConfigProtobuf::Point& p = graph.roots(root).point();
-    e->transform().setPosition({p.x(), 0, p.y()});
-    e->setWaypointPath(level->sharedGraph());
     if (g.isboss()) {
         e->isBoss = true;
     }
