@@ -37,6 +37,7 @@ constexpr float kSoldierAt = -1;
 constexpr int kMoments[] = {2, 8, 18};
 // Steps a kind is given to fire.
 constexpr int kFireWithin = 240;
+constexpr int kMeetSteps = 40;
 
 // Every monster row's template in action on a road under the game's top-down camera at 1280 x
 // 720: walking into a soldier of the barracks (the fliers over a line of them), shooting, casting,
@@ -140,8 +141,10 @@ TEST_F(MonsterKindsGalleryTest, EveryRowsKindIsSeenInActionAndTheShootersFire) {
                 other->transform().setPosition({kMonsterAt + 0.6f, 0, dz});
             }
         }
+        // The others are drawn once they met their soldier (the cow then half-faded).
+        const int wait = shooters.contains(r.id) ? kFireWithin : kMeetSteps;
         int fired = -1;
-        for (int s = 0; s < kFireWithin && fired < 0; ++s) {
+        for (int s = 0; s < wait && fired < 0; ++s) {
             const std::size_t before = effects().count();
             tick();
             if (effects().count() > before) {

@@ -76,8 +76,12 @@ FigureLook humanoid(const ArtContent::Monster& m, Color colour) {
     } else if (name.find("MuShi") != std::string_view::npos) {
         look.headgear = Headgear::Bandage;
         look.weapon = Weapon::Staff;
-    } else if (name.find("SaMan") != std::string_view::npos ||
-               name.find("Shaman") != std::string_view::npos) {
+    } else if (name.find("Thunder") != std::string_view::npos) {
+        // Hooded and caped, so it is not taken for the shaman who hastes.
+        look.headgear = Headgear::Hood;
+        look.weapon = Weapon::Staff;
+        look.cape = true;
+    } else if (name.find("SaMan") != std::string_view::npos) {
         look.headgear = Headgear::Leaves;
         look.weapon = Weapon::Staff;
     } else if (name.find("WuShi") != std::string_view::npos) {
@@ -139,6 +143,11 @@ void draw(Canvas& c, Kind kind, const ArtContent::Monster& m, Color col) {
         c.fillShaded(Shape::segment({32, 10}, {32, 3}, 0.8f), Palette::stone(), 0.6f);
         c.fill(Shape::circle({32, 3}, 2), Palette::element(4));
         c.fill(Shape::box(24, 31, 16, 3), dark);
+        if (m.name.find("B1") == std::string::npos) {
+            // The shooting robot carries a gun arm; the B1 fights with its fists.
+            c.fillShaded(Shape::segment({44, 32}, {58, 28}, 3), Palette::darken(Palette::stone(), 0.3f));
+            c.fill(Shape::circle({58, 28}, 2), Palette::ink());
+        }
         break;
     case Kind::Ball:
         shadow(c, 16);
