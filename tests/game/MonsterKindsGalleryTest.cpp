@@ -33,6 +33,7 @@ constexpr float kRoadEnd = 8;
 constexpr float kMonsterAt = -4;
 constexpr float kSpeed = 0.6f;
 constexpr float kSoldierAt = -1;
+constexpr float kAtHand = 0.6f;
 // Steps after the kind's first shot (or after it met its soldier) at which the field is drawn.
 constexpr int kMoments[] = {2, 8, 18};
 // Steps a kind is given to fire.
@@ -121,13 +122,15 @@ TEST_F(MonsterKindsGalleryTest, EveryRowsKindIsSeenInActionAndTheShootersFire) {
     std::vector<Thumbnail> sheet;
     for (const tests::MonsterRow& r : tests::shippedMonsterRows()) {
         SCOPED_TRACE(std::to_string(r.id) + " " + r.kind);
+        // The shooters' soldier stands beyond their reach, the others' at hand.
+        const float at = shooters.contains(r.id) ? kSoldierAt : kMonsterAt + kAtHand;
         std::vector<std::shared_ptr<Soldier>> soldiers;
         if (r.isFly != 0) {
             for (const float z : {-0.6f, 0.0f, 0.6f}) {
-                soldiers.push_back(guard({kSoldierAt, 0, z}));
+                soldiers.push_back(guard({at, 0, z}));
             }
         } else {
-            soldiers.push_back(guard({kSoldierAt, 0, 0.2f}));
+            soldiers.push_back(guard({at, 0, 0.2f}));
         }
         auto monster = kind(r.id);
         ASSERT_TRUE(monster);
