@@ -38,7 +38,12 @@ constexpr int kTowerId = 10012;
 // A skill row that searches the three nearest monsters in reach and strikes each.
 constexpr int kTowerSkillId = 1019;
 // Map 1's monsters, walkers and a flyer, sent in turn.
-constexpr int kMonsterIds[] = {1001, 1002, 1019, 1005, 1006, 1003};
+const std::vector<int> kMonsterIds = {1001, 1002, 1019, 1005, 1006, 1003};
+// Every monster row, one of each kind, in turn; and the base monster alone for comparison.
+const std::vector<int> kMonsterKinds = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009,
+                                        1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018,
+                                        1019, 1020, 1021, 1022, 1023, 1024, 1025};
+const std::vector<int> kBaseMonster = {1001};
 // Monsters this tough never die under the benchmark, so the crowd stays the size asked for.
 constexpr double kEndlessHp = 1e12;
 // Towers stand this far beside the road, in turn on either side.
@@ -54,11 +59,18 @@ enum class TowerSkills { None, One };
 const std::vector<int> kBaseTowers = {kTowerId};
 const std::vector<int> kTowerKinds = {10013, 10014, 10015, 10023, 10024, 10025, 10031,
                                       10032, 10033, 10034, 10035, 10043, 10044, 10045};
+// The beam in turn with a barracks, whose soldiers the monsters fight.
+const std::vector<int> kTowersAndSoldiers = {kTowerId, 10051};
 
 class CrowdedBattle {
 public:
-    CrowdedBattle(int monsters, TowerSkills skills, const std::vector<int>& towerIds = kBaseTowers)
-        : game(TALLOWFEN_PACKAGED_ASSETS), monsters(monsters), skills(skills), towerIds(towerIds) {
+    CrowdedBattle(int monsters, TowerSkills skills, const std::vector<int>& towerIds = kBaseTowers,
+                  const std::vector<int>& monsterIds = kMonsterIds)
+        : game(TALLOWFEN_PACKAGED_ASSETS),
+          monsters(monsters),
+          skills(skills),
+          towerIds(towerIds),
+          monsterIds(monsterIds) {
         if (!game.started() || !(level = game.enterMap(kMap, 1))) {
             return;
         }
@@ -137,7 +149,7 @@ private:
     // A monster at the first gate, as a wave sends it, made endless once its start hook (run as
     // it joins the level) has read its row: so no tower or skill kills it in its first step.
     void send() {
-        const int id = kMonsterIds[sent % std::size(kMonsterIds)];
+        const int id = monsterIds[static_cast<std::size_t>(sent) % monsterIds.size()];
         const ConfigProtobuf::MonsterConfig* row = data::GameGlobalData::pbData()->getMonsters().find(id);
         const auto e = flow::GameControl::CreatePrefab<battle::Enemy>("monster", row->prefabpath());
         ++sent;
@@ -162,6 +174,7 @@ private:
     int monsters;
     TowerSkills skills;
     std::vector<int> towerIds;
+    std::vector<int> monsterIds;
     int sent = 0;
 };
 
@@ -169,9 +182,10 @@ private:
 // with the battle, and reports the crowd and the time per unit.
 template <class Iteration>
 void runCrowded(benchmark::State& state, TowerSkills skills, Iteration iteration,
-                const std::vector<int>& towerIds = kBaseTowers) {
+                const std::vector<int>& towerIds = kBaseTowers,
+                const std::vector<int>& monsterIds = kMonsterIds) {
     spdlog::set_level(spdlog::level::warn);
-    CrowdedBattle battle(static_cast<int>(state.range(0)), skills, towerIds);
+    CrowdedBattle battle(static_cast<int>(state.range(0)), skills, towerIds, monsterIds);
     if (!battle.ready()) {
         state.SkipWithError("the battle could not be set up");
         return;
@@ -193,7 +207,8 @@ void runCrowded(benchmark::State& state, TowerSkills skills, Iteration iteration
 }
 
 void timeLogicSteps(benchmark::State& state, TowerSkills skills,
-                    const std::vector<int>& towerIds = kBaseTowers) {
+                    const std::vector<int>& towerIds = kBaseTowers,
+                    const std::vector<int>& monsterIds = kMonsterIds) {
     runCrowded(
         state, skills,
         [&state](CrowdedBattle& battle) {
@@ -204,7 +219,7 @@ void timeLogicSteps(benchmark::State& state, TowerSkills skills,
             battle.frameWithoutStep();
             battle.topUp();
         },
-        towerIds);
+        towerIds, monsterIds);
 }
 
 void BM_LogicStep(benchmark::State& state) {
@@ -219,6 +234,17 @@ void BM_LogicStepWithSkills(benchmark::State& state) {
 // shells, missiles, heals): its per_unit beside BM_LogicStep's is the kinds' cost.
 void BM_LogicStepTowerKinds(benchmark::State& state) {
     timeLogicSteps(state, TowerSkills::None, kTowerKinds);
+}
+
+// A mixed crowd of every monster row (shooters, hunters, casters, fliers) against beams and
+// soldiers: its per_unit beside BM_LogicStepBaseMonster's (the base monster alone against the
+// same field) is the kinds' cost.
+void BM_LogicStepMonsterKinds(benchmark::State& state) {
+    timeLogicSteps(state, TowerSkills::None, kTowersAndSoldiers, kMonsterKinds);
+}
+
+void BM_LogicStepBaseMonster(benchmark::State& state) {
+    timeLogicSteps(state, TowerSkills::None, kTowersAndSoldiers, kBaseMonster);
 }
 
 void BM_HeadlessFrame(benchmark::State& state) {
@@ -269,6 +295,8 @@ void BM_WholeLevel(benchmark::State& state) {
 BENCHMARK(BM_LogicStep)->Apply(monsterCounts)->UseManualTime();
 BENCHMARK(BM_LogicStepWithSkills)->Apply(monsterCounts)->UseManualTime();
 BENCHMARK(BM_LogicStepTowerKinds)->Apply(monsterCounts)->UseManualTime();
+BENCHMARK(BM_LogicStepMonsterKinds)->Apply(monsterCounts)->UseManualTime();
+BENCHMARK(BM_LogicStepBaseMonster)->Apply(monsterCounts)->UseManualTime();
 BENCHMARK(BM_HeadlessFrame)->Apply(monsterCounts);
 BENCHMARK(BM_WholeLevel)->Unit(benchmark::kMillisecond)->UseManualTime();
 

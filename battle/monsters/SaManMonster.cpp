@@ -7,7 +7,9 @@
 #include "battle/monsters/MonsterShots.h"
 #include "battle/units/TargetQuery.h"
 #include "battle/units/UnitAnimation.h"
+#include "engine/scene/GameObject.h"
 #include "flow/Level.h"
+#include "flow/SpriteAnimation.h"
 #include "flow/level/WayFindPathAgent.h"
 
 #include <vector>
@@ -15,6 +17,9 @@
 namespace battle {
 
 void SaManMonster::Init() {
+    if (auto* book = transform().find(kCastBookName)) {
+        sa = book->gameObject().getComponent<flow::SpriteAnimation>();
+    }
     Enemy::Init();
     attackRange = kRange;
     findTargetRange = kRange;
@@ -22,7 +27,12 @@ void SaManMonster::Init() {
     if (_tl.calls.empty()) {
         // Init may run again on the same component: register the steps once.
         _tl.AddFrameCall(0, flow::TimeLine::action([this] { beginCast(); }));
-        _tl.AddFrameCall(kRingStep, flow::TimeLine::action([this] { createSpeedEffect(); }));
+        _tl.AddFrameCall(kRingStep, flow::TimeLine::action([this] {
+                             createSpeedEffect();
+                             if (const auto book = sa.lock()) {
+                                 book->play();
+                             }
+                         }));
         _tl.AddFrameCall(kHasteStep, flow::TimeLine::action([this] { endCast(); }));
     }
 }

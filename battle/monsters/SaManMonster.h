@@ -3,6 +3,10 @@
 #include "battle/monsters/Enemy.h"
 #include "flow/TimeLine.h"
 
+namespace flow {
+class SpriteAnimation;
+}
+
 namespace battle {
 
 // The shaman: every 600 steps it stops for a 40-step cast that doubles the speed of itself
@@ -18,6 +22,8 @@ public:
     static inline const std::string kShotPath =
         "assets/gamelogic/res/prefab/effect/monster1025_attackEffect_guangshu.prefab";
     static inline const std::string kRingPath = "assets/gamelogic/res/prefab/effect/samanSpeed.prefab";
+    // The child of its template whose flip-book plays the cast.
+    static inline const std::string kCastBookName = "sa";
 
     void Init() override;
     // The base step, then, while alive, the count to the next cast and the cast.
@@ -29,6 +35,8 @@ public:
     // The haste on every present, live ground monster within kRange (3-D), itself included.
     void addSpeed();
 
+    // The cast's flip-book; none when the template has none.
+    std::weak_ptr<flow::SpriteAnimation> sa;
     // Steps since the last cast.
     int addSpeedFrame = 0;
     flow::TimeLine _tl{flow::TimeLine::run_once, kCastSteps};

@@ -3,10 +3,14 @@
 #include "battle/effects/EffectShanDian.h"
 #include "battle/monsters/MonsterShots.h"
 #include "battle/units/UnitRef.h"
+#include "engine/scene/GameObject.h"
 
 namespace battle {
 
 void ThunderShamanMonster::Init() {
+    if (auto* storm = transform().find(kStormName)) {
+        sa = storm->gameObject().shared_from_this();
+    }
     Enemy::Init();
     attackRange = kRange;
     findTargetRange = kRange;
@@ -19,6 +23,13 @@ void ThunderShamanMonster::idleHandler() {
 
 std::shared_ptr<GameEntity> ThunderShamanMonster::FindTarget() {
     return MonsterShots::nearestSoldierInReach(*this);
+}
+
+void ThunderShamanMonster::PlayDeadSound() {
+    Enemy::PlayDeadSound();
+    if (const auto storm = sa.lock()) {
+        storm->setActive(false);
+    }
 }
 
 void ThunderShamanMonster::createAttackEffect(double damage, int damageType,

@@ -38,11 +38,9 @@
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponent.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
-#include "engine/render/WorldRenderSystem.h"
 #include "tests/game/BattleMapFixture.h"
-#include "tests/support/SurfacePixels.h"
+#include "tests/game/ShippedContent.h"
+#include "tests/support/ContactSheet.h"
 #include "tests/support/TestDisplay.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +84,6 @@ constexpr double kLeastShareInside = 0.6;
 constexpr int kCropWidth = 640;
 constexpr int kCropHeight = 360;
 constexpr int kThumbColumns = 6;
-constexpr int kLabelHeight = 24;
 
 // What a row launched: the effect the battle runs (null for the chain, which is no effect) and
 // its object.
@@ -121,13 +118,9 @@ struct PixelBox {
     bool holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
-using Pixels = std::vector<engine::Color32>;
-
+using Pixels = tests::ContactSheet::Pixels;
 // A moment cropped around its kind, for the sheets.
-struct Thumbnail {
-    std::string label;
-    Pixels pixels;
-};
+using Thumbnail = tests::ContactSheet::Thumbnail;
 
 bool changed(engine::Color32 a, engine::Color32 b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > kChangedBy;
@@ -145,7 +138,7 @@ public:
 
     void SetUp() override {
         BattleMapFixture::SetUp();
-        bundles.add("gallery", galleryEntries());
+        bundles.add("gallery", tests::galleryEntries());
         bundles.install();
         for (auto& entry : *configs.mutable_monsterconfigs()) {
             if (entry.key() == kMonsterRow) {
@@ -555,7 +548,7 @@ public:
     // Draws the moment, writes it out, and checks that the kind is drawn where it should be.
     void look(const Kind& kind, const Launched& l, std::size_t moment, int step) {
         SCOPED_TRACE("moment " + std::to_string(moment) + ", step " + std::to_string(step));
-        const Pixels with = drawWorld();
+        const Pixels with = tests::ContactSheet::drawWorld(*display);
         const std::string file = fileName(kind) + "-" + std::to_string(moment + 1) + ".png";
         EXPECT_TRUE(display->saveScreenshot(folder / file)) << file;
         std::vector<std::shared_ptr<engine::RenderComponent>> hidden;
@@ -565,7 +558,7 @@ public:
                 hidden.push_back(renderer);
             }
         }
-        const Pixels without = drawWorld();
+        const Pixels without = tests::ContactSheet::drawWorld(*display);
         for (const auto& renderer : hidden) {
             renderer->setEnabled(true);
         }
@@ -592,23 +585,6 @@ public:
         }
     }
 
-    Pixels drawWorld() {
-        engine::Renderer& renderer = display->renderer();
-        renderer.clear(engine::Color{0, 0, 0, 1});
-        engine::WorldRenderSystem::draw(renderer);
-        Pixels pixels(static_cast<std::size_t>(kWidth * kHeight));
-        const auto surface = renderer.readPixels();
-        EXPECT_TRUE(surface);
-        if (surface) {
-            for (int y = 0; y < kHeight; ++y) {
-                for (int x = 0; x < kWidth; ++x) {
-                    pixels[static_cast<std::size_t>(y * kWidth + x)] = tests::pixelAt(*surface, x, y);
-                }
-            }
-        }
-        return pixels;
-    }
-
     static PixelBox onScreen(const Area& area) {
         const auto camera = engine::Camera::main();
         const engine::Vector3 a = camera->WorldToScreenPoint({area.left, 0, area.far});
@@ -627,36 +603,12 @@ public:
 
     // The frame's kCropWidth x kCropHeight around the middle of `box`, kept inside the frame.
     static Pixels crop(const Pixels& frame, const PixelBox& box) {
-        const int left = std::clamp((box.left + box.right - kCropWidth) / 2, 0, kWidth - kCropWidth);
-        const int top = std::clamp((box.top + box.bottom - kCropHeight) / 2, 0, kHeight - kCropHeight);
-        Pixels out(static_cast<std::size_t>(kCropWidth * kCropHeight));
-        for (int y = 0; y < kCropHeight; ++y) {
-            std::copy_n(frame.begin() + (top + y) * kWidth + left, kCropWidth, out.begin() + y * kCropWidth);
-        }
-        return out;
+        return tests::ContactSheet::crop(frame, kWidth, (box.left + box.right) / 2,
+                                         (box.top + box.bottom) / 2, kCropWidth, kCropHeight);
     }
 
-    // `thumbnails` halved, with their labels, in one picture of `columns` columns.
     void writeSheet(const std::vector<Thumbnail>& thumbnails, int columns, const std::string& file) {
-        const int cellWidth = kCropWidth / 2;
-        const int cellHeight = kCropHeight / 2 + kLabelHeight;
-        const int rows = (static_cast<int>(thumbnails.size()) + columns - 1) / columns;
-        const auto sheet = tests::openTestDisplay(cellWidth * columns, cellHeight * rows);
-        ASSERT_NE(sheet, nullptr);
-        engine::Renderer& renderer = sheet->renderer();
-        renderer.clear(engine::Color{0.12f, 0.12f, 0.14f, 1});
-        for (std::size_t i = 0; i < thumbnails.size(); ++i) {
-            const float x = static_cast<float>(static_cast<int>(i) % columns * cellWidth);
-            const float y = static_cast<float>(static_cast<int>(i) / columns * cellHeight);
-            const auto texture =
-                engine::Texture::fromPixels(renderer, kCropWidth, kCropHeight, thumbnails[i].pixels.data());
-            ASSERT_NE(texture, nullptr);
-            renderer.drawTexture(*texture,
-                                 engine::Rect(x + 1, y + 1, cellWidth - 2.0f, kCropHeight / 2 - 2.0f));
-            renderer.drawText(thumbnails[i].label, {x + 6, y + kCropHeight / 2.0f + 3}, 15,
-                              engine::Color{0.95f, 0.95f, 0.9f, 1});
-        }
-        EXPECT_TRUE(sheet->saveScreenshot(folder / file)) << file;
+        tests::ContactSheet::write(thumbnails, kCropWidth, kCropHeight, columns, folder / file);
     }
     // The contact sheet of the middle moments, and every kind's three moments side by side, two
     // kinds a row, on pages of kKindsAPage.
@@ -677,26 +629,6 @@ public:
     std::filesystem::path folder;
     std::vector<Thumbnail> middles;
     std::vector<Thumbnail> shots;
-
-private:
-    // The generated pictures the effect and tower templates draw from, beside the fixture's.
-    static tests::BundleFolder::Entries galleryEntries() {
-        tests::BundleFolder::Entries entries = tests::contentEntries("tower");
-        const std::filesystem::path images = TALLOWFEN_GENERATED_IMAGES;
-        for (const char* atlas : {"areaEffectAtlas", "towerIconAtlas"}) {
-            for (const char* extension : {".asset", ".png"}) {
-                entries[tests::resourcePath(std::string("image/") + atlas + extension)] =
-                    tests::fileBytes(images / (std::string(atlas) + extension));
-            }
-        }
-        for (const auto& file : std::filesystem::directory_iterator(images / "texture")) {
-            const std::string name = file.path().filename().string();
-            if (file.is_regular_file() && name != "ground.png" && name != "road.png") {
-                entries[tests::resourcePath("image/texture/" + name)] = tests::fileBytes(file.path());
-            }
-        }
-        return entries;
-    }
 };
 
 TEST_F(EffectGalleryTest, EveryEffectKindIsSeenWhereItActsEndsAndGoesBackToThePool) {

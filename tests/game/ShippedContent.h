@@ -63,6 +63,26 @@ inline BundleFolder::Entries shippedEntries(std::initializer_list<const char*> b
     return entries;
 }
 
+// What the galleries draw beside BattleMapFixture's pictures: the tower templates, the tower and
+// area-effect atlases and every generated loose texture but the ground's and the road's.
+inline BundleFolder::Entries galleryEntries() {
+    BundleFolder::Entries entries = contentEntries("tower");
+    const std::filesystem::path images = TALLOWFEN_GENERATED_IMAGES;
+    for (const char* atlas : {"areaEffectAtlas", "towerIconAtlas"}) {
+        for (const char* extension : {".asset", ".png"}) {
+            entries[resourcePath(std::string("image/") + atlas + extension)] =
+                fileBytes(images / (std::string(atlas) + extension));
+        }
+    }
+    for (const auto& file : std::filesystem::directory_iterator(images / "texture")) {
+        const std::string name = file.path().filename().string();
+        if (file.is_regular_file() && name != "ground.png" && name != "road.png") {
+            entries[resourcePath("image/texture/" + name)] = fileBytes(file.path());
+        }
+    }
+    return entries;
+}
+
 // The game's screen templates of `keys` under the resource paths ScreenPaths names.
 inline BundleFolder::Entries screenTemplates(std::initializer_list<const char*> keys) {
     BundleFolder::Entries entries;

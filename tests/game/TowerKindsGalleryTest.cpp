@@ -3,11 +3,9 @@
 #include "battle/towers/TurretTower.h"
 #include "data/GameConst.h"
 #include "engine/platform/Display.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
-#include "engine/render/WorldRenderSystem.h"
 #include "tests/game/BattleMapFixture.h"
-#include "tests/support/SurfacePixels.h"
+#include "tests/game/ShippedContent.h"
+#include "tests/support/ContactSheet.h"
 #include "tests/support/TestDisplay.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +28,9 @@ constexpr float kRoadEnd = 9;
 constexpr int kMoments[] = {3, 9, 24};
 constexpr int kCropWidth = 640;
 constexpr int kCropHeight = 360;
-constexpr int kLabelHeight = 24;
 
-using Pixels = std::vector<engine::Color32>;
-
-struct Thumbnail {
-    std::string label;
-    Pixels pixels;
-};
+using Pixels = tests::ContactSheet::Pixels;
+using Thumbnail = tests::ContactSheet::Thumbnail;
 
 // Each line's level-3 towers (and the beam of level 1) from the game's templates firing at a
 // monster walking the road below them, headless at 1280 x 720 under the top-down camera: three
@@ -46,7 +39,7 @@ class TowerKindsGalleryTest : public BattleMapFixture {
 protected:
     void SetUp() override {
         BattleMapFixture::SetUp();
-        bundles.add("gallery", galleryEntries());
+        bundles.add("gallery", tests::galleryEntries());
         bundles.install();
         for (auto& entry : *configs.mutable_monsterconfigs()) {
             if (entry.key() == kMonsterRow) {
@@ -87,52 +80,10 @@ protected:
         }
     }
 
-    Pixels drawWorld() {
-        engine::Renderer& renderer = display->renderer();
-        renderer.clear(engine::Color{0, 0, 0, 1});
-        engine::WorldRenderSystem::draw(renderer);
-        Pixels pixels(static_cast<std::size_t>(kWidth * kHeight));
-        if (const auto surface = renderer.readPixels()) {
-            for (int y = 0; y < kHeight; ++y) {
-                for (int x = 0; x < kWidth; ++x) {
-                    pixels[static_cast<std::size_t>(y * kWidth + x)] = tests::pixelAt(*surface, x, y);
-                }
-            }
-        }
-        return pixels;
-    }
-
     // The middle of the screen, where the tower and the road stand.
     static Pixels crop(const Pixels& frame) {
-        const int left = (kWidth - kCropWidth) / 2;
-        const int top = (kHeight - kCropHeight) / 2 - 40;
-        Pixels out(static_cast<std::size_t>(kCropWidth * kCropHeight));
-        for (int y = 0; y < kCropHeight; ++y) {
-            std::copy_n(frame.begin() + (top + y) * kWidth + left, kCropWidth, out.begin() + y * kCropWidth);
-        }
-        return out;
-    }
-
-    void writeSheet(const std::vector<Thumbnail>& thumbnails, int columns, const std::string& file) {
-        const int cellWidth = kCropWidth / 2;
-        const int cellHeight = kCropHeight / 2 + kLabelHeight;
-        const int rows = (static_cast<int>(thumbnails.size()) + columns - 1) / columns;
-        const auto sheet = tests::openTestDisplay(cellWidth * columns, cellHeight * rows);
-        ASSERT_NE(sheet, nullptr);
-        engine::Renderer& renderer = sheet->renderer();
-        renderer.clear(engine::Color{0.12f, 0.12f, 0.14f, 1});
-        for (std::size_t i = 0; i < thumbnails.size(); ++i) {
-            const float x = static_cast<float>(static_cast<int>(i) % columns * cellWidth);
-            const float y = static_cast<float>(static_cast<int>(i) / columns * cellHeight);
-            const auto texture =
-                engine::Texture::fromPixels(renderer, kCropWidth, kCropHeight, thumbnails[i].pixels.data());
-            ASSERT_NE(texture, nullptr);
-            renderer.drawTexture(*texture,
-                                 engine::Rect(x + 1, y + 1, cellWidth - 2.0f, kCropHeight / 2 - 2.0f));
-            renderer.drawText(thumbnails[i].label, {x + 6, y + kCropHeight / 2.0f + 3}, 15,
-                              engine::Color{0.95f, 0.95f, 0.9f, 1});
-        }
-        EXPECT_TRUE(sheet->saveScreenshot(folder / file)) << file;
+        return tests::ContactSheet::crop(frame, kWidth, kWidth / 2, kHeight / 2 - 40, kCropWidth,
+                                         kCropHeight);
     }
 
     std::shared_ptr<Enemy> walker() {
@@ -152,25 +103,6 @@ protected:
 
     std::unique_ptr<engine::Display> display;
     std::filesystem::path folder;
-
-private:
-    static tests::BundleFolder::Entries galleryEntries() {
-        tests::BundleFolder::Entries entries = tests::contentEntries("tower");
-        const std::filesystem::path images = TALLOWFEN_GENERATED_IMAGES;
-        for (const char* atlas : {"areaEffectAtlas", "towerIconAtlas"}) {
-            for (const char* extension : {".asset", ".png"}) {
-                entries[tests::resourcePath(std::string("image/") + atlas + extension)] =
-                    tests::fileBytes(images / (std::string(atlas) + extension));
-            }
-        }
-        for (const auto& file : std::filesystem::directory_iterator(images / "texture")) {
-            const std::string name = file.path().filename().string();
-            if (file.is_regular_file() && name != "ground.png" && name != "road.png") {
-                entries[tests::resourcePath("image/texture/" + name)] = tests::fileBytes(file.path());
-            }
-        }
-        return entries;
-    }
 };
 
 TEST_F(TowerKindsGalleryTest, EachLinesTowersFireAtAWalkingMonsterWithTurretsFacingIt) {
@@ -206,7 +138,7 @@ TEST_F(TowerKindsGalleryTest, EachLinesTowersFireAtAWalkingMonsterWithTurretsFac
         for (std::size_t m = 0; m < std::size(kMoments); ++m) {
             tick(kMoments[m] - done);
             done = kMoments[m];
-            const Pixels frameNow = drawWorld();
+            const Pixels frameNow = tests::ContactSheet::drawWorld(*display);
             const std::string file = std::string(kind.name) + "-" + std::to_string(m + 1) + ".png";
             EXPECT_TRUE(display->saveScreenshot(folder / file)) << file;
             sheet.push_back({std::string(kind.name) + " " + std::to_string(m + 1), crop(frameNow)});
@@ -223,7 +155,7 @@ TEST_F(TowerKindsGalleryTest, EachLinesTowersFireAtAWalkingMonsterWithTurretsFac
         effects().removeAll();
         frame();
     }
-    writeSheet(sheet, 6, "towers.png");
+    tests::ContactSheet::write(sheet, kCropWidth, kCropHeight, 6, folder / "towers.png");
 }
 
 } // namespace

@@ -43,6 +43,9 @@ std::vector<SpriteAtlas> ArtGenerator::atlases(const ArtContent& content) {
     SpriteAtlas& monsters = out.emplace_back("monsterIconAtlas");
     for (const auto& m : content.monsters) {
         addIcon(monsters, std::to_string(m.id), kFeet, [&](Canvas& c) { MonsterPainter::paint(c, m); });
+        for (auto& [name, part] : MonsterPainter::parts(m)) {
+            monsters.add(name, std::move(part));
+        }
     }
     SpriteAtlas& soldiers = out.emplace_back("soldierIconAtlas");
     for (const int id : content.soldiers) {
@@ -105,6 +108,11 @@ bool ArtGenerator::generate(const ArtContent& content, const std::filesystem::pa
             ok = PngFile::save(TowerPainter::turretSheet(t),
                                textures / ("turret" + std::to_string(t.id) + ".png")) &&
                  ok;
+        }
+    }
+    for (const auto& m : content.monsters) {
+        if (const auto book = MonsterPainter::sheet(m)) {
+            ok = PngFile::save(*book, textures / ("monster" + std::to_string(m.id) + ".png")) && ok;
         }
     }
     return ok;

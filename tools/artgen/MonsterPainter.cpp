@@ -4,6 +4,7 @@
 #include "tools/artgen/Palette.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -75,8 +76,12 @@ FigureLook humanoid(const ArtContent::Monster& m, Color colour) {
     } else if (name.find("MuShi") != std::string_view::npos) {
         look.headgear = Headgear::Bandage;
         look.weapon = Weapon::Staff;
-    } else if (name.find("SaMan") != std::string_view::npos ||
-               name.find("Shaman") != std::string_view::npos) {
+    } else if (name.find("Thunder") != std::string_view::npos) {
+        // Hooded and caped, so it is not taken for the shaman who hastes.
+        look.headgear = Headgear::Hood;
+        look.weapon = Weapon::Staff;
+        look.cape = true;
+    } else if (name.find("SaMan") != std::string_view::npos) {
         look.headgear = Headgear::Leaves;
         look.weapon = Weapon::Staff;
     } else if (name.find("WuShi") != std::string_view::npos) {
@@ -138,6 +143,11 @@ void draw(Canvas& c, Kind kind, const ArtContent::Monster& m, Color col) {
         c.fillShaded(Shape::segment({32, 10}, {32, 3}, 0.8f), Palette::stone(), 0.6f);
         c.fill(Shape::circle({32, 3}, 2), Palette::element(4));
         c.fill(Shape::box(24, 31, 16, 3), dark);
+        if (m.name.find("B1") == std::string::npos) {
+            // The shooting robot carries a gun arm; the B1 fights with its fists.
+            c.fillShaded(Shape::segment({44, 32}, {58, 28}, 3), Palette::darken(Palette::stone(), 0.3f));
+            c.fill(Shape::circle({58, 28}, 2), Palette::ink());
+        }
         break;
     case Kind::Ball:
         shadow(c, 16);
@@ -281,7 +291,151 @@ void draw(Canvas& c, Kind kind, const ArtContent::Monster& m, Color col) {
     }
 }
 
+constexpr int kPart = 64;
+constexpr float kPi = 3.14159265f;
+
+bool named(const ArtContent::Monster& m, std::string_view word) {
+    return m.name.find(word) != std::string::npos;
+}
+
+// The haste cast: a ring of runes spreading from the staff, ending on the staff's glow.
+Canvas hasteFrame(int n, Color col) {
+    Canvas c(kPart, kPart);
+    const Color glow = Palette::lighten(col, 0.45f);
+    if (n == 3) {
+        c.fill(Shape::circle({32, 32}, 9), Palette::withAlpha(glow, 0.45f));
+        c.fillShaded(Shape::circle({32, 32}, 4.5f), glow, 0.8f);
+        return c;
+    }
+    const float r = 10.0f + 9.0f * static_cast<float>(n);
+    c.fill(Shape::ring({32, 32}, r, 1.6f), Palette::withAlpha(glow, 0.8f - 0.2f * static_cast<float>(n)));
+    for (int i = 0; i < 6; ++i) {
+        const float a = (static_cast<float>(i) * 60.0f + static_cast<float>(n) * 20.0f) * kPi / 180.0f;
+        const Point at{32 + r * std::cos(a), 32 + r * std::sin(a)};
+        c.fillShaded(
+            Shape::polygon({{at.x, at.y - 3.5f}, {at.x + 3, at.y}, {at.x, at.y + 3.5f}, {at.x - 3, at.y}}),
+            Palette::gold(), 0.8f);
+    }
+    return c;
+}
+
+// The thunder shaman's storm cloud, its bolt flickering from frame to frame.
+Canvas stormFrame(int n) {
+    Canvas c(kPart, kPart);
+    const Color cloud = Palette::darken(Palette::stone(), 0.45f + 0.05f * static_cast<float>(n % 2));
+    const float dx = static_cast<float>(n) * 3.0f - 4.5f;
+    static constexpr std::array<std::array<float, 3>, 4> kBolts{
+        {{0, 6, -4}, {-6, 2, 5}, {4, -5, 2}, {-2, 7, -6}}};
+    const auto& k = kBolts[static_cast<std::size_t>(n)];
+    c.fillShaded(Shape::polygon({{30 + k[0], 30},
+                                 {36 + k[1], 42},
+                                 {31 + k[2], 44},
+                                 {36 + k[0], 58},
+                                 {26 + k[2], 43},
+                                 {31 + k[1], 41},
+                                 {25 + k[0], 30}}),
+                 Palette::gold(), 0.8f);
+    c.fillShaded(Shape::ellipse({32 + dx * 0.3f, 24}, 20, 9)
+                     .united(Shape::circle({24 + dx * 0.2f, 18}, 8))
+                     .united(Shape::circle({38 - dx * 0.2f, 15}, 10)),
+                 cloud);
+    return c;
+}
+
+// The ball robot's skill: light gathering in its eye, then a spark.
+Canvas chargeFrame(int n, Color col) {
+    Canvas c(kPart, kPart);
+    const Color glow = Palette::lighten(col, 0.5f);
+    const float r = 22.0f - 6.0f * static_cast<float>(n);
+    c.fill(Shape::ring({32, 32}, r, 1.4f), Palette::withAlpha(glow, 0.5f + 0.15f * static_cast<float>(n)));
+    c.fill(Shape::circle({32, 32}, 3.0f + 2.0f * static_cast<float>(n)), Palette::withAlpha(glow, 0.9f));
+    for (int i = 0; i < 4; ++i) {
+        const float a = (static_cast<float>(i) * 90.0f + 45.0f * static_cast<float>(n)) * kPi / 180.0f;
+        c.fill(Shape::segment({32 + r * std::cos(a), 32 + r * std::sin(a)},
+                              {32 + (r + 6) * std::cos(a), 32 + (r + 6) * std::sin(a)}, 1.2f),
+               glow);
+    }
+    return c;
+}
+
+// The gas the balloon drops on what it hits, from a puff to a cloud; the last frame is empty.
+Canvas puffFrame(int n, Color col) {
+    Canvas c(kPart, kPart);
+    if (n >= 3) {
+        return c;
+    }
+    const Color gas = Palette::withAlpha(Palette::lighten(col, 0.3f), 0.85f - 0.25f * static_cast<float>(n));
+    const float s = 8.0f + 7.0f * static_cast<float>(n);
+    c.fill(Shape::circle({32, 32}, s)
+               .united(Shape::circle({32 - s * 0.8f, 36}, s * 0.6f))
+               .united(Shape::circle({32 + s * 0.8f, 36}, s * 0.6f)),
+           gas);
+    return c;
+}
+
+// The airship's gondola gun seen from above, pointing along (dx, dy).
+Canvas gondolaFrame(float dx, float dy, Color col) {
+    Canvas c(kPart, kPart);
+    c.fillShaded(Shape::segment({32, 32}, {32 + dx * 26, 32 + dy * 26}, 3),
+                 Palette::darken(Palette::stone(), 0.3f));
+    c.fillShaded(Shape::circle({32, 32}, 11), Palette::darken(col, 0.25f));
+    c.fill(Shape::circle({32 + dx * 4, 32 + dy * 4}, 4), Palette::stone());
+    return c;
+}
+
 } // namespace
+
+std::vector<std::pair<std::string, Canvas>> MonsterPainter::parts(const ArtContent::Monster& m) {
+    const std::string id = std::to_string(m.id);
+    const Color col = Palette::element(m.wuXing);
+    std::vector<std::pair<std::string, Canvas>> out;
+    if (named(m, "ShuGuai")) {
+        Canvas ball(kPart, kPart);
+        ball.fillShaded(Shape::circle({32, 32}, 14), Palette::lighten(Palette::element(2), 0.2f));
+        ball.fill(Shape::circle({27, 27}, 4), Palette::withAlpha(Palette::yang(), 0.6f));
+        ball.fillShaded(Shape::segment({32, 18}, {36, 10}, 1.5f), Palette::element(5), 0.8f);
+        out.emplace_back("qiu" + id, std::move(ball));
+    } else if (named(m, "Shield")) {
+        Canvas shield(kPart, kPart);
+        shield.fillShaded(Shape::polygon({{14, 10}, {50, 10}, {50, 36}, {32, 58}, {14, 36}}),
+                          Palette::stone(), 2);
+        shield.fillShaded(Shape::polygon({{20, 16}, {44, 16}, {44, 34}, {32, 50}, {20, 34}}), col, 1);
+        shield.fillShaded(Shape::circle({32, 30}, 5), Palette::gold(), 1);
+        out.emplace_back("go" + id, std::move(shield));
+    }
+    for (int n = 0; n < 4; ++n) {
+        const std::string frame = "sa" + id + "_" + std::to_string(n);
+        if (named(m, "SaMan")) {
+            out.emplace_back(frame, hasteFrame(n, col));
+        } else if (named(m, "ThunderShaman")) {
+            out.emplace_back(frame, stormFrame(n));
+        } else if (named(m, "QiuRobot")) {
+            out.emplace_back(frame, chargeFrame(n, col));
+        }
+    }
+    return out;
+}
+
+std::optional<Canvas> MonsterPainter::sheet(const ArtContent::Monster& m) {
+    const Color col = Palette::element(m.wuXing);
+    if (named(m, "FeiXingQiu")) {
+        Canvas out(4 * kPart, kPart);
+        for (int n = 0; n < 4; ++n) {
+            out.drawOver(puffFrame(n, col), n * kPart, 0);
+        }
+        return out;
+    }
+    if (named(m, "FeiTing")) {
+        Canvas out(8 * kPart, kPart);
+        for (int d = 0; d < 8; ++d) {
+            // The turrets' directions: frame d points at 45 + 45 d degrees; canvas y runs down.
+            const float a = static_cast<float>(45 + 45 * d) * kPi / 180.0f;
+            out.drawOver(gondolaFrame(std::cos(a), -std::sin(a), col), d * kPart, 0);
+        }
+        return out;
+    }
+    return std::nullopt;
+}
 
 void MonsterPainter::paint(Canvas& c, const ArtContent::Monster& monster) {
     const Kind kind = kindOf(monster.name);

@@ -1,0 +1,120 @@
+#include "battle/monsters/Enemy.h"
+#include "battle/soldiers/Soldier.h"
+#include "battle/towers/Tower.h"
+#include "flow/GameControl.h"
+#include "flow/Level.h"
+#include "tests/game/MonsterRows.h"
+#include "tests/support/HeadlessGame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace tests {
+namespace {
+
+// Towers by the road (two shooters and a barracks, whose soldiers the hunters and the blocked
+// kinds fight) against every monster row.
+constexpr int kTowerIds[] = {10011, 10051, 10031, 10051, 10021};
+constexpr int kSteps = 2400;
+// A monster of the next row enters every this many steps.
+constexpr int kSpawnEvery = 20;
+
+struct Seen {
+    std::int64_t step = 0;
+    int gold = 0;
+    std::vector<double> values;
+    bool operator==(const Seen&) const = default;
+};
+
+struct Played {
+    std::vector<Seen> trace;
+    std::set<std::string> kinds;
+    double damage = 0;
+};
+
+// Map 2 under `seed` with the towers along its road and a monster of every row sent in turn
+// from the first root, traced after every logic step (rendered frames of `frameSeconds`).
+Played play(std::uint32_t seed, float frameSeconds) {
+    HeadlessGame game(TALLOWFEN_PACKAGED_ASSETS);
+    EXPECT_TRUE(game.started());
+    Played played;
+    const auto level = game.enterMap(2, seed);
+    EXPECT_TRUE(level);
+    if (!level) {
+        return played;
+    }
+    const auto& graph = level->map().graph();
+    const auto& nodes = graph.nodes();
+    const int count = static_cast<int>(std::size(kTowerIds));
+    for (int i = 0; i < count; ++i) {
+        const auto t = flow::GameControl::CreateTower("tower", kTowerIds[i]);
+        EXPECT_TRUE(t) << kTowerIds[i];
+        if (!t) {
+            continue;
+        }
+        const auto& node = nodes[static_cast<std::size_t>((i + 1) * nodes.size() / (count + 1))].point();
+        t->id = kTowerIds[i];
+        t->currentLevel = level;
+        t->transform().setPosition({node.x(), 0, node.y() + (i % 2 == 0 ? 1.2f : -1.2f)});
+        level->AddTower(t);
+    }
+    const std::vector<MonsterRow> rows = shippedMonsterRows();
+    std::size_t sent = 0;
+    std::int64_t last = level->battle().step();
+    while (!level->isFinish() && level->battle().step() < kSteps) {
+        game.frame(frameSeconds);
+        if (level->battle().step() == last) {
+            continue;
+        }
+        last = level->battle().step();
+        if (last % kSpawnEvery == 0 && sent < 2 * rows.size()) {
+            const MonsterRow& row = rows[sent++ % rows.size()];
+            const auto e = flow::GameControl::CreatePrefab<battle::Enemy>("monster", monsterTemplate(row.id));
+            EXPECT_TRUE(e) << row.id;
+            if (e) {
+                e->id = row.id;
+                e->currentLevel = level;
+                e->mgcY = level->battle().random().range(0, 3);
+                const auto& root = graph.roots(0).point();
+                e->transform().setPosition({root.x(), 0, root.y()});
+                e->setWaypointPath(level->sharedGraph());
+                level->AddEnemy(e);
+                played.kinds.insert(typeid(*e).name());
+            }
+        }
+        Seen s{last, level->economy().gold(), {}};
+        for (const auto& e : level->GetEnemies()) {
+            const engine::Vector3 p = e->transform().position();
+            s.values.insert(s.values.end(), {e->hp(), p.x, p.y, p.z, static_cast<double>(e->currentState())});
+            played.damage += e->maxHp - e->hp();
+        }
+        for (const auto& soldier : level->GetSoldiers()) {
+            const engine::Vector3 p = soldier->transform().position();
+            s.values.insert(s.values.end(), {soldier->hp(), p.x, p.z});
+        }
+        played.trace.push_back(std::move(s));
+    }
+    return played;
+}
+
+TEST(MonsterKindsReplayTest, ABattleWithEveryMonsterKindReplaysStepForStepFromItsSeed) {
+    const Played first = play(23, 1.0f / 30.0f);
+    const Played again = play(23, 1.0f / 60.0f);
+    // The base and the fourteen kinds built so far at least.
+    EXPECT_GE(first.kinds.size(), 15u);
+    EXPECT_EQ(first.kinds, again.kinds);
+    EXPECT_GT(first.damage, 0) << "they fought";
+    ASSERT_GT(first.trace.size(), 1000u);
+    ASSERT_EQ(first.trace.size(), again.trace.size());
+    for (std::size_t i = 0; i < first.trace.size(); ++i) {
+        ASSERT_EQ(first.trace[i], again.trace[i]) << "step " << first.trace[i].step;
+    }
+}
+
+} // namespace
+} // namespace tests
