@@ -853,6 +853,36 @@ TEST_F(TallowfenRunTest, APlayerBuysATowerSkillOnTheSecondMapAndSellsTheTowerFro
     EXPECT_GT(readPicture(menu).colours, 20u);
 }
 
+// The second map's kinds in a real battle: fliers pass over the barracks' squad, the healer, the
+// spider and the shamans come, and nothing in their shots or spawns is reported as an error.
+TEST_F(TallowfenRunTest, TheSecondMapsMonsterKindsMarchPastABarracks) {
+    ASSERT_NO_FATAL_FAILURE(saveFirstLevelWon(dir / "data"));
+    // Written to the build folder to look at.
+    const fs::path shots = fs::path(TALLOWFEN_SHOT_DIR);
+    std::string script = "wait active mainui\n"
+                         "click worldmap/Levels/level2\n"
+                         "wait active battlemainui 10s\n"
+                         "click towerHolder\n"
+                         "wait active battlemainui/TowerMenu 5s\n"
+                         "wait 0.5s\n"
+                         "click battlemainui/TowerMenu/Offer5\n"
+                         "wait exists soldier 2s\n"
+                         "wait active waveStartBtn 20s\n"
+                         "click waveStartBtn\n";
+    std::vector<fs::path> taken;
+    for (const int second : {25, 30, 30, 30, 30}) {
+        taken.push_back(shots / ("run-kinds-" + std::to_string(taken.size()) + ".png"));
+        script += "wait " + std::to_string(second) + "s\nscreenshot " + taken.back().string() + "\n";
+    }
+    script += "quit\n";
+    const RunResult run = runScript(writeScript(dir, script), "--seed 11");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    for (const fs::path& shot : taken) {
+        EXPECT_GT(readPicture(shot).colours, 20u) << shot;
+    }
+}
+
 // The save is written off the main thread; a won battle's must be on disk before its result shows,
 // so a game killed at that moment keeps the win.
 TEST_F(TallowfenRunTest, AGameKilledAsTheResultShowsKeepsTheWin) {
