@@ -1,14 +1,13 @@
 #include "battle/monsters/Enemy.h"
 #include "battle/soldiers/Soldier.h"
-#include "battle/towers/Tower.h"
 #include "flow/GameControl.h"
 #include "flow/Level.h"
 #include "tests/game/MonsterRows.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/ReplayTrace.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -24,15 +23,9 @@ constexpr int kSteps = 2400;
 // A monster of the next row enters every this many steps.
 constexpr int kSpawnEvery = 20;
 
-struct Seen {
-    std::int64_t step = 0;
-    int gold = 0;
-    std::vector<double> values;
-    bool operator==(const Seen&) const = default;
-};
-
 struct Played {
-    std::vector<Seen> trace;
+    std::vector<TraceStep> trace;
+    std::vector<std::string> towers;
     std::set<std::string> kinds;
     double damage = 0;
 };
@@ -49,20 +42,8 @@ Played play(std::uint32_t seed, float frameSeconds) {
         return played;
     }
     const auto& graph = level->map().graph();
-    const auto& nodes = graph.nodes();
-    const int count = static_cast<int>(std::size(kTowerIds));
-    for (int i = 0; i < count; ++i) {
-        const auto t = flow::GameControl::CreateTower("tower", kTowerIds[i]);
-        EXPECT_TRUE(t) << kTowerIds[i];
-        if (!t) {
-            continue;
-        }
-        const auto& node = nodes[static_cast<std::size_t>((i + 1) * nodes.size() / (count + 1))].point();
-        t->id = kTowerIds[i];
-        t->currentLevel = level;
-        t->transform().setPosition({node.x(), 0, node.y() + (i % 2 == 0 ? 1.2f : -1.2f)});
-        level->AddTower(t);
-    }
+    // Clear of the entry, where the monsters appear.
+    placeTowersByTheRoad(level, kTowerIds, 1, std::size(kTowerIds) + 1, played.towers);
     const std::vector<MonsterRow> rows = shippedMonsterRows();
     std::size_t sent = 0;
     std::int64_t last = level->battle().step();
@@ -87,7 +68,7 @@ Played play(std::uint32_t seed, float frameSeconds) {
                 played.kinds.insert(typeid(*e).name());
             }
         }
-        Seen s{last, level->economy().gold(), {}};
+        TraceStep s{last, level->economy().gold(), {}};
         for (const auto& e : level->GetEnemies()) {
             const engine::Vector3 p = e->transform().position();
             s.values.insert(s.values.end(), {e->hp(), p.x, p.y, p.z, static_cast<double>(e->currentState())});
@@ -105,15 +86,12 @@ Played play(std::uint32_t seed, float frameSeconds) {
 TEST(MonsterKindsReplayTest, ABattleWithEveryMonsterKindReplaysStepForStepFromItsSeed) {
     const Played first = play(23, 1.0f / 30.0f);
     const Played again = play(23, 1.0f / 60.0f);
-    // The base and the fourteen kinds built so far at least.
-    EXPECT_GE(first.kinds.size(), 15u);
+    // The base monster and its twenty-two kinds.
+    EXPECT_EQ(first.kinds.size(), 23u);
+    EXPECT_EQ(first.towers.size(), std::size(kTowerIds));
     EXPECT_EQ(first.kinds, again.kinds);
     EXPECT_GT(first.damage, 0) << "they fought";
-    ASSERT_GT(first.trace.size(), 1000u);
-    ASSERT_EQ(first.trace.size(), again.trace.size());
-    for (std::size_t i = 0; i < first.trace.size(); ++i) {
-        ASSERT_EQ(first.trace[i], again.trace[i]) << "step " << first.trace[i].step;
-    }
+    expectSameTrace(first.trace, again.trace);
 }
 
 } // namespace

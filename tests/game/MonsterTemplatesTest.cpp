@@ -77,15 +77,11 @@ TEST_F(MonsterTemplatesTest, EveryRowsTemplateMakesTheKindItsCommentNames) {
         const auto e = make(r.id);
         ASSERT_TRUE(e);
         EXPECT_FALSE(e->isDestory) << "its row and template set it up";
-        if (engine::ComponentRegistry::has(r.kind)) {
-            EXPECT_EQ(std::type_index(typeid(*e)), registeredClass(r.kind));
-            kinds.insert(r.kind);
-        } else {
-            // A kind still to come walks as the base until it is registered.
-            EXPECT_EQ(std::type_index(typeid(*e)), std::type_index(typeid(Enemy)));
-        }
+        ASSERT_TRUE(engine::ComponentRegistry::has(r.kind));
+        EXPECT_EQ(std::type_index(typeid(*e)), registeredClass(r.kind));
+        kinds.insert(r.kind);
     }
-    EXPECT_GE(kinds.size(), 15u) << "the base and the fourteen kinds at least";
+    EXPECT_EQ(kinds.size(), 23u) << "the base and its twenty-two kinds";
 }
 
 TEST_F(MonsterTemplatesTest, ShootersLeaveFromTheirMuzzleAndTheKindsFindTheirParts) {

@@ -1,15 +1,12 @@
 #include "battle/monsters/Enemy.h"
-#include "battle/towers/Tower.h"
-#include "flow/GameControl.h"
 #include "flow/Level.h"
 #include "screens/battle/WaveStartBtn.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/ReplayTrace.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 namespace tests {
@@ -20,15 +17,8 @@ constexpr int kTowerIds[] = {10011, 10012, 10013, 10014, 10015, 10021, 10022, 10
                              10031, 10032, 10033, 10034, 10035, 10041, 10042, 10043, 10044, 10045};
 constexpr int kSteps = 2400;
 
-struct Seen {
-    std::int64_t step = 0;
-    int gold = 0;
-    std::vector<double> values;
-    bool operator==(const Seen&) const = default;
-};
-
 struct Played {
-    std::vector<Seen> trace;
+    std::vector<TraceStep> trace;
     std::vector<std::string> kinds;
     double damage = 0;
 };
@@ -44,21 +34,7 @@ Played play(std::uint32_t seed, float frameSeconds) {
     if (!level) {
         return played;
     }
-    const auto& nodes = level->map().graph().nodes();
-    const int count = static_cast<int>(std::size(kTowerIds));
-    for (int i = 0; i < count; ++i) {
-        const auto t = flow::GameControl::CreateTower("tower", kTowerIds[i]);
-        EXPECT_TRUE(t) << kTowerIds[i];
-        if (!t) {
-            continue;
-        }
-        const auto& node = nodes[static_cast<std::size_t>(i * nodes.size() / count)].point();
-        t->id = kTowerIds[i];
-        t->currentLevel = level;
-        t->transform().setPosition({node.x(), 0, node.y() + (i % 2 == 0 ? 1.2f : -1.2f)});
-        level->AddTower(t);
-        played.kinds.push_back(typeid(*t).name());
-    }
+    placeTowersByTheRoad(level, kTowerIds, 0, std::size(kTowerIds), played.kinds);
     int started = 0;
     std::int64_t last = level->battle().step();
     while (!level->isFinish() && level->battle().step() < kSteps) {
@@ -71,7 +47,7 @@ Played play(std::uint32_t seed, float frameSeconds) {
             continue;
         }
         last = level->battle().step();
-        Seen s{last, level->economy().gold(), {}};
+        TraceStep s{last, level->economy().gold(), {}};
         for (const auto& e : level->GetEnemies()) {
             const engine::Vector3 p = e->transform().position();
             s.values.insert(s.values.end(), {e->hp(), p.x, p.z});
@@ -88,11 +64,7 @@ TEST(TowerKindsReplayTest, ALevelWithEveryTowerKindReplaysStepForStepFromItsSeed
     ASSERT_EQ(first.kinds.size(), std::size(kTowerIds));
     EXPECT_EQ(first.kinds, again.kinds);
     EXPECT_GT(first.damage, 0) << "the towers fought";
-    ASSERT_GT(first.trace.size(), 1000u);
-    ASSERT_EQ(first.trace.size(), again.trace.size());
-    for (std::size_t i = 0; i < first.trace.size(); ++i) {
-        ASSERT_EQ(first.trace[i], again.trace[i]) << "step " << first.trace[i].step;
-    }
+    expectSameTrace(first.trace, again.trace);
 }
 
 } // namespace
