@@ -1,7 +1,6 @@
 #include "battle/effects/EffectShanDian.h"
 
 #include "battle/effects/EffectLauncher.h"
-#include "battle/units/GameEntity.h"
 #include "flow/GameControl.h"
 #include "flow/UVAnimation.h"
 
@@ -62,19 +61,6 @@ std::shared_ptr<EffectShanDian> EffectShanDian::strike(engine::Vector3 at, std::
     bolt->callBack = std::move(callBack);
     EffectLauncher::launch(bolt, battle);
     return bolt;
-}
-
-std::function<void()> EffectShanDian::casterStrike(const std::shared_ptr<GameEntity>& caster, double damage,
-                                                   int damageType) {
-    return [weak = std::weak_ptr<GameEntity>(caster), damage, damageType] {
-        const auto shaman = weak.lock();
-        if (!shaman || !shaman->alive()) {
-            return;
-        }
-        if (const auto struck = shaman->target.live()) {
-            struck->SetDamage(damage, damageType, 0);
-        }
-    };
 }
 
 } // namespace battle

@@ -15,7 +15,6 @@ class UVAnimation;
 namespace battle {
 
 class BattleContext;
-class GameEntity;
 
 // The lightning strike of the thunder shaman and of the lightning active skill: flashes its
 // sheet at `startPos` with the sound "leiji" and, kLifeSteps steps after Play, invokes its
@@ -37,11 +36,6 @@ public:
     // gives no lightning.
     static std::shared_ptr<EffectShanDian> strike(engine::Vector3 at, std::function<void()> callBack,
                                                   BattleContext& battle);
-    // The thunder shaman's strike: `damage` of `damageType` to whatever live unit `caster`
-    // targets when the bolt falls. It holds the caster weakly and does nothing once the caster
-    // is gone (it left the road), or has no live target then.
-    static std::function<void()> casterStrike(const std::shared_ptr<GameEntity>& caster, double damage,
-                                              int damageType);
 
     // The picture; found on the object or below it at the first Play.
     std::shared_ptr<flow::UVAnimation> baozha;

@@ -67,44 +67,6 @@ TEST_F(EffectShanDianTest, ALightningTakenOutEarlyNeverStrikesAndComesBackWithou
 }
 
 // The thunder shaman's bolt strikes whatever the shaman targets when it falls.
-TEST_F(EffectShanDianTest, TheShamansBoltStrikesItsTargetOfTheMomentAndNothingOnceTheShamanLeftTheRoad) {
-    struct Case {
-        const char* name;
-        std::function<void(FakeEnemy& shaman, const std::shared_ptr<FakeSoldier>& first,
-                           const std::shared_ptr<FakeSoldier>& second)>
-            meanwhile;
-        int firstHits;
-        int secondHits;
-    };
-    const Case cases[] = {
-        {"same target", [](FakeEnemy&, auto&, auto&) {}, 1, 0},
-        {"a new target", [](FakeEnemy& s, auto&, auto& b) { s.target = b; }, 0, 1},
-        {"no target", [](FakeEnemy& s, auto&, auto&) { s.target.reset(); }, 0, 0},
-        {"target died", [](FakeEnemy&, auto& a, auto&) { a->isDead = true; }, 0, 0},
-        {"shaman gone", [](FakeEnemy& s, auto&, auto&) { s.DestroySelf(); }, 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto shaman = unit<FakeEnemy>("shaman", {0, 0.5f, 0});
-        level->AddEnemy(shaman);
-        auto first = unit<FakeSoldier>("first", {1, 0.5f, 0});
-        auto second = unit<FakeSoldier>("second", {2, 0.5f, 0});
-        for (const auto& s : {first, second}) {
-            s->maxHp = 1000;
-            s->setHp(1000);
-        }
-        shaman->target = first;
-        strike(first->getHitPos().position(),
-               EffectShanDian::casterStrike(shaman, 30, data::GameConst::M_DAMAGE));
-        step(10);
-        c.meanwhile(*shaman, first, second);
-        step(14);
-        EXPECT_EQ(first->damages, c.firstHits);
-        EXPECT_EQ(second->damages, c.secondHits);
-        EXPECT_EQ(effects().count(), 0u);
-    }
-}
-
 TEST_F(EffectShanDianTest, TheLightningSkillStrikesTheCastPointAndReleasesTheSkillWhenItFalls) {
     ASSERT_TRUE(data::GameConst::ActiveSkillEffectPaths().contains(10001));
     int released = 0;
