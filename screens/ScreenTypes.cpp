@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "screens/HeroScreenTypes.h"
 #include "screens/MainUI.h"
 #include "screens/MessageBoxUI.h"
 #include "screens/PromptUI.h"
@@ -322,6 +323,7 @@ void ScreenTypes::registerAll() {
     registerScreens();
     registerBattleScreens();
     registerBattlePanels();
+    registerHeroScreen();
 }
 
 } // namespace screens

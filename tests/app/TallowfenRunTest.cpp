@@ -977,4 +977,69 @@ TEST_F(TallowfenRunTest, ABadInputScriptExitsWithTwoNamingItsLines) {
     EXPECT_NE(missing.output.find("cannot read the script"), std::string::npos) << missing.output;
 }
 
+// The save a first start writes into `data`, given `diamonds` to spend.
+void saveWithDiamonds(const fs::path& data, int diamonds) {
+    const RunResult first = runGame("--headless --frames 600 --data-dir " + data.string());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const fs::path file = data / "tmp" / "tmp.vrx";
+    const std::string bytes = readText(file);
+    data::GameData save;
+    save.UnmarshalBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_TRUE(save.gamePro);
+    save.gamePro->set_diamond(diamonds);
+    const auto written = save.MarshalBinary();
+    ASSERT_TRUE(written);
+    writeText(file, std::string(written->begin(), written->end()));
+}
+
+TEST_F(TallowfenRunTest, APlayerBuysAHerosFirstStarAndTakesTheHeroIntoBattle) {
+    ASSERT_NO_FATAL_FAILURE(saveWithDiamonds(dir / "data", 100));
+    // Written to the build folder to look at.
+    const fs::path shot = fs::path(TALLOWFEN_SHOT_DIR) / "run-heroes.png";
+    const std::string cell = "heroui/Panel/Heroes/Hero2";
+    const fs::path script = writeScript(dir, "wait active mainui\n"
+                                             "click mainui/Bottom/heroBtn\n"
+                                             "wait active heroui 5s\n"
+                                             "expect text " +
+                                                 cell +
+                                                 "/Need/Label \"100/20\" 2s\n"
+                                                 "click " +
+                                                 cell +
+                                                 "/Upgrade\n"
+                                                 "expect text " +
+                                                 cell +
+                                                 "/Need/Label \"80/40\" 2s\n"
+                                                 "expect text " +
+                                                 cell +
+                                                 "/StarNum \"1/5\"\n"
+                                                 "click " +
+                                                 cell +
+                                                 "\n"
+                                                 "wait 0.5s\n"
+                                                 "screenshot " +
+                                                 shot.string() +
+                                                 "\n"
+                                                 "click heroui/Panel/Close\n"
+                                                 "wait 0.5s\n"
+                                                 "expect text mainui/Top/Diamond/Label \"80\" 2s\n"
+                                                 "quit\n");
+    const RunResult run = runScript(script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_GT(readPicture(shot).colours, 20u);
+    const std::string bytes = readText(dir / "data" / "tmp" / "tmp.vrx");
+    data::GameData save;
+    save.UnmarshalBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_TRUE(save.gamePro);
+    EXPECT_EQ(save.gamePro->diamond(), 80);
+    EXPECT_EQ(save.gamePro->tobattleheroid(), 2);
+    int stars = -1;
+    for (const auto& hero : save.gamePro->heros()) {
+        if (hero.id() == 2) {
+            stars = hero.star();
+        }
+    }
+    EXPECT_EQ(stars, 1);
+}
+
 } // namespace
