@@ -27,6 +27,7 @@
 #include "screens/battle/FingerClick.h"
 #include "screens/battle/GameOverUI.h"
 #include "screens/battle/GoldUI.h"
+#include "screens/battle/HeroWidgetsRegistration.h"
 #include "screens/battle/LevelUI.h"
 #include "screens/battle/MonsterDebrisUI.h"
 #include "screens/battle/NewTipItem.h"
@@ -322,6 +323,7 @@ void ScreenTypes::registerAll() {
     registerScreens();
     registerBattleScreens();
     registerBattlePanels();
+    registerHeroWidgets();
 }
 
 } // namespace screens
