@@ -48,12 +48,15 @@ void YinYangWuXingUI::awake() {
 
 void YinYangWuXingUI::start() {
     updateData();
+    flow::GameControl::showTooltip(greeting(), 3, 0.5f);
+}
+
+std::string YinYangWuXingUI::greeting() {
     const int e = GameGlobalData::GetWuXing();
-    const std::string text = format(flow::GameControl::getLang("wuxingTooltip1"),
-                                    {flow::GameControl::getLang("wuxing_" + std::to_string(e)),
-                                     std::to_string(percent(GameGlobalData::GetYinYangValue(1))),
-                                     std::to_string(percent(GameGlobalData::GetYinYangValue(0)))});
-    flow::GameControl::showTooltip(text, 3, 0.5f);
+    return format(flow::GameControl::getLang("wuxingTooltip1"),
+                  {flow::GameControl::getLang("wuxing_" + std::to_string(e)),
+                   std::to_string(percent(GameGlobalData::GetYinYangValue(1))),
+                   std::to_string(percent(GameGlobalData::GetYinYangValue(0)))});
 }
 
 void YinYangWuXingUI::update() {

@@ -23,6 +23,8 @@ class YinYangWuXingUI final : public engine::Component, public engine::IPointerC
 public:
     void updateData();
     void OnPointerClick(engine::PointerEventData& eventData) override;
+    // The toast that greets the battle: the element of the hour and both bonuses.
+    static std::string greeting();
     // A bonus as the labels show it: "+15%" in green above 0, else "0%" in dark red.
     static std::string bonusText(float value);
 

@@ -59,7 +59,8 @@ TEST_F(YinYangWuXingUITest, TheBattleOpensWithTheHoursElementInAToast) {
     at(16);
     openBattle();
     frames(3.3f);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"此时元素1当令，阳0%，阴0%"});
+    EXPECT_EQ(YinYangWuXingUI::greeting(), "此时元素1当令，阳0%，阴0%");
+    EXPECT_EQ(allToasts(), std::vector<std::string>{YinYangWuXingUI::greeting()});
 }
 
 TEST_F(YinYangWuXingUITest, BonusesReadGreenAboveZeroAndDarkRedOtherwise) {
