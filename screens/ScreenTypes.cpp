@@ -28,6 +28,7 @@
 #include "screens/battle/FingerClick.h"
 #include "screens/battle/GameOverUI.h"
 #include "screens/battle/GoldUI.h"
+#include "screens/battle/HeroWidgetsRegistration.h"
 #include "screens/battle/LevelUI.h"
 #include "screens/battle/MonsterDebrisUI.h"
 #include "screens/battle/NewTipItem.h"
@@ -324,6 +325,7 @@ void ScreenTypes::registerAll() {
     registerBattleScreens();
     registerBattlePanels();
     registerHeroScreen();
+    registerHeroWidgets();
 }
 
 } // namespace screens

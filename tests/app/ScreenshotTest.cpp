@@ -22,6 +22,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "flow/GameControl.h"
 #include "flow/GameServices.h"
@@ -120,7 +121,12 @@ protected:
         const float room = corners[2].x - corners[1].x;
         const int pixels = static_cast<int>(
             std::lround(label.fontSize * (corners[1].y - corners[0].y) / -rect->rect().height));
-        const float needed = display->renderer().measureText(label.text, pixels).x;
+        // Colour tags are not drawn.
+        std::string drawn;
+        for (const engine::TextRun& run : engine::parseRichText(label.text)) {
+            drawn += run.text;
+        }
+        const float needed = display->renderer().measureText(drawn, pixels).x;
         EXPECT_LE(needed, room) << where << ", " << language << ": " << label.gameObject().name() << " \""
                                 << label.text << "\"";
     }

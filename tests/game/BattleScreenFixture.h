@@ -18,6 +18,7 @@
 #include "screens/battle/SelectEntityInfo.h"
 #include "screens/battle/TowerListUI.h"
 #include "screens/battle/TowerUpgraderUI.h"
+#include "screens/battle/YinYangWuXingUI.h"
 #include "tests/game/LevelAccess.h"
 #include "tests/game/ShippedContent.h"
 #include "tests/game/TowerFixture.h"
@@ -130,7 +131,7 @@ protected:
     static const ConfigProtobuf::TowerConfig& row(int id) {
         return data::GameGlobalData::pbData()->GetTowerConfig(id);
     }
-    // The toasts standing on the screen now.
+    // The toasts standing on the screen now, but the element indicator's greeting.
     static std::vector<std::string> toasts() {
         std::vector<std::string> texts;
         const auto screen = library::UIManager::getUI("promptui");
@@ -139,7 +140,7 @@ protected:
             return texts;
         }
         for (const auto& item : screen->getComponentsInChildren<TooltipItem>()) {
-            if (item != prompt->item && item->label) {
+            if (item != prompt->item && item->label && item->label->text != YinYangWuXingUI::greeting()) {
                 texts.push_back(item->label->text);
             }
         }

@@ -274,8 +274,9 @@ TEST_F(GameControlTest, AdvertRewardKeys) {
         int diamonds;
         int gold;
     };
+    // The battle's gold advert is paid by the battle screen's side buttons, not the controller.
     for (const Case& c : {Case{"adsRewardDiamond", 10, 0}, Case{"OpenGame", 0, 10}, Case{"battleFail", 0, 0},
-                          Case{"adsRewardGold", 0, 0}}) {
+                          Case{"adsRewardGold", 0, 100}}) {
         SCOPED_TRACE(c.key);
         GameControl::diamond = 0;
         tests::setGold(*level, 0);
@@ -285,6 +286,7 @@ TEST_F(GameControlTest, AdvertRewardKeys) {
         EXPECT_EQ(level->economy().gold(), c.gold);
     }
     // Without a level the gold reward has nowhere to go.
+    tests::setGold(*level, 0);
     GameControl::BackMainScenen();
     library::EventCenter::dispatchEvent(data::GameLogicEventConst::googleAdsRewardEvent,
                                         std::string("OpenGame"));
