@@ -42,8 +42,11 @@ protected:
             row.set_relivecd(30);
             row.set_prefabpath("assets/gamelogic/res/prefab/hero/hero" + std::to_string(id) + ".prefab");
         }
+        // As shipped: towers of the spirit's element within 6.
         for (int skill = 1009; skill <= 1012; ++skill) {
-            addSkill(skill, 300, 6.0f, 0, 0);
+            auto& row = addSkill(skill, 300, 6.0f, 0, 0);
+            row.set_findtargettype(1);
+            row.set_findtargetcount(10);
         }
         startBattle();
     }

@@ -1,3 +1,4 @@
+#include "battle/buffs/HeroAddHpAttackBuff.h"
 #include "battle/buffs/HeroAssaultBuff.h"
 #include "battle/effects/BaseEffectGuangQiu.h"
 #include "battle/heroes/HeroCaptainTen.h"
@@ -213,6 +214,30 @@ TEST_F(HeroKindsTest, TheSummonCallsIdleSoldiersAndTheAssaultBuffsThoseAroundOnc
     EXPECT_GE(assaulted, 1);
     EXPECT_EQ(marked->buffs->buffs().at(0), held) << "no second assault on a soldier that carries one";
     EXPECT_FALSE(busy->buffs->hasBuff(HeroAssaultBuff::ID));
+}
+
+TEST_F(HeroKindsTest, ASpiritsTalentStrengthensTheTowersOfItsElementFromItsSetUp) {
+    const auto surged = [](const GameEntity& unit) {
+        for (const auto& buff : unit.buffs->buffs()) {
+            if (std::dynamic_pointer_cast<HeroAddHpAttackBuff>(buff)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    auto wood = fighter<FakeTower>("wood tower", {1, 0, 0});
+    wood->WuXingID = 2;
+    level->AddTower(wood);
+    auto metal = fighter<FakeTower>("metal tower", {1, 0, 1});
+    metal->WuXingID = 1;
+    level->AddTower(metal);
+    const double bound = wood->maxAttack;
+    auto spirit = fielded<HeroMuLing>();
+    EXPECT_TRUE(surged(*wood));
+    EXPECT_FALSE(surged(*metal));
+    logicStep();
+    EXPECT_EQ(wood->maxAttack, 2 * bound);
+    EXPECT_EQ(metal->maxAttack, bound);
 }
 
 TEST_F(HeroKindsTest, TheSpiritsButEarthShootAndEarthStrikesAtOnce) {
