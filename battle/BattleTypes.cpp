@@ -12,7 +12,7 @@
 #include "battle/effects/HomingRegistration.h"
 #include "battle/effects/Movement.h"
 #include "battle/effects/ShellRegistration.h"
-#include "battle/heroes/Hero.h"
+#include "battle/heroes/HeroRegistration.h"
 #include "battle/monsters/Enemy.h"
 #include "battle/monsters/MonsterKindsRegistration.h"
 #include "battle/skills/SkillKindsRegistration.h"
@@ -140,7 +140,6 @@ void registerUnits() {
                                            });
     addUnitType<Enemy>("Enemy");
     addUnitType<Soldier>("Soldier");
-    addUnitType<Hero>("Hero");
     ComponentRegistry::add<UnitAnimation>("UnitAnimation");
     ComponentRegistry::add<EmptyUnitAnimation>("EmptyUnitAnimation");
     ComponentRegistry::add<Unit2DAnimation>("Unit2DAnimation");
@@ -231,6 +230,7 @@ void registerBattleTypes() {
     registerTowerKinds();
     registerSkillKinds();
     registerBarracksTypes();
+    registerHeroTypes();
     registerMonsterKinds();
 }
 

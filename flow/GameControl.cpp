@@ -1,5 +1,6 @@
 #include "flow/GameControl.h"
 
+#include "battle/heroes/Hero.h"
 #include "battle/towers/Tower.h"
 #include "data/DataManager.h"
 #include "data/GameGlobalData.h"
@@ -428,6 +429,43 @@ void GameControl::stopSound(const std::string& key) {
     library::AudioManager::stopEffect(key);
 }
 
+void GameControl::createHero(int id) {
+    const auto store = pb();
+    if (!store) {
+        spdlog::error("GameControl::createHero({}): no configuration store", id);
+        return;
+    }
+    std::string path;
+    try {
+        path = store->getHeroConfig(id).prefabpath();
+    } catch (const std::exception& e) {
+        spdlog::error("GameControl::createHero({}): {}", id, e.what());
+        return;
+    }
+    const auto hero = CreatePrefab<battle::Hero>("hero" + std::to_string(id), path);
+    if (!hero) {
+        return;
+    }
+    // Before its start hook: the copy lets go of its events and does nothing more.
+    hero->inBattleScenen = false;
+    hero->transform().setPosition({0, 1, 0});
+    hero->transform().setLocalScale({1, 1, 1});
+    battleHero = hero;
+}
+
+void GameControl::showHero() {
+    if (data::GameGlobalData::ToBattleHeroId != -1) {
+        createHero(data::GameGlobalData::ToBattleHeroId);
+    }
+}
+
+void GameControl::heroRest() {
+    if (const auto hero = battleHero.get()) {
+        hero->heroRest();
+    }
+    battleHero.reset();
+}
+
 std::shared_ptr<data::PBData> GameControl::pb() {
     if (!_pb) {
         _pb = std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
@@ -521,6 +559,7 @@ void GameControl::waveChangeFun(const std::string& /*eventName*/, std::any& /*pa
 
 void GameControl::reset() {
     listen(false);
+    battleHero.reset();
     CurrentGameChannel = data::GameChannel::ChannelAndroid;
     isLoseFocus = false;
     iap = true;

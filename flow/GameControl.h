@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/units/UnitRef.h"
 #include "data/BuffType.h"
 #include "engine/scene/GameObject.h"
 
@@ -12,8 +13,9 @@
 #include <string>
 
 namespace battle {
+class Hero;
 class Tower;
-}
+} // namespace battle
 
 namespace data {
 class PBData;
@@ -127,6 +129,17 @@ public:
     // A new tower from "assets/gamelogic/res/prefab/tower/<id>.prefab", as CreatePrefab makes
     // it; the caller sets its id, element, level and place and registers it.
     static std::shared_ptr<battle::Tower> CreateTower(const std::string& name, int id);
+
+    // The world map's copy of hero `id`: its battle template at (0, 1, 0), scale 1, standing for
+    // show (it neither plans nor fights), kept in battleHero. Logged, and none, without a row or
+    // a template.
+    static void createHero(int id);
+    // The copy of the hero taken into battle, when one is.
+    static void showHero();
+    static void heroBattle(int id) { createHero(id); }
+    // Takes the copy off the map; it records no death.
+    static void heroRest();
+    static inline battle::UnitRef<battle::Hero> battleHero;
 
     // Opens a screen by key (the open one when it is open); null (logged) when its template
     // cannot be made, so a missing screen never stops the caller halfway.

@@ -63,6 +63,11 @@ void Level::createHero(int id) {
     const std::vector<engine::Vector2>& points = ways.front().wayPoints.front().points;
     // Three points from the end; a short lane's first point.
     const engine::Vector2 place = points.size() >= 3 ? points[points.size() - 3] : points.front();
+    if (points.size() < 3) {
+        spdlog::warn(
+            "Level::createHero({}): map {}'s first lane has {} point(s); the hero stands on its first point",
+            id, _id, points.size());
+    }
     std::shared_ptr<battle::Hero> hero;
     try {
         const ConfigProtobuf::HeroConfig& h = _pb->getHeroConfig(id);

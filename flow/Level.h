@@ -59,7 +59,8 @@ public:
     const battle::WalkList<battle::Enemy>& GetEnemies() const { return _units.enemies(); }
     const battle::WalkList<battle::Tower>& GetTowers() const { return _units.towers(); }
     const battle::WalkList<battle::Soldier>& GetSoldiers() const { return _units.soldiers(); }
-    const std::shared_ptr<battle::Hero>& getBattleHero() const { return _units.hero(); }
+    // Null once the hero was destroyed.
+    std::shared_ptr<battle::Hero> getBattleHero() const { return _units.hero(); }
     const std::vector<std::shared_ptr<Wave>>& getCurrentWave() const { return _waves.getCurrentWave(); }
     battle::TowerTree& tTree() { return _units.tTree(); }
     const battle::TowerTree& tTree() const { return _units.tTree(); }

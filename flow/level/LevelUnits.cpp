@@ -99,6 +99,10 @@ bool LevelUnits::AddSolider(const std::shared_ptr<battle::Soldier>& soldier) {
     return true;
 }
 
+std::shared_ptr<battle::Hero> LevelUnits::hero() const {
+    return Hero_.get();
+}
+
 void LevelUnits::setHero(const std::shared_ptr<battle::Hero>& hero) {
     Hero_ = hero;
     grids[static_cast<std::size_t>(UnitKind::Hero)].stale = true;
@@ -124,7 +128,7 @@ battle::UnitGrid& LevelUnits::gridOf(UnitKind kind) {
         searched.grid.rebuild(Soldiers);
         break;
     case UnitKind::Hero:
-        searched.grid.rebuild(std::array{Hero_});
+        searched.grid.rebuild(std::array{Hero_.get()});
         break;
     }
     return searched.grid;
@@ -156,7 +160,7 @@ void LevelUnits::step(LevelEconomy& economy) {
             _deadGameEntities.add(soldier);
         }
     });
-    if (const std::shared_ptr<battle::Hero> hero = Hero_; hero && !hero->isDead) {
+    if (const std::shared_ptr<battle::Hero> hero = Hero_.get(); hero && !hero->isDead) {
         hero->OnFrameUpdate();
     }
     // A monster killed or arrived at the castle pays its gold here, once: it leaves the list
@@ -178,9 +182,10 @@ void LevelUnits::dispose() {
     destroyAll(Towers);
     _tTree.clear();
     destroyAll(Soldiers);
-    if (const std::shared_ptr<battle::Hero> hero = std::move(Hero_)) {
+    if (const std::shared_ptr<battle::Hero> hero = Hero_.get()) {
         hero->DestroySelf();
     }
+    Hero_.reset();
     destroyAll(Enemies);
     destroyAll(_deadGameEntities);
     // The grids let go of the units too.

@@ -3,6 +3,7 @@
 #include "battle/towers/TowerTree.h"
 #include "battle/units/TargetQuery.h"
 #include "battle/units/UnitGrid.h"
+#include "battle/units/UnitRef.h"
 #include "battle/units/WalkList.h"
 
 #include <array>
@@ -44,7 +45,8 @@ public:
     const battle::WalkList<battle::Tower>& towers() const { return Towers; }
     const battle::WalkList<battle::Enemy>& enemies() const { return Enemies; }
     const battle::WalkList<battle::Soldier>& soldiers() const { return Soldiers; }
-    const std::shared_ptr<battle::Hero>& hero() const { return Hero_; }
+    // Null once the hero was destroyed.
+    std::shared_ptr<battle::Hero> hero() const;
     // Dead soldiers and monsters until their death handling is done.
     const battle::WalkList<battle::GameEntity>& dying() const { return _deadGameEntities; }
     battle::TowerTree& tTree() { return _tTree; }
@@ -85,7 +87,7 @@ private:
     battle::WalkList<battle::Tower> Towers;
     battle::WalkList<battle::Enemy> Enemies;
     battle::WalkList<battle::Soldier> Soldiers;
-    std::shared_ptr<battle::Hero> Hero_;
+    battle::UnitRef<battle::Hero> Hero_;
     battle::WalkList<battle::GameEntity> _deadGameEntities;
     battle::TowerTree _tTree;
     // By UnitKind.

@@ -103,7 +103,17 @@ using FakeBaseUnit = FakeUnit<GameEntity>;
 using FakeTower = FakeUnit<Tower>;
 using FakeEnemy = FakeUnit<Enemy>;
 using FakeSoldier = FakeUnit<Soldier>;
-using FakeHero = FakeUnit<Hero>;
+// A hero for tests of what stands around heroes: it steps as the unit base does (state handlers,
+// no planning), so its handlers can be watched.
+class UnitBaseHero : public Hero {
+public:
+    library::Facts createGoalState() override { return {{"idle", true}}; }
+    void OnFrameUpdate() override { GameEntity::OnFrameUpdate(); }
+
+protected:
+    void start() override { GameEntity::start(); }
+};
+using FakeHero = FakeUnit<UnitBaseHero>;
 
 // An animation adapter that writes what it is told to play.
 class RecordingAnimation final : public UnitAnimation {

@@ -33,6 +33,7 @@ protected:
         BattleFixture::SetUp();
         screens::ScreenTypes::registerAll();
         registerBattleTypes();
+        addUnitType<UnitBaseHero>("Hero");
         flow::LevelTypes::registerAll();
         for (const char* bundle : {"map", "monster", "mappart", "effect", "battle"}) {
             bundles.add(bundle, tests::contentEntries(bundle));

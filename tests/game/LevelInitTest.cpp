@@ -271,6 +271,7 @@ TEST_F(LevelInitTest, TheHeroTakenIntoBattleStandsThreePointsFromTheLanesEnd) {
         }
         EXPECT_EQ(raised.size(), c.made ? 1u : 0u);
         EXPECT_EQ(log.contains("no road to stand the hero on"), c.hero != -1 && !c.made);
+        EXPECT_EQ(log.contains("stands on its first point"), c.made && c.lanePoints < 3);
         engine::GameObject::destroy(level->gameObjectPtr());
         frame();
         data::DataManager::reset();
