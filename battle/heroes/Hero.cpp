@@ -90,20 +90,8 @@ void Hero::removeListeners() {
 }
 
 void Hero::OnFrameUpdate() {
-    if (isDead) {
+    if (!stepBuffsAndSkills()) {
         return;
-    }
-    if (buffs) {
-        buffs->OnFrameUpdate();
-        if (isDead) {
-            return;
-        }
-    }
-    if (skills) {
-        skills->OnFrameUpdate();
-        if (isDead) {
-            return;
-        }
     }
     if (_goapAgent) {
         _goapAgent->OnFrameUpdate();

@@ -100,21 +100,25 @@ bool GameEntity::ChangeState(int state) {
     return true;
 }
 
-void GameEntity::OnFrameUpdate() {
+bool GameEntity::stepBuffsAndSkills() {
     if (isDead) {
-        return;
+        return false;
     }
     if (buffs) {
         buffs->OnFrameUpdate();
         if (isDead) {
-            return;
+            return false;
         }
     }
     if (skills) {
         skills->OnFrameUpdate();
-        if (isDead) {
-            return;
-        }
+    }
+    return !isDead;
+}
+
+void GameEntity::OnFrameUpdate() {
+    if (!stepBuffsAndSkills()) {
+        return;
     }
     // A handler that changes the state leaves the new state's handler to the next step.
     switch (_currentState) {

@@ -211,6 +211,8 @@ protected:
     UnitAnimation* animation();
     // Moves the unit's clips on by one logic step.
     void stepAnimation();
+    // The buffs' and then the skills' step; false when the unit is dead before or after them.
+    bool stepBuffsAndSkills();
     // 3-D distance to `other`, and the reach it must be within to be hit: the attack range
     // beyond both units' body sizes.
     float distanceTo(const GameEntity& other) const;

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <span>
@@ -637,7 +638,8 @@ TEST_F(TallowfenRunTest, OneSeedAndOneScriptPlayOneBattleWhateverTheStartUpTook)
 // against plays it: the sites nearest the road first, the cheapest tower on each as soon as the
 // gold pays for it, then an upgrade, until the result shows. The window points are the sites as
 // the battle opens.
-std::string firstLevelWonThroughTheMenus(const fs::path& firing) {
+// `onEntering` runs as the battle screen first shows.
+std::string firstLevelWonThroughTheMenus(const fs::path& firing, const std::string& onEntering = {}) {
     struct Site {
         const char* point;
         const char* where;
@@ -649,7 +651,8 @@ std::string firstLevelWonThroughTheMenus(const fs::path& firing) {
     };
     std::string script = "wait active mainui\n"
                          "click worldmap/Levels/level1\n"
-                         "wait active battlemainui 10s\n";
+                         "wait active battlemainui 10s\n" +
+                         onEntering;
     // The menus grow in over 0.3 s: a tap waits until they stand at full size.
     for (std::size_t i = 0; i < std::size(sites); ++i) {
         script += std::string("# the site at ") + sites[i].where + ": a light tower\n" +
@@ -786,7 +789,8 @@ TEST_F(TallowfenRunTest, APlayerHoldsTheRoadWithBarracksAndWinsTheFirstLevel) {
 }
 
 // The save a first start writes into `data`, with level 1 won with three stars: map 2 opens.
-void saveFirstLevelWon(const fs::path& data) {
+// The save a first start writes into `data`, changed by `edit`.
+void editFirstSave(const fs::path& data, const std::function<void(data::GameData&)>& edit) {
     const RunResult first = runGame("--headless --frames 600 --data-dir " + data.string());
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const fs::path file = data / "tmp" / "tmp.vrx";
@@ -794,12 +798,18 @@ void saveFirstLevelWon(const fs::path& data) {
     data::GameData save;
     save.UnmarshalBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     ASSERT_TRUE(save.gamePro);
-    auto* won = save.gamePro->add_levels();
-    won->set_id(1);
-    won->set_star(3);
+    edit(save);
     const auto written = save.MarshalBinary();
     ASSERT_TRUE(written);
     writeText(file, std::string(written->begin(), written->end()));
+}
+
+void saveFirstLevelWon(const fs::path& data) {
+    editFirstSave(data, [](data::GameData& save) {
+        auto* won = save.gamePro->add_levels();
+        won->set_id(1);
+        won->set_star(3);
+    });
 }
 
 TEST_F(TallowfenRunTest, APlayerBuysATowerSkillOnTheSecondMapAndSellsTheTowerFromTheSkillMenu) {
@@ -979,54 +989,61 @@ TEST_F(TallowfenRunTest, ABadInputScriptExitsWithTwoNamingItsLines) {
 
 // The save a first start writes into `data`, given `diamonds` to spend.
 void saveWithDiamonds(const fs::path& data, int diamonds) {
-    const RunResult first = runGame("--headless --frames 600 --data-dir " + data.string());
-    ASSERT_EQ(first.exitCode, 0) << first.output;
-    const fs::path file = data / "tmp" / "tmp.vrx";
-    const std::string bytes = readText(file);
-    data::GameData save;
-    save.UnmarshalBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    ASSERT_TRUE(save.gamePro);
-    save.gamePro->set_diamond(diamonds);
-    const auto written = save.MarshalBinary();
-    ASSERT_TRUE(written);
-    writeText(file, std::string(written->begin(), written->end()));
+    editFirstSave(data, [diamonds](data::GameData& save) { save.gamePro->set_diamond(diamonds); });
 }
 
 TEST_F(TallowfenRunTest, APlayerBuysAHerosFirstStarAndTakesTheHeroIntoBattle) {
     ASSERT_NO_FATAL_FAILURE(saveWithDiamonds(dir / "data", 100));
     // Written to the build folder to look at.
     const fs::path shot = fs::path(TALLOWFEN_SHOT_DIR) / "run-heroes.png";
+    const fs::path fight = fs::path(TALLOWFEN_SHOT_DIR) / "run-hero-fight.png";
+    const fs::path won = fs::path(TALLOWFEN_SHOT_DIR) / "run-hero-won.png";
     const std::string cell = "heroui/Panel/Heroes/Hero2";
-    const fs::path script = writeScript(dir, "wait active mainui\n"
-                                             "click mainui/Bottom/heroBtn\n"
-                                             "wait active heroui 5s\n"
-                                             "expect text " +
-                                                 cell +
-                                                 "/Need/Label \"100/20\" 2s\n"
-                                                 "click " +
-                                                 cell +
-                                                 "/Upgrade\n"
-                                                 "expect text " +
-                                                 cell +
-                                                 "/Need/Label \"80/40\" 2s\n"
-                                                 "expect text " +
-                                                 cell +
-                                                 "/StarNum \"1/5\"\n"
-                                                 "click " +
-                                                 cell +
-                                                 "\n"
-                                                 "wait 0.5s\n"
+    const std::string heroes = "wait active mainui\n"
+                               "click mainui/Bottom/heroBtn\n"
+                               "wait active heroui 5s\n"
+                               "expect text " +
+                               cell +
+                               "/Need/Label \"100/20\" 2s\n"
+                               "click " +
+                               cell +
+                               "/Upgrade\n"
+                               "expect text " +
+                               cell +
+                               "/Need/Label \"80/40\" 2s\n"
+                               "expect text " +
+                               cell +
+                               "/StarNum \"1/5\"\n"
+                               "click " +
+                               cell +
+                               "\n"
+                               "wait 0.5s\n"
+                               "screenshot " +
+                               shot.string() +
+                               "\n"
+                               "click heroui/Panel/Close\n"
+                               "wait 0.5s\n"
+                               "expect text mainui/Top/Diamond/Label \"80\" 2s\n";
+    const std::string walk = "wait exists hero2 5s\n"
+                             "remember hero2\n"
+                             "# the hero tapped, then the road at (-2, 0.5): it walks there\n"
+                             "click hero2\n"
+                             "click 545,367\n"
+                             "expect moved hero2 3s\n";
+    const fs::path script = writeScript(dir, heroes + firstLevelWonThroughTheMenus(fight, walk) +
+                                                 "wait 1s\n"
                                                  "screenshot " +
-                                                 shot.string() +
+                                                 won.string() +
                                                  "\n"
-                                                 "click heroui/Panel/Close\n"
-                                                 "wait 0.5s\n"
-                                                 "expect text mainui/Top/Diamond/Label \"80\" 2s\n"
                                                  "quit\n");
     const RunResult run = runScript(script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_GT(readPicture(shot).colours, 20u);
+    EXPECT_NE(run.output.find("you win"), std::string::npos);
+    for (const fs::path& picture : {fight, won}) {
+        EXPECT_GT(readPicture(picture).colours, 20u) << picture;
+    }
     const std::string bytes = readText(dir / "data" / "tmp" / "tmp.vrx");
     data::GameData save;
     save.UnmarshalBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));

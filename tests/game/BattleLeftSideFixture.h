@@ -70,21 +70,6 @@ protected:
     std::shared_ptr<T> widget() const {
         return view ? view->gameObject().getComponentInChildren<T>() : nullptr;
     }
-    // Every toast standing now, the element indicator's greeting too.
-    static std::vector<std::string> allToasts() {
-        std::vector<std::string> texts;
-        const auto screen = library::UIManager::getUI("promptui");
-        const auto prompt = screen ? screen->getComponent<PromptUI>() : nullptr;
-        if (!prompt) {
-            return texts;
-        }
-        for (const auto& item : screen->getComponentsInChildren<TooltipItem>()) {
-            if (item != prompt->item && item->label) {
-                texts.push_back(item->label->text);
-            }
-        }
-        return texts;
-    }
     // The message box standing open, or null.
     static std::shared_ptr<MessageBoxUI> messageBox() {
         const auto box = library::UIManager::getUI("messagebox");

@@ -131,8 +131,8 @@ protected:
     static const ConfigProtobuf::TowerConfig& row(int id) {
         return data::GameGlobalData::pbData()->GetTowerConfig(id);
     }
-    // The toasts standing on the screen now, but the element indicator's greeting.
-    static std::vector<std::string> toasts() {
+    // Every toast standing on the screen now, the element indicator's greeting too.
+    static std::vector<std::string> allToasts() {
         std::vector<std::string> texts;
         const auto screen = library::UIManager::getUI("promptui");
         const auto prompt = screen ? screen->getComponent<PromptUI>() : nullptr;
@@ -140,10 +140,16 @@ protected:
             return texts;
         }
         for (const auto& item : screen->getComponentsInChildren<TooltipItem>()) {
-            if (item != prompt->item && item->label && item->label->text != YinYangWuXingUI::greeting()) {
+            if (item != prompt->item && item->label) {
                 texts.push_back(item->label->text);
             }
         }
+        return texts;
+    }
+    // The toasts standing on the screen now, but the element indicator's greeting.
+    static std::vector<std::string> toasts() {
+        std::vector<std::string> texts = allToasts();
+        std::erase(texts, YinYangWuXingUI::greeting());
         return texts;
     }
 
