@@ -1,24 +1,15 @@
 #pragma once
 
-#include "battle/monsters/Enemy.h"
+#include "battle/monsters/DragonMonster.h"
 #include "engine/math/Vector2.h"
 
 #include <vector>
 
 namespace battle {
 
-// The evil dragon: leaves the road for soldiers in reach and burns them with breath or fireball.
-class ELongMonster : public Enemy {
+// The evil dragon.
+class ELongMonster : public DragonMonster {
 public:
-    static constexpr float kRange = 6.0f;
-    static constexpr float kBody = 1.0f;
-
-    void Init() override;
-    void idleHandler() override;
-    std::shared_ptr<GameEntity> FindTarget() override;
-    void createAttackEffect(double damage, int damageType, const std::shared_ptr<GameEntity>& _self,
-                            const std::shared_ptr<GameEntity>& _target) override;
-
     // Kept from the dragon's template; nothing reads it.
     std::vector<engine::Vector2> _orgPath;
 };

@@ -1,20 +1,10 @@
 #pragma once
 
-#include "battle/monsters/Enemy.h"
+#include "battle/monsters/DragonMonster.h"
 
 namespace battle {
 
-// The flying dragon: leaves the road for soldiers in reach and burns them with breath or fireball.
-class FeiLongMonster : public Enemy {
-public:
-    static constexpr float kRange = 6.0f;
-    static constexpr float kBody = 1.0f;
-
-    void Init() override;
-    void idleHandler() override;
-    std::shared_ptr<GameEntity> FindTarget() override;
-    void createAttackEffect(double damage, int damageType, const std::shared_ptr<GameEntity>& _self,
-                            const std::shared_ptr<GameEntity>& _target) override;
-};
+// The flying dragon.
+class FeiLongMonster : public DragonMonster {};
 
 } // namespace battle
