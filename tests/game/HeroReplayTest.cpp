@@ -2,7 +2,6 @@
 #include "battle/monsters/Enemy.h"
 #include "data/GameGlobalData.h"
 #include "flow/Level.h"
-#include "screens/battle/WaveStartBtn.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/ReplayTrace.h"
 
@@ -37,19 +36,7 @@ Played play(int heroId, std::uint32_t seed, float frameSeconds) {
         return played;
     }
     placeTowersByTheRoad(level, kTowerIds, 1, std::size(kTowerIds) + 1, played.towers);
-    int started = 0;
-    std::int64_t last = level->battle().step();
-    while (!level->isFinish() && level->battle().step() < kSteps) {
-        game.frame(frameSeconds);
-        if (level->waves().currentWaveNum() > started) {
-            started = level->waves().currentWaveNum();
-            screens::WaveStartBtn::startWave(*level);
-        }
-        if (level->battle().step() == last) {
-            continue;
-        }
-        last = level->battle().step();
-        TraceStep s{last, level->economy().gold(), {}};
+    played.trace = playTraced(*level, game, frameSeconds, kSteps, [&](TraceStep& s) {
         if (const auto hero = level->getBattleHero()) {
             const engine::Vector3 p = hero->transform().position();
             s.values.insert(s.values.end(),
@@ -60,8 +47,7 @@ Played play(int heroId, std::uint32_t seed, float frameSeconds) {
             const engine::Vector3 p = e->transform().position();
             s.values.insert(s.values.end(), {e->hp(), p.x, p.z});
         }
-        played.trace.push_back(std::move(s));
-    }
+    });
     data::GameGlobalData::ToBattleHeroId = -1;
     return played;
 }

@@ -46,40 +46,41 @@ Played play(std::uint32_t seed, float frameSeconds) {
     placeTowersByTheRoad(level, kTowerIds, 1, std::size(kTowerIds) + 1, played.towers);
     const std::vector<MonsterRow> rows = shippedMonsterRows();
     std::size_t sent = 0;
-    std::int64_t last = level->battle().step();
-    while (!level->isFinish() && level->battle().step() < kSteps) {
-        game.frame(frameSeconds);
-        if (level->battle().step() == last) {
-            continue;
+    const auto send = [&](std::int64_t step) {
+        if (step % kSpawnEvery != 0 || sent >= 2 * rows.size()) {
+            return;
         }
-        last = level->battle().step();
-        if (last % kSpawnEvery == 0 && sent < 2 * rows.size()) {
-            const MonsterRow& row = rows[sent++ % rows.size()];
-            const auto e = flow::GameControl::CreatePrefab<battle::Enemy>("monster", monsterTemplate(row.id));
-            EXPECT_TRUE(e) << row.id;
-            if (e) {
-                e->id = row.id;
-                e->currentLevel = level;
-                e->mgcY = level->battle().random().range(0, 3);
-                const auto& root = graph.roots(0).point();
-                e->transform().setPosition({root.x(), 0, root.y()});
-                e->setWaypointPath(level->sharedGraph());
-                level->AddEnemy(e);
-                played.kinds.insert(typeid(*e).name());
+        const MonsterRow& row = rows[sent++ % rows.size()];
+        const auto e = flow::GameControl::CreatePrefab<battle::Enemy>("monster", monsterTemplate(row.id));
+        EXPECT_TRUE(e) << row.id;
+        if (e) {
+            e->id = row.id;
+            e->currentLevel = level;
+            e->mgcY = level->battle().random().range(0, 3);
+            const auto& root = graph.roots(0).point();
+            e->transform().setPosition({root.x(), 0, root.y()});
+            e->setWaypointPath(level->sharedGraph());
+            level->AddEnemy(e);
+            played.kinds.insert(typeid(*e).name());
+        }
+    };
+    // The monsters come only from `send`: no wave is started.
+    played.trace = playTraced(
+        *level, game, frameSeconds, kSteps,
+        [&](TraceStep& s) {
+            send(s.step);
+            for (const auto& e : level->GetEnemies()) {
+                const engine::Vector3 p = e->transform().position();
+                s.values.insert(s.values.end(),
+                                {e->hp(), p.x, p.y, p.z, static_cast<double>(e->currentState())});
+                played.damage += e->maxHp - e->hp();
             }
-        }
-        TraceStep s{last, level->economy().gold(), {}};
-        for (const auto& e : level->GetEnemies()) {
-            const engine::Vector3 p = e->transform().position();
-            s.values.insert(s.values.end(), {e->hp(), p.x, p.y, p.z, static_cast<double>(e->currentState())});
-            played.damage += e->maxHp - e->hp();
-        }
-        for (const auto& soldier : level->GetSoldiers()) {
-            const engine::Vector3 p = soldier->transform().position();
-            s.values.insert(s.values.end(), {soldier->hp(), p.x, p.z});
-        }
-        played.trace.push_back(std::move(s));
-    }
+            for (const auto& soldier : level->GetSoldiers()) {
+                const engine::Vector3 p = soldier->transform().position();
+                s.values.insert(s.values.end(), {soldier->hp(), p.x, p.z});
+            }
+        },
+        WaveStarts::ByTimer);
     return played;
 }
 

@@ -1,6 +1,5 @@
 #include "battle/monsters/Enemy.h"
 #include "flow/Level.h"
-#include "screens/battle/WaveStartBtn.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/ReplayTrace.h"
 
@@ -35,26 +34,13 @@ Played play(std::uint32_t seed, float frameSeconds) {
         return played;
     }
     placeTowersByTheRoad(level, kTowerIds, 0, std::size(kTowerIds), played.kinds);
-    int started = 0;
-    std::int64_t last = level->battle().step();
-    while (!level->isFinish() && level->battle().step() < kSteps) {
-        game.frame(frameSeconds);
-        if (level->waves().currentWaveNum() > started) {
-            started = level->waves().currentWaveNum();
-            screens::WaveStartBtn::startWave(*level);
-        }
-        if (level->battle().step() == last) {
-            continue;
-        }
-        last = level->battle().step();
-        TraceStep s{last, level->economy().gold(), {}};
+    played.trace = playTraced(*level, game, frameSeconds, kSteps, [&](TraceStep& s) {
         for (const auto& e : level->GetEnemies()) {
             const engine::Vector3 p = e->transform().position();
             s.values.insert(s.values.end(), {e->hp(), p.x, p.z});
             played.damage += e->maxHp - e->hp();
         }
-        played.trace.push_back(std::move(s));
-    }
+    });
     return played;
 }
 

@@ -3,6 +3,8 @@
 #include "battle/towers/Tower.h"
 #include "flow/GameControl.h"
 #include "flow/Level.h"
+#include "screens/battle/WaveStartBtn.h"
+#include "tests/support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,31 @@ void placeTowersByTheRoad(const std::shared_ptr<flow::Level>& level, std::span<c
         level->AddTower(t);
         kinds.push_back(typeid(*t).name());
     }
+}
+
+std::vector<TraceStep> playTraced(flow::Level& level, HeadlessGame& game, float frameSeconds,
+                                  std::int64_t steps, const std::function<void(TraceStep&)>& observe,
+                                  WaveStarts waves) {
+    std::vector<TraceStep> trace;
+    int started = 0;
+    std::int64_t last = level.battle().step();
+    while (!level.isFinish() && level.battle().step() < steps) {
+        game.frame(frameSeconds);
+        if (waves == WaveStarts::WhenReleased && level.waves().currentWaveNum() > started) {
+            started = level.waves().currentWaveNum();
+            screens::WaveStartBtn::startWave(level);
+        }
+        // A frame shorter than a logic step may run none.
+        if (level.battle().step() == last) {
+            continue;
+        }
+        last = level.battle().step();
+        TraceStep s{last, 0, {}};
+        observe(s);
+        s.gold = level.economy().gold();
+        trace.push_back(std::move(s));
+    }
+    return trace;
 }
 
 void expectSameTrace(const std::vector<TraceStep>& first, const std::vector<TraceStep>& again) {
