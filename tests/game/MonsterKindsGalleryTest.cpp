@@ -3,16 +3,13 @@
 #include "battle/soldiers/Soldier.h"
 #include "engine/render/Camera.h"
 #include "tests/game/BarracksFixture.h"
+#include "tests/game/GalleryFixture.h"
 #include "tests/game/MonsterRows.h"
-#include "tests/game/ShippedContent.h"
 #include "tests/support/ContactSheet.h"
-#include "tests/support/TestDisplay.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,8 +21,6 @@ namespace {
 using Pixels = tests::ContactSheet::Pixels;
 using Thumbnail = tests::ContactSheet::Thumbnail;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
 constexpr int kCropWidth = 640;
 constexpr int kCropHeight = 360;
 constexpr float kRoadStart = -6;
@@ -43,16 +38,12 @@ constexpr int kMeetSteps = 40;
 // Every monster row's template in action on a road under the game's top-down camera at 1280 x
 // 720: walking into a soldier of the barracks (the fliers over a line of them), shooting, casting,
 // fading. Three moments of each under build/tests/game/monster-gallery and a sheet of them all.
-class MonsterKindsGalleryTest : public BarracksFixture {
+class MonsterKindsGalleryTest : public GalleryFixture<BarracksFixture> {
 protected:
     void SetUp() override {
-        BarracksFixture::SetUp();
-        bundles.add("gallery", tests::galleryEntries());
-        bundles.install();
+        GalleryFixture::SetUp();
+        // Not BarracksFixture's road: the gallery's own.
         maps.mutable_data()->Clear();
-        straightRoad(testMap(), kRoadStart, kRoadEnd);
-        testMap().mutable_waves()->add_data()->set_delay(std::numeric_limits<int>::max());
-        testMap().set_life(100000);
         for (const tests::MonsterRow& r : tests::shippedMonsterRows()) {
             auto& row = r.id == kMonsterRow ? *configs.mutable_monsterconfigs(0)->mutable_value()
                                             : addMonster(r.id, 1, kSpeed);
@@ -61,21 +52,7 @@ protected:
             row.set_isfly(r.isFly);
             row.set_prefabpath(tests::monsterTemplate(r.id));
         }
-        display = tests::openTestDisplay(kWidth, kHeight);
-        ASSERT_NE(display, nullptr);
-        ASSERT_TRUE(buildMap());
-        frame();
-        folder = std::filesystem::path(TALLOWFEN_MONSTER_GALLERY_DIR);
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        ASSERT_FALSE(error) << folder;
-    }
-
-    void tick(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            logicStep();
-            frame();
-        }
+        openGallery(kRoadStart, kRoadEnd, TALLOWFEN_MONSTER_GALLERY_DIR);
     }
 
     std::shared_ptr<Enemy> kind(int id) {
@@ -110,9 +87,6 @@ protected:
         const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(e.transform().position());
         return {static_cast<int>(p.x), static_cast<int>(p.y)};
     }
-
-    std::unique_ptr<engine::Display> display;
-    std::filesystem::path folder;
 };
 
 TEST_F(MonsterKindsGalleryTest, EveryRowsKindIsSeenInActionAndTheShootersFire) {

@@ -2,16 +2,12 @@
 #include "battle/towers/Tower.h"
 #include "battle/towers/TurretTower.h"
 #include "data/GameConst.h"
-#include "engine/platform/Display.h"
 #include "tests/game/BattleMapFixture.h"
-#include "tests/game/ShippedContent.h"
+#include "tests/game/GalleryFixture.h"
 #include "tests/support/ContactSheet.h"
-#include "tests/support/TestDisplay.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +15,6 @@
 namespace battle {
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
 constexpr engine::Vector3 kTowerAt{0, 0, 1.4f};
 constexpr float kRoadStart = -4;
 constexpr float kRoadEnd = 9;
@@ -35,12 +29,10 @@ using Thumbnail = tests::ContactSheet::Thumbnail;
 // Each line's level-3 towers (and the beam of level 1) from the game's templates firing at a
 // monster walking the road below them, headless at 1280 x 720 under the top-down camera: three
 // moments of each under build/tests/game/tower-gallery and a sheet of them all.
-class TowerKindsGalleryTest : public BattleMapFixture {
+class TowerKindsGalleryTest : public GalleryFixture<BattleMapFixture> {
 protected:
     void SetUp() override {
-        BattleMapFixture::SetUp();
-        bundles.add("gallery", tests::galleryEntries());
-        bundles.install();
+        GalleryFixture::SetUp();
         for (auto& entry : *configs.mutable_monsterconfigs()) {
             if (entry.key() == kMonsterRow) {
                 entry.mutable_value()->set_hp(1e9);
@@ -60,24 +52,7 @@ protected:
             row.set_attackrange(4);
             row.set_wuxing(id / 10 % 10);
         }
-        straightRoad(testMap(), kRoadStart, kRoadEnd);
-        testMap().mutable_waves()->add_data()->set_delay(std::numeric_limits<int>::max());
-        testMap().set_life(100000);
-        display = tests::openTestDisplay(kWidth, kHeight);
-        ASSERT_NE(display, nullptr);
-        ASSERT_TRUE(buildMap());
-        frame();
-        folder = std::filesystem::path(TALLOWFEN_TOWER_GALLERY_DIR);
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        ASSERT_FALSE(error) << folder;
-    }
-
-    void tick(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            logicStep();
-            frame();
-        }
+        openGallery(kRoadStart, kRoadEnd, TALLOWFEN_TOWER_GALLERY_DIR);
     }
 
     // The middle of the screen, where the tower and the road stand.
@@ -100,9 +75,6 @@ protected:
         level->AddEnemy(e);
         return e;
     }
-
-    std::unique_ptr<engine::Display> display;
-    std::filesystem::path folder;
 };
 
 TEST_F(TowerKindsGalleryTest, EachLinesTowersFireAtAWalkingMonsterWithTurretsFacingIt) {
