@@ -92,9 +92,6 @@ public:
 
     // Template data: the paths of the objects the level finds below it ("mapPlane").
     library::TemplateLinks links;
-    // Monsters summoned or spawned by other monsters in this battle, against their cap.
-    int summonCount = 0;
-    bool summonCapLogged = false;
 
 protected:
     // Raises "battleEnd" with the stars for the life left; the battle steps no more.

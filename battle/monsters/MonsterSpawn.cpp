@@ -47,9 +47,9 @@ std::shared_ptr<Enemy> MonsterSpawn::summon(const Enemy& parent, int id, engine:
     if (parent.summoned || !level) {
         return nullptr;
     }
-    if (level->summonCount >= kMaxSummons) {
-        if (!level->summonCapLogged) {
-            level->summonCapLogged = true;
+    const flow::SummonSlot slot = level->units().summonSlot(kMaxSummons);
+    if (slot != flow::SummonSlot::Free) {
+        if (slot == flow::SummonSlot::FirstFull) {
             spdlog::warn("MonsterSpawn: {} monsters made by monsters in this battle; no more are made",
                          kMaxSummons);
         }
@@ -59,7 +59,7 @@ std::shared_ptr<Enemy> MonsterSpawn::summon(const Enemy& parent, int id, engine:
     if (!e) {
         return nullptr;
     }
-    ++level->summonCount;
+    level->units().takeSummonSlot();
     // Before it joins: its start hook runs as it joins, and it must never summon in its turn.
     e->summoned = true;
     level->AddEnemy(e);

@@ -111,6 +111,17 @@ void LevelUnits::setHero(const std::shared_ptr<battle::Hero>& hero) {
     }
 }
 
+SummonSlot LevelUnits::summonSlot(int cap) {
+    if (_summonCount < cap) {
+        return SummonSlot::Free;
+    }
+    if (_summonsRefused) {
+        return SummonSlot::Full;
+    }
+    _summonsRefused = true;
+    return SummonSlot::FirstFull;
+}
+
 battle::UnitGrid& LevelUnits::gridOf(UnitKind kind) {
     SearchGrid& searched = grids[static_cast<std::size_t>(kind)];
     if (!searched.stale) {

@@ -25,6 +25,10 @@ class LevelEconomy;
 // The unit lists a target search can look through.
 enum class UnitKind { Towers, Monsters, Soldiers, Hero };
 
+// Whether a monster may make another under the battle's cap of monsters made by monsters;
+// FirstFull is the battle's first refusal, so the refusal is told once.
+enum class SummonSlot { Free, Full, FirstFull };
+
 // The units of one battle, in the order they were registered, with the towers also filed in the
 // tower tree. A unit is listed once and set up (its start hook) when it joins, so it acts from its
 // first logic step whatever the frame rate. Any tick may add or remove any unit: a unit that
@@ -41,6 +45,11 @@ public:
     bool AddEnemy(const std::shared_ptr<battle::Enemy>& enemy);
     bool AddSolider(const std::shared_ptr<battle::Soldier>& soldier);
     void setHero(const std::shared_ptr<battle::Hero>& hero);
+    // Whether one more monster made by a monster fits under `cap` in this battle.
+    SummonSlot summonSlot(int cap);
+    // Counts a monster made by a monster; once it is made, after summonSlot gave Free.
+    void takeSummonSlot() { ++_summonCount; }
+    int summonCount() const { return _summonCount; }
 
     const battle::WalkList<battle::Tower>& towers() const { return Towers; }
     const battle::WalkList<battle::Enemy>& enemies() const { return Enemies; }
@@ -92,6 +101,8 @@ private:
     battle::TowerTree _tTree;
     // By UnitKind.
     std::array<SearchGrid, 4> grids;
+    int _summonCount = 0;
+    bool _summonsRefused = false;
 };
 
 } // namespace flow

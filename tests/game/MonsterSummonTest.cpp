@@ -253,11 +253,13 @@ TEST_F(MonsterSummonFixture, SummonsStopAtTheLevelsCapWithOneLogLine) {
     buildWithRows();
     const auto warrior = monster<XieEWuShiMonster>();
     tests::LogCapture logs;
-    level->summonCount = MonsterSpawn::kMaxSummons - 2;
+    for (int i = 0; i < MonsterSpawn::kMaxSummons - 2; ++i) {
+        level->units().takeSummonSlot();
+    }
     warrior->summon(3);
     warrior->summon(3);
     EXPECT_EQ(level->GetEnemies().size(), 3u) << "two made, then none";
-    EXPECT_EQ(level->summonCount, MonsterSpawn::kMaxSummons);
+    EXPECT_EQ(level->units().summonCount(), MonsterSpawn::kMaxSummons);
     EXPECT_EQ(logs.count("no more are made"), 1u);
 }
 
@@ -268,7 +270,7 @@ TEST_F(MonsterSummonFixture, AMinionWithoutARowIsLoggedAndNothingComes) {
     warrior->summon(3);
     EXPECT_EQ(level->GetEnemies().size(), 1u);
     EXPECT_EQ(logs.count("monster 1011 has no row"), 3u);
-    EXPECT_EQ(level->summonCount, 0);
+    EXPECT_EQ(level->units().summonCount(), 0);
 }
 
 } // namespace
