@@ -17,6 +17,15 @@ void TimeLine::AddFrameCall(int frame, Action action) {
     }
 }
 
+void TimeLine::addFrameCallsOnce(std::initializer_list<std::pair<int, Action>> steps) {
+    if (!calls.empty()) {
+        return;
+    }
+    for (const auto& [frame, action] : steps) {
+        AddFrameCall(frame, action);
+    }
+}
+
 void TimeLine::OnFrameUpdate() {
     if (!isRun) {
         return;

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace flow {
@@ -27,6 +29,9 @@ public:
 
     // Appends `action` to the actions of step `frame`, unless that step already holds it.
     void AddFrameCall(int frame, Action action);
+    // Adds the (step, action) pairs of `steps` unless any step holds an action already: an
+    // owner's Init may run again on the same object and must not register its steps twice.
+    void addFrameCallsOnce(std::initializer_list<std::pair<int, Action>> steps);
     // Runs from step 0.
     void Replay() {
         isRun = true;

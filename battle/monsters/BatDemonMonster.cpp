@@ -19,14 +19,11 @@ void BatDemonMonster::Init() {
     attackRange = kRange;
     findTargetRange = kRange;
     bodySize = kBody;
-    if (_skill1TL.calls.empty()) {
-        // Init may run again on the same component: register the steps once.
-        const auto tornado = flow::TimeLine::action([this] { createSkill1Effect(); });
-        _skill1TL.AddFrameCall(kSkillStep, flow::TimeLine::action([this] { beginSkill(); }));
-        _skill1TL.AddFrameCall(kFirstTornadoStep, tornado);
-        _skill1TL.AddFrameCall(kSecondTornadoStep, tornado);
-        _skill1TL.AddFrameCall(kWalkStep, flow::TimeLine::action([this] { SetWalk(); }));
-    }
+    const auto tornado = flow::TimeLine::action([this] { createSkill1Effect(); });
+    _skill1TL.addFrameCallsOnce({{kSkillStep, flow::TimeLine::action([this] { beginSkill(); })},
+                                 {kFirstTornadoStep, tornado},
+                                 {kSecondTornadoStep, tornado},
+                                 {kWalkStep, flow::TimeLine::action([this] { SetWalk(); })}});
     _skill1TL.Replay();
 }
 

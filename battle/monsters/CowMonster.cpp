@@ -7,11 +7,8 @@ namespace battle {
 
 void CowMonster::Init() {
     Enemy::Init();
-    if (_skill1TL.calls.empty()) {
-        // Init may run again on the same component: register the steps once.
-        _skill1TL.AddFrameCall(kFadeStep, flow::TimeLine::action([this] { fade(); }));
-        _skill1TL.AddFrameCall(kShowStep, flow::TimeLine::action([this] { show(); }));
-    }
+    _skill1TL.addFrameCallsOnce({{kFadeStep, flow::TimeLine::action([this] { fade(); })},
+                                 {kShowStep, flow::TimeLine::action([this] { show(); })}});
     _skill1TL.Replay();
 }
 

@@ -9,11 +9,8 @@ namespace battle {
 void ShieldZombieMonster::Init() {
     go = monsterPartObject(*this, goPath);
     Enemy::Init();
-    if (_skill1TL.calls.empty()) {
-        // Init may run again on the same component: register the steps once.
-        _skill1TL.AddFrameCall(kShieldStep, flow::TimeLine::action([this] { raiseShield(); }));
-        _skill1TL.AddFrameCall(kJumpStep, flow::TimeLine::action([this] { jumpAhead(); }));
-    }
+    _skill1TL.addFrameCallsOnce({{kShieldStep, flow::TimeLine::action([this] { raiseShield(); })},
+                                 {kJumpStep, flow::TimeLine::action([this] { jumpAhead(); })}});
     _skill1TL.Replay();
 }
 

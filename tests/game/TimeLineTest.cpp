@@ -57,6 +57,21 @@ TEST(TimeLineTest, TheSameActionTwiceOnOneStepIsCalledOncePerPassInTheOrderAdded
     EXPECT_EQ(order, "abaaba");
 }
 
+// A monster's Init may run twice on one component, each time with fresh actions.
+TEST(TimeLineTest, StepsRegisteredOnceIgnoreALaterSet) {
+    TimeLine line(TimeLine::run_loop, 2);
+    std::string order;
+    for (const char* set : {"ab", "xy"}) {
+        line.addFrameCallsOnce({{0, TimeLine::action([&order, set] { order += set[0]; })},
+                                {1, TimeLine::action([&order, set] { order += set[1]; })}});
+    }
+    line.Replay();
+    for (int i = 0; i < 4; ++i) {
+        line.OnFrameUpdate();
+    }
+    EXPECT_EQ(order, "abab");
+}
+
 TEST(TimeLineTest, ItIsCreatedStoppedAndPauseHoldsItsStep) {
     TimeLine line(TimeLine::run_once, 10);
     int calls = 0;
