@@ -72,7 +72,7 @@ std::shared_ptr<engine::Component> cloneSkillCell(const engine::GameObject& tmp,
     const auto object = UIClone::copy(tmp, parent.transform());
     const auto toggle = object->addComponent<engine::Toggle>();
     if (const auto mark = imageAt(*object, "mark")) {
-        toggle->graphic = mark;
+        toggle->setGraphic(mark);
     }
     if (group) {
         toggle->setGroup(group);
