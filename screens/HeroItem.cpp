@@ -54,8 +54,7 @@ void HeroItem::awake() {
     if (t) {
         // The mark shown while the hero is the chosen one.
         if (const auto mark = links.findOptional<engine::Image>(*this, "mark")) {
-            t->graphic = mark;
-            mark->setEnabled(t->isOn());
+            t->setGraphic(mark);
         }
         const std::weak_ptr<HeroItem> self = std::static_pointer_cast<HeroItem>(shared_from_this());
         toggleListener = t->onValueChanged.addListener([self](bool on) {

@@ -21,6 +21,7 @@
 #include "screens/MainUI.h"
 #include "screens/MessageBoxUI.h"
 #include "screens/PromptUI.h"
+#include "screens/SkillScreenTypes.h"
 #include "screens/TooltipItem.h"
 #include "screens/battle/BattleMainUI.h"
 #include "screens/battle/CastleHPUI.h"
@@ -326,6 +327,7 @@ void ScreenTypes::registerAll() {
     registerBattlePanels();
     registerHeroScreen();
     registerHeroWidgets();
+    registerSkillScreens();
 }
 
 } // namespace screens

@@ -48,6 +48,11 @@ void Toggle::set(bool value, bool sendCallback) {
     }
 }
 
+void Toggle::setGraphic(const std::shared_ptr<Graphic>& mark) {
+    graphic = mark;
+    refreshGraphic();
+}
+
 void Toggle::refreshGraphic() {
     if (const auto mark = graphic.lock()) {
         mark->setEnabled(on);

@@ -17,6 +17,8 @@ public:
     UIEvent<bool> onValueChanged;
     // Shown while on (the check mark).
     std::weak_ptr<Graphic> graphic;
+    // Sets the mark and shows or hides it at once for the current value.
+    void setGraphic(const std::shared_ptr<Graphic>& mark);
 
     bool isOn() const { return on; }
     void setIsOn(bool value) { set(value, true); }

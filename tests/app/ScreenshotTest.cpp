@@ -32,6 +32,8 @@
 #include "library/framework/GameFramework.h"
 #include "library/screens/UIManager.h"
 #include "library/sound/AudioManager.h"
+#include "screens/ChooseSkillUI.h"
+#include "screens/SkillUI.h"
 #include "screens/battle/BattleMainUI.h"
 #include "screens/battle/GameOverUI.h"
 #include "screens/battle/SelectEntityInfo.h"
@@ -343,6 +345,31 @@ TEST_F(ScreenshotTest, TheSkillMenuOnATowerWithTwoSkillsBought) {
     EXPECT_EQ(buttons[1]->skill()->level, 1);
     shoot("skill-menu.png");
     expectLabelsFit("the skill menu");
+}
+
+TEST_F(ScreenshotTest, TheSkillBookAndTheSkillChoiceOverABattle) {
+    flow::GameControl::SwitchMap(1);
+    frames(3);
+    ASSERT_TRUE(flow::GameControl::currentLevel);
+    const auto book = flow::GameControl::openScreen("skillui");
+    ASSERT_TRUE(book);
+    frames(3);
+    const auto view = book->getComponent<screens::SkillUI>();
+    ASSERT_TRUE(view);
+    EXPECT_GE(view->cells.size(), 3u);
+    EXPECT_EQ(view->nameText->text, "Metal Blessing");
+    shoot("skill-book.png");
+    expectLabelsFit("the skill book");
+    library::UIManager::closeUI("skillui");
+    frames(2);
+
+    const auto choice = flow::GameControl::openScreen("chooseskillui");
+    ASSERT_TRUE(choice);
+    frames(3);
+    shoot("skill-choice.png");
+    expectLabelsFit("the skill choice");
+    library::UIManager::closeUI("chooseskillui");
+    frames(2);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ protected:
             object->addComponent<Image>();
             auto mark = makeRect("mark", *object, {}, {50, 50});
             auto toggle = object->addComponent<Toggle>();
-            toggle->graphic = mark->addComponent<Image>();
+            toggle->setGraphic(mark->addComponent<Image>());
             toggle->setGroup(group);
             toggle->onValueChanged.addListener(
                 [this, i](bool on) { log.push_back("t" + std::to_string(i) + (on ? " on" : " off")); });
@@ -37,6 +37,10 @@ protected:
 };
 
 TEST_F(ToggleTest, GroupKeepsOneOnAndReportsOnlyRealChanges) {
+    // A mark given to a toggle that is off is hidden from the start.
+    for (const auto& toggle : toggles) {
+        EXPECT_FALSE(toggle->graphic.lock()->enabled());
+    }
     toggles[0]->setIsOn(true);
     toggles[0]->setIsOn(true); // same value: nothing
     toggles[2]->setIsOn(true);

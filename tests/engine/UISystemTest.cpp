@@ -101,7 +101,7 @@ TEST_F(UISystemTest, WidgetGalleryDrawsEveryWidgetAndLanguage) {
 
     auto toggleBox = box(root, {100, 190}, {30, 30}, Color::white());
     auto toggle = toggleBox->gameObject().addComponent<Toggle>();
-    toggle->graphic = box(toggleBox->gameObject(), {}, {18, 18}, Color(0.1f, 0.6f, 0.2f));
+    toggle->setGraphic(box(toggleBox->gameObject(), {}, {18, 18}, Color(0.1f, 0.6f, 0.2f)));
     toggle->setIsOn(true);
     label(root, {190, 190}, {140, 30}, "Music 音乐");
 

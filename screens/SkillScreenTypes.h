@@ -1,0 +1,8 @@
+#pragma once
+
+namespace screens {
+
+// The skill book's and the skill choice's components.
+void registerSkillScreens();
+
+} // namespace screens
