@@ -29,6 +29,7 @@
 #include "screens/battle/GameOverUI.h"
 #include "screens/battle/GoldUI.h"
 #include "screens/battle/HeroWidgetsRegistration.h"
+#include "screens/battle/ItemWidgetsRegistration.h"
 #include "screens/battle/LevelUI.h"
 #include "screens/battle/MonsterDebrisUI.h"
 #include "screens/battle/NewTipItem.h"
@@ -326,6 +327,7 @@ void ScreenTypes::registerAll() {
     registerBattlePanels();
     registerHeroScreen();
     registerHeroWidgets();
+    registerItemWidgets();
 }
 
 } // namespace screens

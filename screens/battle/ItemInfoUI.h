@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class ObjectTemplate;
+}
+
+namespace screens {
+
+class ItemInfoBtn;
+
+// The battle screen's item row: one button per battle item the player holds a purchase of, in
+// shop row order, made when the screen starts.
+class ItemInfoUI final : public engine::Component {
+public:
+    // Template data: the button's template, an ItemInfoBtn.
+    std::string btn;
+    std::shared_ptr<engine::ObjectTemplate> temp;
+
+protected:
+    void awake() override;
+    void start() override;
+
+private:
+    void add(int shopId, int itemId);
+};
+
+} // namespace screens
