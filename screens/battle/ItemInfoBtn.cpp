@@ -34,6 +34,8 @@ void ItemInfoBtn::clickFun() {
     // The purchase may have been spent since the row was filled; then the item is not given.
     if (data::GameGlobalData::useShopInfo(shopId)) {
         if (const auto item = battle::makeItem(itemId)) {
+            spdlog::info("ItemInfoBtn: item {} used, {} of purchase {} left", itemId,
+                         data::GameGlobalData::getShopInfo(shopId), shopId);
             item->Use();
         } else {
             spdlog::error("ItemInfoBtn: no battle item {}", itemId);

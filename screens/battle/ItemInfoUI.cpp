@@ -11,6 +11,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <string>
+
 namespace screens {
 
 using data::GameGlobalData;
@@ -49,6 +51,7 @@ void ItemInfoUI::start() {
 
 void ItemInfoUI::add(int shopId, int itemId) {
     const auto object = temp->instantiate(&library::BundleAssetResolver::shared());
+    object->setName("item" + std::to_string(itemId));
     object->transform().setParent(&transform(), false);
     object->setActive(true);
     const auto button = object->getComponent<ItemInfoBtn>();
@@ -59,6 +62,8 @@ void ItemInfoUI::add(int shopId, int itemId) {
     }
     button->shopId = shopId;
     button->setData(itemId);
+    spdlog::info("ItemInfoUI: item {} offered, {} of purchase {} left", itemId,
+                 GameGlobalData::getShopInfo(shopId), shopId);
 }
 
 } // namespace screens

@@ -14,7 +14,7 @@ namespace screens {
 class ItemInfoBtn;
 
 // The battle screen's item row: one button per battle item the player holds a purchase of, in
-// shop row order, made when the screen starts.
+// shop row order, made when the screen starts. A button is named "item" and its item id.
 class ItemInfoUI final : public engine::Component {
 public:
     // Template data: the button's template, an ItemInfoBtn.

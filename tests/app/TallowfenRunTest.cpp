@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <span>
@@ -638,8 +639,9 @@ TEST_F(TallowfenRunTest, OneSeedAndOneScriptPlayOneBattleWhateverTheStartUpTook)
 // against plays it: the sites nearest the road first, the cheapest tower on each as soon as the
 // gold pays for it, then an upgrade, until the result shows. The window points are the sites as
 // the battle opens.
-// `onEntering` runs as the battle screen first shows.
-std::string firstLevelWonThroughTheMenus(const fs::path& firing, const std::string& onEntering = {}) {
+// `onEntering` runs as the battle screen first shows, `whileFiring` once the first wave walks.
+std::string firstLevelWonThroughTheMenus(const fs::path& firing, const std::string& onEntering = {},
+                                         const std::string& whileFiring = {}) {
     struct Site {
         const char* point;
         const char* where;
@@ -669,7 +671,7 @@ std::string firstLevelWonThroughTheMenus(const fs::path& firing, const std::stri
                       "click waveStartBtn\n";
         }
         if (i == 5) {
-            script += "screenshot " + firing.string() + "\n";
+            script += "screenshot " + firing.string() + "\n" + whileFiring;
         }
     }
     script += std::string("# the first site's tower up a level\n") +
@@ -1057,6 +1059,61 @@ TEST_F(TallowfenRunTest, APlayerBuysAHerosFirstStarAndTakesTheHeroIntoBattle) {
         }
     }
     EXPECT_EQ(stars, 1);
+}
+
+// The shop's purchases in the save a first start writes into `data`: `counts` by shop row.
+void saveWithPurchases(const fs::path& data, const std::map<int, int>& counts) {
+    editFirstSave(data, [&counts](data::GameData& save) {
+        for (const auto& [id, count] : counts) {
+            auto* bought = save.gamePro->add_shopinfos();
+            bought->set_id(id);
+            bought->set_buycount(count);
+        }
+    });
+}
+
+TEST_F(TallowfenRunTest, ABrushUsedInBattleIsSpentAndTheNextBattleOffersOnlyTheSword) {
+    ASSERT_NO_FATAL_FAILURE(saveWithPurchases(dir / "data", {{1001, 1}, {1003, 1}}));
+    // Written to the build folder to look at.
+    const fs::path offered = fs::path(TALLOWFEN_SHOT_DIR) / "run-items.png";
+    const fs::path brushed = fs::path(TALLOWFEN_SHOT_DIR) / "run-item-brush.png";
+    const fs::path left = fs::path(TALLOWFEN_SHOT_DIR) / "run-items-left.png";
+    const std::string entering = "wait active battlemainui/Items/item1001 5s\n"
+                                 "wait active battlemainui/Items/item1003 5s\n"
+                                 "screenshot " +
+                                 offered.string() + "\n";
+    const std::string brush = "click battlemainui/Items/item1001\n"
+                              "wait 1s\n"
+                              "screenshot " +
+                              brushed.string() + "\n";
+    const RunResult battle =
+        runScript(writeScript(dir, firstLevelWonThroughTheMenus(dir / "firing.png", entering, brush) +
+                                       "wait 1s\n"
+                                       "click gameoverui/Panel/MenuBtn\n"
+                                       "wait active mainui 10s\n"
+                                       "quit\n"),
+                  "--seed 11");
+    ASSERT_EQ(battle.exitCode, 0) << battle.output;
+    EXPECT_EQ(battle.output.find("[error]"), std::string::npos) << battle.output;
+    EXPECT_NE(battle.output.find("item 1001 used, 0 of purchase 1001 left"), std::string::npos)
+        << battle.output;
+    EXPECT_NE(battle.output.find("you win"), std::string::npos);
+
+    const fs::path again = writeScript(dir, "wait active mainui\n"
+                                            "click worldmap/Levels/level1\n"
+                                            "wait active battlemainui/Items/item1003 10s\n"
+                                            "screenshot " +
+                                                left.string() +
+                                                "\n"
+                                                "quit\n");
+    const RunResult next = runScript(again, "--seed 11");
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_NE(next.output.find("item 1003 offered, 1 of purchase 1003 left"), std::string::npos)
+        << next.output;
+    EXPECT_EQ(next.output.find("item 1001 offered"), std::string::npos) << "the brush was spent";
+    for (const fs::path& shot : {offered, brushed, left}) {
+        EXPECT_GT(readPicture(shot).colours, 20u) << shot;
+    }
 }
 
 } // namespace
