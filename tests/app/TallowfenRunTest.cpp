@@ -1116,4 +1116,51 @@ TEST_F(TallowfenRunTest, ABrushUsedInBattleIsSpentAndTheNextBattleOffersOnlyTheS
     }
 }
 
+// Each item tapped in turn on the first map with two towers and the first wave walking, looked
+// at as it plays: the sword's lines to the towers and its blade, the pagoda, the lantern, the
+// brush's character.
+TEST_F(TallowfenRunTest, EachBattleItemPlaysOverTheFieldWhenTapped) {
+    ASSERT_NO_FATAL_FAILURE(saveWithPurchases(dir / "data", {{1001, 1}, {1002, 1}, {1003, 1}, {1004, 1}}));
+    std::string script = "wait active mainui\n"
+                         "click worldmap/Levels/level1\n"
+                         "wait active battlemainui 10s\n";
+    for (const char* site : {"498,417", "877,488"}) {
+        script += std::string("click ") + site +
+                  "\n"
+                  "wait active battlemainui/TowerMenu 5s\n"
+                  "wait 0.5s\n"
+                  "click battlemainui/TowerMenu/Offer1\n"
+                  "wait 0.5s\n";
+    }
+    script += "wait active waveStartBtn 20s\n"
+              "click waveStartBtn\n"
+              "wait 6s\n";
+    std::vector<fs::path> shots;
+    struct Look {
+        int item;
+        // A second look at the item tapped before does not tap again.
+        bool tap;
+        const char* after;
+        const char* name;
+    };
+    for (const Look& look : {Look{1003, true, "0.3s", "sword-lines"}, Look{1003, false, "1.5s", "sword"},
+                             Look{1002, true, "1s", "pagoda"}, Look{1004, true, "1s", "lantern"},
+                             Look{1001, true, "1.5s", "brush-character"}}) {
+        if (look.tap) {
+            script += "click battlemainui/Items/item" + std::to_string(look.item) + "\n";
+        }
+        shots.push_back(fs::path(TALLOWFEN_SHOT_DIR) / ("run-item-" + std::string(look.name) + ".png"));
+        script += "wait " + std::string(look.after) + "\nscreenshot " + shots.back().string() + "\n";
+    }
+    const RunResult run = runScript(writeScript(dir, script + "quit\n"), "--seed 11");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    for (const int item : {1001, 1002, 1003, 1004}) {
+        EXPECT_NE(run.output.find("item " + std::to_string(item) + " used"), std::string::npos) << item;
+    }
+    for (const fs::path& shot : shots) {
+        EXPECT_GT(readPicture(shot).colours, 20u) << shot;
+    }
+}
+
 } // namespace
