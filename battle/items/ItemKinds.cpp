@@ -12,6 +12,7 @@
 #include "battle/effects/EffectXuanHuangTa.h"
 #include "battle/monsters/Enemy.h"
 #include "battle/towers/Tower.h"
+#include "battle/units/WalkList.h"
 #include "flow/GameControl.h"
 #include "flow/Level.h"
 
@@ -61,6 +62,19 @@ holdingCallback(Item& item, void (T::*method)(const std::shared_ptr<GameEntity>&
     };
 }
 
+// The units of `list` that `keep` takes, gathered before any is struck: a kill or a buff may
+// change the list.
+template <class T, class Keep>
+std::vector<std::shared_ptr<T>> gathered(const WalkList<T>& list, Keep keep) {
+    std::vector<std::shared_ptr<T>> kept;
+    for (const auto& unit : list) {
+        if (keep(unit)) {
+            kept.push_back(unit);
+        }
+    }
+    return kept;
+}
+
 // A one-minute item buff on `on`, with no causing unit.
 template <class B>
 void give(const std::shared_ptr<GameEntity>& on, int frames) {
@@ -95,14 +109,7 @@ void DaDaoBi::attack(const std::shared_ptr<GameEntity>&) {
     if (!level) {
         return;
     }
-    // Gathered first: a kill or a buff may change the monster list.
-    std::vector<std::shared_ptr<Enemy>> monsters;
-    for (const auto& monster : level->GetEnemies()) {
-        if (isLive(monster)) {
-            monsters.push_back(monster);
-        }
-    }
-    for (const auto& monster : monsters) {
+    for (const auto& monster : gathered(level->GetEnemies(), [](const auto& m) { return isLive(m); })) {
         switch (playType) {
         case 0:
             monster->SetDamage(kKillDamage, kKillDamageType, 0);
@@ -136,13 +143,7 @@ void ShaLuJian::attack(const std::shared_ptr<GameEntity>&) {
     if (!level) {
         return;
     }
-    std::vector<std::shared_ptr<Tower>> towers;
-    for (const auto& tower : level->GetTowers()) {
-        if (tower && tower->alive()) {
-            towers.push_back(tower);
-        }
-    }
-    for (const auto& tower : towers) {
+    for (const auto& tower : gathered(level->GetTowers(), [](const auto& t) { return t && t->alive(); })) {
         give<ShaLuJianBuff>(tower, kBuffFrames);
     }
 }
