@@ -13,8 +13,9 @@ namespace screens {
 
 class ItemInfoBtn;
 
-// The battle screen's item row: one button per battle item the player holds a purchase of, in
-// shop row order, made when the screen starts. A button is named "item" and its item id.
+// The battle screen's item row: one button per shop row the player holds purchases of, by shop
+// id, made when the screen starts; rows that give no battle item are left out. A button is
+// named "item" and its item id (item1001), so scripts can tap it.
 class ItemInfoUI final : public engine::Component {
 public:
     // Template data: the button's template, an ItemInfoBtn.
