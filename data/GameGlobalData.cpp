@@ -297,6 +297,20 @@ const std::map<int, int>& GameGlobalData::getShopItems() {
     return shopInfos;
 }
 
+bool GameGlobalData::useShopInfo(int shopInfoId) {
+    const auto found = shopInfos.find(shopInfoId);
+    if (found == shopInfos.end() || found->second <= 0) {
+        if (found != shopInfos.end()) {
+            shopInfos.erase(found);
+        }
+        return false;
+    }
+    if (--found->second == 0) {
+        shopInfos.erase(found);
+    }
+    return true;
+}
+
 void GameGlobalData::UpdateTechnologySD(const List<SaveDataProtobuf::TechnologySD>& list) {
     const auto check = recordCheck("UpdateTechnologySD");
     if (!check) {

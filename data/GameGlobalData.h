@@ -120,6 +120,9 @@ public:
     static void addShopInfo(int shopInfoId);
     static int getShopInfo(int shopInfoId);
     static const std::map<int, int>& getShopItems();
+    // One purchase of `shopInfoId` spent: the count falls by one and the entry goes at 0. False,
+    // changing nothing, when none is left.
+    static bool useShopInfo(int shopInfoId);
 
     // Record conversions. The loading ones check every value against the configuration store
     // (see ProgressRecordCheck) and load nothing, logged, while no store is registered; an id

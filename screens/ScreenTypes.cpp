@@ -30,6 +30,7 @@
 #include "screens/battle/GameOverUI.h"
 #include "screens/battle/GoldUI.h"
 #include "screens/battle/HeroWidgetsRegistration.h"
+#include "screens/battle/ItemWidgetsRegistration.h"
 #include "screens/battle/LevelUI.h"
 #include "screens/battle/MonsterDebrisUI.h"
 #include "screens/battle/NewTipItem.h"
@@ -328,6 +329,7 @@ void ScreenTypes::registerAll() {
     registerHeroScreen();
     registerHeroWidgets();
     registerSkillScreens();
+    registerItemWidgets();
 }
 
 } // namespace screens

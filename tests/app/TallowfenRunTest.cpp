@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <span>
@@ -638,8 +639,9 @@ TEST_F(TallowfenRunTest, OneSeedAndOneScriptPlayOneBattleWhateverTheStartUpTook)
 // against plays it: the sites nearest the road first, the cheapest tower on each as soon as the
 // gold pays for it, then an upgrade, until the result shows. The window points are the sites as
 // the battle opens.
-// `onEntering` runs as the battle screen first shows.
-std::string firstLevelWonThroughTheMenus(const fs::path& firing, const std::string& onEntering = {}) {
+// `onEntering` runs as the battle screen first shows, `whileFiring` once the first wave walks.
+std::string firstLevelWonThroughTheMenus(const fs::path& firing, const std::string& onEntering = {},
+                                         const std::string& whileFiring = {}) {
     struct Site {
         const char* point;
         const char* where;
@@ -669,7 +671,7 @@ std::string firstLevelWonThroughTheMenus(const fs::path& firing, const std::stri
                       "click waveStartBtn\n";
         }
         if (i == 5) {
-            script += "screenshot " + firing.string() + "\n";
+            script += "screenshot " + firing.string() + "\n" + whileFiring;
         }
     }
     script += std::string("# the first site's tower up a level\n") +
@@ -1057,6 +1059,108 @@ TEST_F(TallowfenRunTest, APlayerBuysAHerosFirstStarAndTakesTheHeroIntoBattle) {
         }
     }
     EXPECT_EQ(stars, 1);
+}
+
+// The shop's purchases in the save a first start writes into `data`: `counts` by shop row.
+void saveWithPurchases(const fs::path& data, const std::map<int, int>& counts) {
+    editFirstSave(data, [&counts](data::GameData& save) {
+        for (const auto& [id, count] : counts) {
+            auto* bought = save.gamePro->add_shopinfos();
+            bought->set_id(id);
+            bought->set_buycount(count);
+        }
+    });
+}
+
+TEST_F(TallowfenRunTest, ABrushUsedInBattleIsSpentAndTheNextBattleOffersOnlyTheSword) {
+    ASSERT_NO_FATAL_FAILURE(saveWithPurchases(dir / "data", {{1001, 1}, {1003, 1}}));
+    // Written to the build folder to look at.
+    const fs::path offered = fs::path(TALLOWFEN_SHOT_DIR) / "run-items.png";
+    const fs::path brushed = fs::path(TALLOWFEN_SHOT_DIR) / "run-item-brush.png";
+    const fs::path left = fs::path(TALLOWFEN_SHOT_DIR) / "run-items-left.png";
+    const std::string entering = "wait active battlemainui/Items/item1001 5s\n"
+                                 "wait active battlemainui/Items/item1003 5s\n"
+                                 "screenshot " +
+                                 offered.string() + "\n";
+    const std::string brush = "click battlemainui/Items/item1001\n"
+                              "wait 1s\n"
+                              "screenshot " +
+                              brushed.string() + "\n";
+    const RunResult battle =
+        runScript(writeScript(dir, firstLevelWonThroughTheMenus(dir / "firing.png", entering, brush) +
+                                       "wait 1s\n"
+                                       "click gameoverui/Panel/MenuBtn\n"
+                                       "wait active mainui 10s\n"
+                                       "quit\n"),
+                  "--seed 11");
+    ASSERT_EQ(battle.exitCode, 0) << battle.output;
+    EXPECT_EQ(battle.output.find("[error]"), std::string::npos) << battle.output;
+    EXPECT_NE(battle.output.find("item 1001 used, 0 of purchase 1001 left"), std::string::npos)
+        << battle.output;
+    EXPECT_NE(battle.output.find("you win"), std::string::npos);
+
+    const fs::path again = writeScript(dir, "wait active mainui\n"
+                                            "click worldmap/Levels/level1\n"
+                                            "wait active battlemainui/Items/item1003 10s\n"
+                                            "screenshot " +
+                                                left.string() +
+                                                "\n"
+                                                "quit\n");
+    const RunResult next = runScript(again, "--seed 11");
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_NE(next.output.find("item 1003 offered, 1 of purchase 1003 left"), std::string::npos)
+        << next.output;
+    EXPECT_EQ(next.output.find("item 1001 offered"), std::string::npos) << "the brush was spent";
+    for (const fs::path& shot : {offered, brushed, left}) {
+        EXPECT_GT(readPicture(shot).colours, 20u) << shot;
+    }
+}
+
+// Each item tapped in turn on the first map with two towers and the first wave walking, looked
+// at as it plays: the sword's lines to the towers and its blade, the pagoda, the lantern, the
+// brush's character.
+TEST_F(TallowfenRunTest, EachBattleItemPlaysOverTheFieldWhenTapped) {
+    ASSERT_NO_FATAL_FAILURE(saveWithPurchases(dir / "data", {{1001, 1}, {1002, 1}, {1003, 1}, {1004, 1}}));
+    std::string script = "wait active mainui\n"
+                         "click worldmap/Levels/level1\n"
+                         "wait active battlemainui 10s\n";
+    for (const char* site : {"498,417", "877,488"}) {
+        script += std::string("click ") + site +
+                  "\n"
+                  "wait active battlemainui/TowerMenu 5s\n"
+                  "wait 0.5s\n"
+                  "click battlemainui/TowerMenu/Offer1\n"
+                  "wait 0.5s\n";
+    }
+    script += "wait active waveStartBtn 20s\n"
+              "click waveStartBtn\n"
+              "wait 6s\n";
+    std::vector<fs::path> shots;
+    struct Look {
+        int item;
+        // A second look at the item tapped before does not tap again.
+        bool tap;
+        const char* after;
+        const char* name;
+    };
+    for (const Look& look : {Look{1003, true, "0.3s", "sword-lines"}, Look{1003, false, "1.5s", "sword"},
+                             Look{1002, true, "1s", "pagoda"}, Look{1004, true, "1s", "lantern"},
+                             Look{1001, true, "1.5s", "brush-character"}}) {
+        if (look.tap) {
+            script += "click battlemainui/Items/item" + std::to_string(look.item) + "\n";
+        }
+        shots.push_back(fs::path(TALLOWFEN_SHOT_DIR) / ("run-item-" + std::string(look.name) + ".png"));
+        script += "wait " + std::string(look.after) + "\nscreenshot " + shots.back().string() + "\n";
+    }
+    const RunResult run = runScript(writeScript(dir, script + "quit\n"), "--seed 11");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    for (const int item : {1001, 1002, 1003, 1004}) {
+        EXPECT_NE(run.output.find("item " + std::to_string(item) + " used"), std::string::npos) << item;
+    }
+    for (const fs::path& shot : shots) {
+        EXPECT_GT(readPicture(shot).colours, 20u) << shot;
+    }
 }
 
 } // namespace

@@ -309,6 +309,18 @@ TEST_F(GameGlobalDataTest, ShopCountsEveryPurchase) {
     EXPECT_EQ(GameGlobalData::getShopInfo(8), 0);
 }
 
+TEST_F(GameGlobalDataTest, UsingAPurchaseSpendsOneAndTheLastRemovesTheEntry) {
+    GameGlobalData::addShopInfo(kShopItem);
+    GameGlobalData::addShopInfo(kShopItem);
+    EXPECT_TRUE(GameGlobalData::useShopInfo(kShopItem));
+    EXPECT_EQ(GameGlobalData::getShopInfo(kShopItem), 1);
+    EXPECT_TRUE(GameGlobalData::useShopInfo(kShopItem));
+    EXPECT_FALSE(GameGlobalData::getShopItems().contains(kShopItem)) << "nothing left to offer or save";
+    EXPECT_FALSE(GameGlobalData::useShopInfo(kShopItem));
+    EXPECT_FALSE(GameGlobalData::useShopInfo(8)) << "never bought";
+    EXPECT_TRUE(GameGlobalData::getShopItems().empty());
+}
+
 TEST_F(GameGlobalDataTest, RecordRoundTrip) {
     start();
     GameGlobalData::addTechnologyLv(kGoldTechnology, 3);
