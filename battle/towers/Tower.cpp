@@ -110,6 +110,9 @@ void Tower::onDestroy() {
     GameEntity::onDestroy();
 }
 
+// Writes the bases: the row plus the element bonuses. Buffs stay recorded over them, so an
+// amount (the sword's spread, a quicker attack) comes back whole when its buff ends, and a share
+// is a share of row plus bonus: the bonus grows with it.
 void Tower::updateAttr() {
     if (!_tc) {
         return;

@@ -1,5 +1,8 @@
 #include "battle/towers/WuXingTransport.h"
 
+#include "battle/buffs/AddAttackSpeedBuff.h"
+#include "battle/buffs/BuffSlot.h"
+#include "battle/buffs/ShaLuJianBuff.h"
 #include "battle/effects/EffectGuangQuan.h"
 #include "battle/effects/EffectWuXingLine.h"
 #include "data/GameLogicEventConst.h"
@@ -230,6 +233,117 @@ TEST_F(WuXingTransportTest, ClearingAfterTheLevelLetItsEffectsGoReleasesNothingT
     // Pooled once: a second release would hand the same line out twice.
     EXPECT_EQ(library::EffectPool::pooledCount(wx->path), 1u);
     EXPECT_EQ(library::EffectPool::pooledCount(wx->path1), 1u);
+}
+
+// A tower's attributes are its row, plus its element bonuses, plus its buffs' changes, whatever
+// the order in which sets form and break and buffs end.
+TEST_F(WuXingTransportTest, TheSwordEndingAfterARecomputeLeavesRowPlusTheCurrentBonus) {
+    enum class Op { Sword, Complete, Break, SwordEnds };
+    struct Case {
+        const char* name;
+        std::vector<Op> ops;
+        double min;
+        double max;
+    };
+    const double s = 10 * static_cast<double>(0.2f);
+    const std::vector<Case> cases = {
+        {"sword, set forms, sword ends", {Op::Sword, Op::Complete, Op::SwordEnds}, 10 + s, 20 + s},
+        {"sword, set forms and breaks, sword ends",
+         {Op::Sword, Op::Complete, Op::Break, Op::SwordEnds},
+         10,
+         20},
+        {"set, sword, set breaks, sword ends", {Op::Complete, Op::Sword, Op::Break, Op::SwordEnds}, 10, 20},
+        {"set, sword, sword ends", {Op::Complete, Op::Sword, Op::SwordEnds}, 10 + s, 20 + s},
+    };
+    wx->unlockSameAttr(kFireE);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto low = put(kFireE, 1, {0, 0, 0});
+        const auto top = put(kFireE, 3, {2, 0, 0});
+        std::shared_ptr<Tower> middle;
+        bool bonus = false;
+        double spread = 0;
+        for (const Op op : c.ops) {
+            switch (op) {
+            case Op::Sword: {
+                auto sword = std::make_shared<ShaLuJianBuff>();
+                sword->duration = 1800;
+                sword->attackIntervalFrame = 1800;
+                sword->target = top;
+                top->buffs->AddBuff(sword);
+                spread = top->maxAttack - top->minAttack;
+                break;
+            }
+            case Op::Complete:
+                middle = put(kFireE, 2, {1, 0, 0});
+                bonus = true;
+                break;
+            case Op::Break:
+                level->RemoveTower(middle);
+                step();
+                bonus = false;
+                break;
+            case Op::SwordEnds:
+                top->buffs->RemoveAllBuff(nullptr);
+                spread = 0;
+                break;
+            }
+            const double b = bonus ? s : 0;
+            EXPECT_DOUBLE_EQ(top->minAttack, 10 + b + spread);
+            EXPECT_DOUBLE_EQ(top->maxAttack, 20 + b + spread);
+        }
+        EXPECT_DOUBLE_EQ(top->minAttack, c.min);
+        EXPECT_DOUBLE_EQ(top->maxAttack, c.max);
+        for (const auto& t : {low, top, middle}) {
+            if (t && t->alive()) {
+                level->RemoveTower(t);
+            }
+        }
+        step();
+    }
+}
+
+TEST_F(WuXingTransportTest, AQuickerAttackAndAWiderReachKeepTheirShareAsBonusesComeAndGo) {
+    wx->unlockAToB(kMetalE);
+    wx->unlockWuXingLevel(1);
+    std::vector<std::shared_ptr<Tower>> t;
+    for (int e = 1; e <= 5; ++e) {
+        if (e != kMetalE) {
+            t.push_back(put(e, 1, {static_cast<float>(e), 0, 0}));
+        }
+    }
+    const auto water = t[kWaterE - 2];
+    // Five steps sooner: an amount, kept over the bonus.
+    auto quick = std::make_shared<AddAttackSpeedBuff>();
+    quick->duration = 1800;
+    quick->attackIntervalFrame = 1800;
+    quick->addSpeed = 5;
+    quick->target = water;
+    water->buffs->AddBuff(quick);
+    // Half again as far: a share of the base, which holds the bonus, so the bonus grows with it.
+    const auto wider = water->attackRange.addShare(0.5f);
+    EXPECT_EQ(water->attackInterval, 25);
+    EXPECT_FLOAT_EQ(water->attackRange, 3.0f + 1.5f);
+
+    const auto metal = put(kMetalE, 1, {0, 0, 0});
+    const float bonusRange = 3.0f + 3.0f * 0.1f;
+    EXPECT_EQ(water->attackInterval, 27 - 5);
+    EXPECT_FLOAT_EQ(water->attackRange, bonusRange + bonusRange * 0.5f);
+
+    level->RemoveTower(metal);
+    step();
+    EXPECT_EQ(water->attackInterval, 25);
+    EXPECT_FLOAT_EQ(water->attackRange, 3.0f + 1.5f);
+
+    const auto back = put(kMetalE, 1, {0, 0, 0});
+    water->buffs->RemoveAllBuff(nullptr);
+    EXPECT_TRUE(water->attackRange.remove(wider));
+    EXPECT_EQ(water->attackInterval, 27);
+    EXPECT_FLOAT_EQ(water->attackRange, bonusRange);
+    level->RemoveTower(back);
+    step();
+    EXPECT_EQ(water->attackInterval, 30);
+    EXPECT_FLOAT_EQ(water->attackRange, 3.0f);
 }
 
 // Unlocks, prices and the saved record.
