@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "screens/ElementScreensRegistration.h"
 #include "screens/HeroScreenTypes.h"
 #include "screens/MainUI.h"
 #include "screens/MessageBoxUI.h"
@@ -326,6 +327,7 @@ void ScreenTypes::registerAll() {
     registerBattlePanels();
     registerHeroScreen();
     registerHeroWidgets();
+    registerElementScreens();
 }
 
 } // namespace screens
