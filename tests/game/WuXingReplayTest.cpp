@@ -3,7 +3,6 @@
 #include "battle/towers/WuXingTransport.h"
 #include "flow/GameControl.h"
 #include "flow/Level.h"
-#include "screens/battle/WaveStartBtn.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/ReplayTrace.h"
 
@@ -25,8 +24,8 @@ struct Played {
     std::size_t looped = 0;
 };
 
-// Map 1 under `seed` with the metal pair and the level-1 loop unlocked, its waves started as soon
-// as they are released, traced after every logic step (rendered frames of `frameSeconds`).
+// Map 1 under `seed` with the metal pair and the level-1 loop unlocked, traced after every
+// logic step (rendered frames of `frameSeconds`).
 Played play(std::uint32_t seed, float frameSeconds) {
     HeadlessGame game(TALLOWFEN_PACKAGED_ASSETS);
     EXPECT_TRUE(game.started());
@@ -48,19 +47,8 @@ Played play(std::uint32_t seed, float frameSeconds) {
     EXPECT_EQ(kinds.size(), std::size(kTowerIds));
     played.paired = wx->aToBT.size();
     played.looped = wx->wuxingT.size();
-    int started = 0;
-    std::int64_t last = level->battle().step();
-    while (!level->isFinish() && level->battle().step() < kSteps) {
-        game.frame(frameSeconds);
-        if (level->waves().currentWaveNum() > started) {
-            started = level->waves().currentWaveNum();
-            screens::WaveStartBtn::startWave(*level);
-        }
-        if (level->battle().step() == last) {
-            continue;
-        }
-        last = level->battle().step();
-        TraceStep s{last, level->economy().gold(), {}};
+    playWaves(game, *level, kSteps, frameSeconds, [&](std::int64_t step) {
+        TraceStep s{step, level->economy().gold(), {}};
         for (const auto& t : level->GetTowers()) {
             s.values.insert(s.values.end(), {static_cast<double>(t->attackInterval.value()),
                                              static_cast<double>(t->findTargetRange.value())});
@@ -70,7 +58,7 @@ Played play(std::uint32_t seed, float frameSeconds) {
             s.values.insert(s.values.end(), {e->hp(), p.x, p.z});
         }
         played.trace.push_back(std::move(s));
-    }
+    });
     return played;
 }
 

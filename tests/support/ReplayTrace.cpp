@@ -5,6 +5,8 @@
 #include "data/PBData.h"
 #include "flow/GameControl.h"
 #include "flow/Level.h"
+#include "screens/battle/WaveStartBtn.h"
+#include "tests/support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,23 @@ void placeTowersByTheRoad(const std::shared_ptr<flow::Level>& level, std::span<c
         t->transform().setPosition({node.x(), 0, node.y() + (i % 2 == 0 ? kRoadSide : -kRoadSide)});
         level->AddTower(t);
         kinds.push_back(typeid(*t).name());
+    }
+}
+
+void playWaves(HeadlessGame& game, flow::Level& level, std::int64_t steps, float frameSeconds,
+               const std::function<void(std::int64_t step)>& traced) {
+    int started = 0;
+    std::int64_t last = level.battle().step();
+    while (!level.isFinish() && level.battle().step() < steps) {
+        game.frame(frameSeconds);
+        if (level.waves().currentWaveNum() > started) {
+            started = level.waves().currentWaveNum();
+            screens::WaveStartBtn::startWave(level);
+        }
+        if (level.battle().step() != last) {
+            last = level.battle().step();
+            traced(last);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -12,6 +13,8 @@ class Level;
 }
 
 namespace tests {
+
+class HeadlessGame;
 
 // What a replay test reads after one logic step; two runs of one seed must read the same.
 struct TraceStep {
@@ -25,6 +28,11 @@ struct TraceStep {
 // node (i + firstSlot) x nodes / slots. The kind of each tower built is appended to `kinds`.
 void placeTowersByTheRoad(const std::shared_ptr<flow::Level>& level, std::span<const int> ids,
                           std::size_t firstSlot, std::size_t slots, std::vector<std::string>& kinds);
+
+// Runs frames of `frameSeconds` until the level ends or reaches step `steps`, each wave started
+// as soon as it is released, and calls `traced` once after every logic step.
+void playWaves(HeadlessGame& game, flow::Level& level, std::int64_t steps, float frameSeconds,
+               const std::function<void(std::int64_t step)>& traced);
 
 // Both traces are long enough to mean something and equal step for step.
 void expectSameTrace(const std::vector<TraceStep>& first, const std::vector<TraceStep>& again);
