@@ -40,7 +40,7 @@ void CheckWuXing::onDestroy() {
 void CheckWuXing::monsterCreate(const std::string& /*eventName*/, std::any& data) {
     const int* id = std::any_cast<int>(&data);
     if (id == nullptr) {
-        spdlog::error("CheckWuXing: monster_create without a monster id");
+        spdlog::error("CheckWuXing: a new monster given by something other than its int id");
         return;
     }
     const ConfigProtobuf::MonsterConfig* row = pb ? pb->getMonsters().find(*id) : nullptr;

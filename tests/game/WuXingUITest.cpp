@@ -242,7 +242,7 @@ TEST_F(WuXingUITest, TheIndicatorShowsTheNewestMonstersElementAndIgnoresOtherPay
     library::EventCenter::dispatchEvent(data::GameLogicEventConst::monster_create, std::string("701"));
     EXPECT_EQ(shown(), std::vector<int>{5});
     EXPECT_TRUE(logs.contains("no monster row 999"));
-    EXPECT_TRUE(logs.contains("without a monster id"));
+    EXPECT_TRUE(logs.contains("by something other than its int id"));
 
     engine::GameObject::destroy(made);
     step();
