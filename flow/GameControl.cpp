@@ -2,6 +2,7 @@
 
 #include "battle/heroes/Hero.h"
 #include "battle/towers/Tower.h"
+#include "battle/towers/WuXingTransport.h"
 #include "data/DataManager.h"
 #include "data/GameGlobalData.h"
 #include "data/GameLogicEventConst.h"
@@ -158,6 +159,11 @@ void GameControl::readGameProgress() {
     data::GameGlobalData::updateTowerUnlock(r.unlocktowerid());
     data::GameGlobalData::UpdateBuffStatusSD(r.status());
     data::GameGlobalData::updateShopInfos(r.shopinfos());
+    if (wxT) {
+        wxT->clear();
+    }
+    wxT = std::make_shared<battle::WuXingTransport>();
+    wxT->load(r.has_wuxing() ? &r.wuxing() : nullptr);
 }
 
 void GameControl::saveGameProgress() {
@@ -182,6 +188,9 @@ void GameControl::saveGameProgress() {
     r.clear_status();
     data::GameGlobalData::ToBuffStatusSD(*r.mutable_status());
     data::GameGlobalData::toShopInfos(*r.mutable_shopinfos());
+    if (wxT) {
+        wxT->save(*r.mutable_wuxing());
+    }
     _pb->saveGameProgress();
 }
 
@@ -285,6 +294,7 @@ void GameControl::SwitchMap(int id) {
     showWorldMap(false);
     library::UIManager::closeUI(UIName::mainui);
     openScreen(UIName::battlemainui);
+    clearWuXing();
     unloadMap(currentLevel);
     currentLevel = level;
     currentLevel->setId(id);
@@ -312,6 +322,7 @@ void GameControl::RestartGame() {
 void GameControl::BackMainScenen() {
     library::UIManager::closeUI(UIName::battlemainui);
     openScreen(UIName::mainui);
+    clearWuXing();
     unloadMap(currentLevel);
     currentLevel.reset();
     showWorldMap(true);
@@ -319,6 +330,7 @@ void GameControl::BackMainScenen() {
 }
 
 void GameControl::switchMapEditor() {
+    clearWuXing();
     showWorldMap(false);
     library::UIManager::closeUI(UIName::mainui);
     openScreen(UIName::mapeditorui);
@@ -519,9 +531,19 @@ void GameControl::adsFun(const std::string& /*eventName*/, std::any& payload) {
     }
 }
 
-void GameControl::towerNumChange(const std::string& /*eventName*/, std::any& /*payload*/) {
-    // The five-element combinations are recomputed here once the battle's element transport
-    // exists; until then a tower count change needs nothing of the controller.
+void GameControl::towerNumChange(const std::string& /*eventName*/, std::any& payload) {
+    if (payload.has_value()) {
+        spdlog::warn("GameControl::towerNumChange: a payload of type {} ignored", payload.type().name());
+    }
+    if (wxT && currentLevel && currentLevel->alive()) {
+        wxT->towerChange();
+    }
+}
+
+void GameControl::clearWuXing() {
+    if (wxT) {
+        wxT->clear();
+    }
 }
 
 void GameControl::battleEndFun(const std::string& /*eventName*/, std::any& payload) {
@@ -568,6 +590,8 @@ void GameControl::reset() {
     diamond = 0;
     getFreeGoldTimestamp = 0;
     handledOrderIds.clear();
+    clearWuXing();
+    wxT.reset();
     currentLevel.reset();
     saveDataFrame = 0;
     _pb.reset();

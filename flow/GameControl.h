@@ -15,6 +15,7 @@
 namespace battle {
 class Hero;
 class Tower;
+class WuXingTransport;
 } // namespace battle
 
 namespace data {
@@ -59,6 +60,8 @@ public:
     static inline std::set<std::string> handledOrderIds;
     // The running battle; an unloaded level tests as not alive, and the world map clears it.
     static inline std::shared_ptr<Level> currentLevel;
+    // The element combinations: made when the progress is read, its unlocks saved with it.
+    static inline std::shared_ptr<battle::WuXingTransport> wxT;
     // The world map of levels the scene holds, found at Start; empty when it holds none. Weak: the
     // scene owns it, and it must not outlive the scene's renderers.
     static inline std::weak_ptr<LevelMap> gameMap;
@@ -161,7 +164,10 @@ public:
 
     // Handler of "googleAdsRewardEvent"; the payload is the advert's key string.
     static void adsFun(const std::string& eventName, std::any& payload);
+    // Recomputes the element combinations of the running battle.
     static void towerNumChange(const std::string& eventName, std::any& payload);
+    // Takes the combination lines and rings off the field (before another level, the menu or the editor).
+    static void clearWuXing();
     // Handler of "battleEnd": records a win's stars and waits until they are on disk, then opens
     // "gameoverui" with the result.
     static void battleEndFun(const std::string& eventName, std::any& payload);

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "screens/ElementScreensRegistration.h"
 #include "screens/HeroScreenTypes.h"
 #include "screens/MainUI.h"
 #include "screens/MessageBoxUI.h"
@@ -330,6 +331,7 @@ void ScreenTypes::registerAll() {
     registerHeroWidgets();
     registerSkillScreens();
     registerItemWidgets();
+    registerElementScreens();
 }
 
 } // namespace screens

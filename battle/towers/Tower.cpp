@@ -8,6 +8,7 @@
 #include "battle/skills/Skill.h"
 #include "battle/skills/SkillSlot.h"
 #include "battle/soldiers/ArmyFlag.h"
+#include "battle/towers/WuXingTransport.h"
 #include "battle/units/EntityInfoData.h"
 #include "battle/units/TargetQuery.h"
 #include "battle/units/TemplateAnchor.h"
@@ -109,6 +110,9 @@ void Tower::onDestroy() {
     GameEntity::onDestroy();
 }
 
+// Writes the bases: the row plus the element bonuses. Buffs stay recorded over them, so an
+// amount (the sword's spread, a quicker attack) comes back whole when its buff ends, and a share
+// is a share of row plus bonus: the bonus grows with it.
 void Tower::updateAttr() {
     if (!_tc) {
         return;
@@ -141,6 +145,21 @@ void Tower::updateAttr() {
         view->transform().setLocalScale({2 * r, r, 1});
         view->setActive(false);
     }
+}
+
+bool Tower::checkSameAddition() {
+    const auto& t = flow::GameControl::wxT;
+    return t && t->checkSameAddition(*this);
+}
+
+bool Tower::checkAToBAddition() {
+    const auto& t = flow::GameControl::wxT;
+    return t && t->checkAToBAddition(*this);
+}
+
+bool Tower::checkWuXingAddition() {
+    const auto& t = flow::GameControl::wxT;
+    return t && t->checkWuXingAddition(*this);
 }
 
 void Tower::updateSkill() {

@@ -127,9 +127,10 @@ protected:
 
     // The five-element bonuses: same element, A-to-B and five elements. No until the
     // transport exists.
-    virtual bool checkSameAddition() { return false; }
-    virtual bool checkAToBAddition() { return false; }
-    virtual bool checkWuXingAddition() { return false; }
+    // Asked of the controller's element transport; no transport, no bonus.
+    virtual bool checkSameAddition();
+    virtual bool checkAToBAddition();
+    virtual bool checkWuXingAddition();
 
     std::shared_ptr<GameEntity> selfUnit() {
         return std::static_pointer_cast<GameEntity>(shared_from_this());

@@ -4,6 +4,7 @@
 #include "battle/towers/Tower.h"
 #include "battle/towers/TowerHolder.h"
 #include "battle/towers/TowerTrade.h"
+#include "battle/towers/WuXingTransport.h"
 #include "battle/units/EntityInfoData.h"
 #include "data/DataManager.h"
 #include "data/GameGlobalData.h"
@@ -34,6 +35,7 @@
 #include "library/sound/AudioManager.h"
 #include "screens/ChooseSkillUI.h"
 #include "screens/SkillUI.h"
+#include "screens/WuXingUI.h"
 #include "screens/battle/BattleMainUI.h"
 #include "screens/battle/GameOverUI.h"
 #include "screens/battle/SelectEntityInfo.h"
@@ -49,6 +51,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -370,6 +373,77 @@ TEST_F(ScreenshotTest, TheSkillBookAndTheSkillChoiceOverABattle) {
     expectLabelsFit("the skill choice");
     library::UIManager::closeUI("chooseskillui");
     frames(2);
+}
+
+TEST_F(ScreenshotTest, TheThreeElementCombinationsOnTheField) {
+    flow::GameControl::SwitchMap(2);
+    frames(3);
+    const auto level = flow::GameControl::currentLevel;
+    ASSERT_TRUE(level && level->alive());
+    level->AddGold(5000);
+    const auto store = data::GameGlobalData::pbData();
+    // Metal of every level, and one of each other element at level 1.
+    const int ids[] = {10011, 10012, 10013, 10021, 10031, 10041, 10051};
+    const auto sites = level->map().towerHolders();
+    ASSERT_GE(sites.size(), std::size(ids));
+    for (std::size_t i = 0; i < std::size(ids); ++i) {
+        engine::PointerEventData tap;
+        sites[i]->OnPointerClick(tap);
+        ASSERT_TRUE(battle::TowerTrade::buy(level, store->GetTowerConfig(ids[i]))) << ids[i];
+        frames(1);
+    }
+    const auto& wx = flow::GameControl::wxT;
+    ASSERT_TRUE(wx);
+    struct Shot {
+        const char* file;
+        std::function<void(battle::WuXingTransport&)> unlock;
+        std::size_t effects;
+    };
+    // Same: a line and a ring; wood to fire: a line and a ring; the loop: a line and five rings.
+    const Shot shots[] = {
+        {"wuxing-same.png", [](auto& t) { t.unlockSameAttr(1); }, 2},
+        {"wuxing-pair.png", [](auto& t) { t.unlockAToB(2); }, 2},
+        {"wuxing-loop.png", [](auto& t) { t.unlockWuXingLevel(1); }, 6},
+        {"wuxing-all.png",
+         [](auto& t) {
+             t.unlockSameAttr(1);
+             t.unlockAToB(2);
+             t.unlockWuXingLevel(1);
+         },
+         10},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.file);
+        wx->clear();
+        *wx = battle::WuXingTransport();
+        shot.unlock(*wx);
+        wx->towerChange();
+        frames(3);
+        EXPECT_EQ(wx->es.size(), shot.effects);
+        shoot(shot.file);
+    }
+    wx->clear();
+}
+
+TEST_F(ScreenshotTest, TheFiveElementScreenInEachMode) {
+    const auto& wx = flow::GameControl::wxT;
+    ASSERT_TRUE(wx);
+    wx->unlockSameAttr(1);
+    wx->unlockSameAttr(3);
+    wx->unlockAToB(2);
+    wx->unlockWuXingLevel(1);
+    library::UIManager::openUI("wuxingui");
+    frames(5);
+    const auto screen = library::UIManager::getUI("wuxingui");
+    ASSERT_TRUE(screen);
+    const auto view = screen->getComponent<screens::WuXingUI>();
+    ASSERT_TRUE(view);
+    for (const int m : {1, 2, 3}) {
+        view->switchMode(m);
+        frames(2);
+        shoot("wuxing-mode-" + std::to_string(m) + ".png");
+        expectLabelsFit("the five-element screen, mode " + std::to_string(m));
+    }
 }
 
 } // namespace

@@ -639,9 +639,16 @@ TEST_F(TallowfenRunTest, OneSeedAndOneScriptPlayOneBattleWhateverTheStartUpTook)
 // against plays it: the sites nearest the road first, the cheapest tower on each as soon as the
 // gold pays for it, then an upgrade, until the result shows. The window points are the sites as
 // the battle opens.
-// `onEntering` runs as the battle screen first shows, `whileFiring` once the first wave walks.
+// `onEntering` runs as the battle screen first shows, `whileFiring` once the first wave walks;
+// `offers` puts another offer (at its price) on a site, by the site's index.
+struct SiteOffer {
+    std::size_t site;
+    const char* offer;
+    int price;
+};
 std::string firstLevelWonThroughTheMenus(const fs::path& firing, const std::string& onEntering = {},
-                                         const std::string& whileFiring = {}) {
+                                         const std::string& whileFiring = {},
+                                         const std::vector<SiteOffer>& offers = {}) {
     struct Site {
         const char* point;
         const char* where;
@@ -657,14 +664,23 @@ std::string firstLevelWonThroughTheMenus(const fs::path& firing, const std::stri
                          onEntering;
     // The menus grow in over 0.3 s: a tap waits until they stand at full size.
     for (std::size_t i = 0; i < std::size(sites); ++i) {
-        script += std::string("# the site at ") + sites[i].where + ": a light tower\n" +
-                  "expect at least battlemainui/Top/Gold/Label 70 300s\n"
+        SiteOffer chosen{i, "Offer1", 70};
+        for (const SiteOffer& o : offers) {
+            if (o.site == i) {
+                chosen = o;
+            }
+        }
+        script += std::string("# the site at ") + sites[i].where + ": " + chosen.offer + "\n" +
+                  "expect at least battlemainui/Top/Gold/Label " + std::to_string(chosen.price) +
+                  " 300s\n"
                   "click " +
                   sites[i].point +
                   "\n"
                   "wait active battlemainui/TowerMenu 5s\n"
                   "wait 0.5s\n"
-                  "click battlemainui/TowerMenu/Offer1\n"
+                  "click battlemainui/TowerMenu/" +
+                  chosen.offer +
+                  "\n"
                   "wait 0.5s\n";
         if (i == 3) {
             script += "wait active waveStartBtn 20s\n"
@@ -790,7 +806,6 @@ TEST_F(TallowfenRunTest, APlayerHoldsTheRoadWithBarracksAndWinsTheFirstLevel) {
     }
 }
 
-// The save a first start writes into `data`, with level 1 won with three stars: map 2 opens.
 // The save a first start writes into `data`, changed by `edit`.
 void editFirstSave(const fs::path& data, const std::function<void(data::GameData&)>& edit) {
     const RunResult first = runGame("--headless --frames 600 --data-dir " + data.string());
@@ -806,6 +821,7 @@ void editFirstSave(const fs::path& data, const std::function<void(data::GameData
     writeText(file, std::string(written->begin(), written->end()));
 }
 
+// The save a first start writes into `data`, with level 1 won with three stars: map 2 opens.
 void saveFirstLevelWon(const fs::path& data) {
     editFirstSave(data, [](data::GameData& save) {
         auto* won = save.gamePro->add_levels();
@@ -1161,6 +1177,52 @@ TEST_F(TallowfenRunTest, EachBattleItemPlaysOverTheFieldWhenTapped) {
     for (const fs::path& shot : shots) {
         EXPECT_GT(readPicture(shot).colours, 20u) << shot;
     }
+}
+
+TEST_F(TallowfenRunTest, APlayerUnlocksAGeneratingPairAndItsTowersJoinOnTheFirstMap) {
+    ASSERT_NO_FATAL_FAILURE(saveWithDiamonds(dir / "data", 100));
+    // Written to the build folder to look at.
+    const fs::path screen = fs::path(TALLOWFEN_SHOT_DIR) / "run-wuxing-pair.png";
+    const fs::path joined = fs::path(TALLOWFEN_SHOT_DIR) / "run-wuxing-joined.png";
+    const std::string unlock = "wait active mainui\n"
+                               "click mainui/Bottom/wuxingBtn\n"
+                               "wait active wuxingui 5s\n"
+                               "click wuxingui/Panel/BInfo/Show\n"
+                               "wait active wuxingui/Panel/ModeB 2s\n"
+                               "expect text wuxingui/Panel/BInfo/State1 \"Locked\"\n"
+                               "# metal generates water\n"
+                               "click wuxingui/Panel/ModeB/Buy1\n"
+                               "expect text wuxingui/Panel/BInfo/State1 \"Unlocked\" 2s\n"
+                               "wait 0.5s\n"
+                               "screenshot " +
+                               screen.string() +
+                               "\n"
+                               "click wuxingui/Panel/Close\n"
+                               "wait 0.5s\n"
+                               "expect text mainui/Top/Diamond/Label \"90\" 2s\n";
+    // The first site's metal tower and the second site's water tower, both of level 1.
+    const std::string won = firstLevelWonThroughTheMenus(joined, {}, {}, {{1, "Offer3", 80}});
+    const std::string pair = "click battlemainui/TowerMenu/Offer3\n"
+                             "wait 0.5s\n";
+    const std::size_t at = won.find(pair);
+    ASSERT_NE(at, std::string::npos);
+    const std::string script = unlock + won.substr(0, at + pair.size()) +
+                               "wait active line1 2s\n"
+                               "wait active guangquan 2s\n" +
+                               won.substr(at + pair.size()) + "quit\n";
+    const RunResult run = runScript(writeScript(dir, script), "--seed 11");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("you win"), std::string::npos);
+    EXPECT_GT(readPicture(screen).colours, 20u);
+    EXPECT_GT(readPicture(joined).colours, 20u);
+    const std::string bytes = readText(dir / "data" / "tmp" / "tmp.vrx");
+    data::GameData save;
+    save.UnmarshalBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_TRUE(save.gamePro);
+    EXPECT_EQ(save.gamePro->diamond(), 90);
+    ASSERT_GE(save.gamePro->wuxing().atob_size(), 1);
+    EXPECT_EQ(save.gamePro->wuxing().atob(0), 1);
 }
 
 } // namespace

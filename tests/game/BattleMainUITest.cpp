@@ -176,36 +176,41 @@ TEST_F(BattleMainUITest, NewMonsterNoticesStandClearOfEverySiteAndRoadEntryOnEve
     const auto maps = data::ProtoCodec::parse<ConfigProtobuf::MapDatas>(
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     ASSERT_TRUE(maps);
-    const auto corners = screen()
-                             ->transform()
-                             .find("NewTips")
-                             ->gameObject()
-                             .getComponent<engine::RectTransform>()
-                             ->getWorldCorners();
-    // Window pixels, y down: the row from its top-left corner.
-    const engine::Rect row = engine::Rect::MinMaxRect(corners[1].x, corners[1].y, corners[3].x, corners[3].y);
-    // A site's picture and a wave button, in window pixels round their ground point.
-    const engine::Vector2 site{48, 40};
-    const engine::Vector2 button{132, 132};
-    const engine::Vector2 castle{100, 180}; // standing up from its foot on the exit
-    for (const auto& entry : maps->data()) {
-        const ConfigProtobuf::MapData& map = entry.value();
-        SCOPED_TRACE("map " + std::to_string(map.id()));
-        flow::CameraPreset::battle(map).apply();
-        const auto clear = [&](const ConfigProtobuf::Point& p, engine::Vector2 size) {
-            const engine::Vector3 at = camera->WorldToScreenPoint({p.x(), 0, p.y()});
-            const engine::Rect around({at.x - size.x / 2, at.y - size.y / 2}, size);
-            EXPECT_FALSE(row.Overlaps(around)) << "(" << p.x() << ", " << p.y() << ")";
-        };
-        for (const auto& p : map.towerpos()) {
-            clear(p, site);
-        }
-        for (const auto& root : map.graph().roots()) {
-            clear(root.point(), button);
-            clear(map.graph().nodes(root.childnodes(0)).point(), button);
-        }
-        for (const auto& exit : map.graph().leafs()) {
-            clear(exit.point(), castle);
+    // The notices' row, and the strip of the newest monster's element under the top bar.
+    for (const char* strip : {"NewTips", "MonsterElement"}) {
+        SCOPED_TRACE(strip);
+        const auto corners = screen()
+                                 ->transform()
+                                 .find(strip)
+                                 ->gameObject()
+                                 .getComponent<engine::RectTransform>()
+                                 ->getWorldCorners();
+        // Window pixels, y down: the row from its top-left corner.
+        const engine::Rect row =
+            engine::Rect::MinMaxRect(corners[1].x, corners[1].y, corners[3].x, corners[3].y);
+        // A site's picture and a wave button, in window pixels round their ground point.
+        const engine::Vector2 site{48, 40};
+        const engine::Vector2 button{132, 132};
+        const engine::Vector2 castle{100, 180}; // standing up from its foot on the exit
+        for (const auto& entry : maps->data()) {
+            const ConfigProtobuf::MapData& map = entry.value();
+            SCOPED_TRACE("map " + std::to_string(map.id()));
+            flow::CameraPreset::battle(map).apply();
+            const auto clear = [&](const ConfigProtobuf::Point& p, engine::Vector2 size) {
+                const engine::Vector3 at = camera->WorldToScreenPoint({p.x(), 0, p.y()});
+                const engine::Rect around({at.x - size.x / 2, at.y - size.y / 2}, size);
+                EXPECT_FALSE(row.Overlaps(around)) << "(" << p.x() << ", " << p.y() << ")";
+            };
+            for (const auto& p : map.towerpos()) {
+                clear(p, site);
+            }
+            for (const auto& root : map.graph().roots()) {
+                clear(root.point(), button);
+                clear(map.graph().nodes(root.childnodes(0)).point(), button);
+            }
+            for (const auto& exit : map.graph().leafs()) {
+                clear(exit.point(), castle);
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "flow/GameControl.h"
 
+#include "battle/towers/WuXingTransport.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "data/GameGlobalData.h"
@@ -232,6 +233,30 @@ TEST_F(GameControlTest, ARecordOfTheSameVersionIsReadBack) {
     EXPECT_EQ(GameControl::diamond, 42);
     EXPECT_EQ(GameControl::getFreeGoldTimestamp, 777);
     EXPECT_EQ(data::GameGlobalData::getLevelStar(1), 3);
+}
+
+TEST_F(GameControlTest, ElementUnlocksSurviveASaveAndAReadAndAResetClearsThem) {
+    startGame();
+    ASSERT_NE(GameControl::wxT, nullptr);
+    GameControl::wxT->unlockSameAttr(2);
+    GameControl::wxT->unlockWuXingLevel(3);
+    GameControl::saveGameProgress();
+
+    GameControl::reset();
+    EXPECT_EQ(GameControl::wxT, nullptr);
+    data::GameGlobalData::reset();
+    restartWith(configs);
+    GameControl::Start();
+    ASSERT_NE(GameControl::wxT, nullptr);
+    EXPECT_TRUE(GameControl::wxT->getSameAttrUnlockState(2));
+    EXPECT_FALSE(GameControl::wxT->getSameAttrUnlockState(1));
+    EXPECT_TRUE(GameControl::wxT->getWuXingLevelUnlockState(3));
+    EXPECT_FALSE(GameControl::wxT->getAToBAttrUnlockState(2));
+
+    // A progress reset starts a fresh transport.
+    GameControl::resetGameProgress();
+    ASSERT_NE(GameControl::wxT, nullptr);
+    EXPECT_FALSE(GameControl::wxT->getSameAttrUnlockState(2));
 }
 
 TEST_F(GameControlTest, SavingTwiceRepeatsNoListEntry) {

@@ -1,6 +1,8 @@
 #include "tests/support/ReplayTrace.h"
 
 #include "battle/towers/Tower.h"
+#include "data/GameGlobalData.h"
+#include "data/PBData.h"
 #include "flow/GameControl.h"
 #include "flow/Level.h"
 #include "screens/battle/WaveStartBtn.h"
@@ -29,6 +31,8 @@ void placeTowersByTheRoad(const std::shared_ptr<flow::Level>& level, std::span<c
         const auto& node =
             nodes[static_cast<int>((i + firstSlot) * static_cast<std::size_t>(nodes.size()) / slots)].point();
         t->id = ids[i];
+        // Filed under its element, as a purchase files it.
+        t->WuXingID = data::GameGlobalData::pbData()->GetTowerConfig(ids[i]).wuxing();
         t->currentLevel = level;
         t->transform().setPosition({node.x(), 0, node.y() + (i % 2 == 0 ? kRoadSide : -kRoadSide)});
         level->AddTower(t);
