@@ -22,6 +22,7 @@
 #include "screens/MessageBoxUI.h"
 #include "screens/PromptUI.h"
 #include "screens/TooltipItem.h"
+#include "screens/battle/ActiveSkillScreensRegistration.h"
 #include "screens/battle/BattleMainUI.h"
 #include "screens/battle/CastleHPUI.h"
 #include "screens/battle/Finger.h"
@@ -326,6 +327,7 @@ void ScreenTypes::registerAll() {
     registerBattlePanels();
     registerHeroScreen();
     registerHeroWidgets();
+    registerActiveSkillScreens();
 }
 
 } // namespace screens

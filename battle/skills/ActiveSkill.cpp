@@ -26,6 +26,10 @@ void ActiveSkill::setLevel(int lv) {
     level = std::clamp(lv, 0, std::max(info.maxlv(), 0));
 }
 
+void ActiveSkill::Finish() {
+    Skill::Finish();
+}
+
 void ActiveSkill::ActiveReleaseSkill(engine::Vector3 point) {
     if (isCooling) {
         return;

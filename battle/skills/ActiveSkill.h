@@ -21,6 +21,7 @@ public:
     void OnFrameUpdate() override;
     // Never past the row's MaxLv, never below 0.
     void setLevel(int lv) override;
+    void Finish() override;
     // The running battle's stream, or a detached one outside a battle.
     BattleContext& battle() const override;
 

@@ -45,7 +45,7 @@ protected:
         return made;
     }
     std::shared_ptr<ActiveSkill> active(int id, int lv = 0, int count = 1) {
-        auto made = std::dynamic_pointer_cast<ActiveSkill>(data::GameGlobalData::getActiveSkill(id));
+        auto made = std::dynamic_pointer_cast<ActiveSkill>(level->battle().activeSkills().get(id));
         EXPECT_NE(made, nullptr) << id;
         made->setLevel(lv);
         made->info.set_findtargetcount(count);
@@ -177,6 +177,38 @@ TEST_F(ActiveSkillTest, GuardsComeByThreesNearThePointAndLeaveWithTheSkill) {
     }
     EXPECT_EQ(std::dynamic_pointer_cast<SummonGuardActiveSkill>(active(kMeteor)), nullptr)
         << "the other ids are plain";
+}
+
+TEST_F(ActiveSkillTest, TheSkillsGoWithTheirLevelAndTheNextBattleStartsReadyAtTheUpgradedLevel) {
+    const auto guards = std::dynamic_pointer_cast<SummonGuardActiveSkill>(active(kGuards));
+    ASSERT_NE(guards, nullptr);
+    guards->ActiveReleaseSkill({0, 0, 0});
+    const auto kept = guards->Soldiers;
+    const auto lightning = active(kLightning, 1);
+    ASSERT_TRUE(lightning->ReleaseSkill());
+    data::GameGlobalData::upgradeSkillLvOne(kLightning);
+    EXPECT_EQ(lightning->level, 2) << "the running battle's skill follows";
+    logicStep(3);
+    EXPECT_EQ(lightning->coolingTimeCounter, 3) << "stepped with the battle";
+
+    level->Dispose();
+    EXPECT_TRUE(level->battle().activeSkills().empty());
+    EXPECT_TRUE(guards->isFinish);
+    for (const auto& guard : kept) {
+        EXPECT_FALSE(guard.isLive());
+    }
+
+    data::ActiveSkills next;
+    const auto again = std::dynamic_pointer_cast<ActiveSkill>(next.get(kLightning));
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, lightning);
+    EXPECT_EQ(again->level, 2);
+    EXPECT_FALSE(again->isCooling);
+    for (int i = 0; i < 12; ++i) {
+        data::GameGlobalData::upgradeSkillLvOne(kLightning);
+    }
+    EXPECT_EQ(data::GameGlobalData::getSkillLv(kLightning), 10) << "stops at the row's MaxLv";
+    EXPECT_EQ(again->level, 10);
 }
 
 } // namespace
