@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/effects/EffectManager.h"
+#include "data/ActiveSkills.h"
 #include "engine/core/Random.h"
 
 #include <cstdint>
@@ -8,9 +9,9 @@
 namespace battle {
 
 // What one battle owns beside its units: its own random stream, the count of its logic steps
-// and its running effects. The level holds it; everything a logic step decides draws from this
-// stream, so a seed replays a battle step for step whatever the sounds, the particles or the
-// frame rate draw from the engine's.
+// its running effects and the active skills the player casts in it. The level holds it; everything a logic
+// step decides draws from this stream, so a seed replays a battle step for step whatever the sounds, the
+// particles or the frame rate draw from the engine's.
 class BattleContext final {
 public:
     explicit BattleContext(std::uint32_t seed = 0) : seedValue(seed), stream(seed) {}
@@ -28,6 +29,7 @@ public:
     void countStep() { ++steps; }
     EffectManager& effects() { return effectManager; }
     const EffectManager& effects() const { return effectManager; }
+    data::ActiveSkills& activeSkills() { return skills; }
 
     // The context of units that stand in no battle (a lone unit of a test, a unit whose level is
     // gone): a stream of its own, and effects nothing steps.
@@ -38,6 +40,7 @@ private:
     engine::RandomStream stream;
     std::int64_t steps = 0;
     EffectManager effectManager;
+    data::ActiveSkills skills;
 };
 
 } // namespace battle

@@ -15,6 +15,7 @@
 #include "battle/heroes/HeroRegistration.h"
 #include "battle/monsters/Enemy.h"
 #include "battle/monsters/MonsterKindsRegistration.h"
+#include "battle/skills/ActiveSkillRegistration.h"
 #include "battle/skills/SkillKindsRegistration.h"
 #include "battle/soldiers/BarracksRegistration.h"
 #include "battle/soldiers/Soldier.h"
@@ -232,6 +233,7 @@ void registerBattleTypes() {
     registerBarracksTypes();
     registerHeroTypes();
     registerMonsterKinds();
+    registerActiveSkills();
 }
 
 } // namespace battle

@@ -1,6 +1,5 @@
 #include "data/GameGlobalData.h"
 
-#include "data/ActiveSkillMakers.h"
 #include "data/DataManager.h"
 #include "data/GameConst.h"
 #include "data/GameLogicEventConst.h"
@@ -182,34 +181,23 @@ int GameGlobalData::getSkillLv(int id) {
 }
 
 void GameGlobalData::upgradeSkillLvOne(int id) {
-    const int next = getSkillLv(id) + 1;
+    int next = getSkillLv(id) + 1;
+    if (const auto store = pbData(); store && store->configs) {
+        if (const auto* row = store->getskills().find(id); row && row->maxlv() > 0) {
+            next = std::min(next, row->maxlv());
+        }
+    }
     skillMaxLv[id] = next;
-    for (const auto& [skillId, skill] : _activeSkills) {
-        if (skillId == id) {
+    std::erase_if(_activeSkills, [](const auto& entry) { return entry.second.expired(); });
+    for (const auto& [skillId, followed] : _activeSkills) {
+        if (const auto skill = followed.lock(); skill && skillId == id) {
             skill->setLevel(next);
         }
     }
 }
 
-std::shared_ptr<IActiveSkill> GameGlobalData::getActiveSkill(int id) {
-    for (const auto& [skillId, skill] : _activeSkills) {
-        if (skillId == id) {
-            return skill;
-        }
-    }
-    auto skill = ActiveSkillMakers::make(id, getSkillLv(id));
-    if (skill) {
-        _activeSkills.emplace_back(id, skill);
-    }
-    return skill;
-}
-
-void GameGlobalData::OnFrameUpdate() {
-    // By index with a held reference: a step may request a new active skill, which appends.
-    for (std::size_t i = 0; i < _activeSkills.size(); ++i) {
-        const auto skill = _activeSkills[i].second;
-        skill->OnFrameUpdate();
-    }
+void GameGlobalData::followActiveSkill(int id, std::weak_ptr<IActiveSkill> skill) {
+    _activeSkills.emplace_back(id, std::move(skill));
 }
 
 void GameGlobalData::SelectHeroId(int id) {

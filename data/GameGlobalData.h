@@ -84,14 +84,11 @@ public:
 
     // A new id starts at level 1.
     static int getSkillLv(int id);
-    // One level up, with no upper bound: the caller checks the skill's MaxLv first. The cached
-    // active skill follows.
+    // One level up, never past the row's MaxLv (an id without a row, or a MaxLv of 0, has no
+    // bound). The running battle's skill of the id follows.
     static void upgradeSkillLvOne(int id);
-    // The one active skill of the id for the run, made on first request at getSkillLv(id) by
-    // ActiveSkillMakers; null (logged, not cached) when nothing can make it.
-    static std::shared_ptr<IActiveSkill> getActiveSkill(int id);
-    // One logic step for every cached active skill, in the order they were first requested.
-    static void OnFrameUpdate();
+    // The battle's skill of the id follows upgrades while it lives.
+    static void followActiveSkill(int id, std::weak_ptr<IActiveSkill> skill);
 
     static int SelectHeroId() { return _selectHeroId; }
     // Raises "selectedHero" with the id.
@@ -216,7 +213,7 @@ private:
     static inline std::map<int, int> skillMaxLv;
     static inline std::map<int, int> technologys;
     // Ticked in this order, so kept in the order of first request.
-    static inline std::vector<std::pair<int, std::shared_ptr<IActiveSkill>>> _activeSkills;
+    static inline std::vector<std::pair<int, std::weak_ptr<IActiveSkill>>> _activeSkills;
     static inline std::map<int, int> _heroStars;
     static inline int _selectHeroId = -1;
     static inline std::map<int, std::int64_t> _heroDeadTimes;

@@ -2,7 +2,8 @@
 
 namespace data {
 
-// What the progress state caches per active-skill id; the battle's ActiveSkill implements it.
+// One active skill of a battle, as the progress state follows it; the battle's ActiveSkill
+// implements it.
 class IActiveSkill {
 public:
     virtual ~IActiveSkill() = default;
@@ -10,6 +11,8 @@ public:
     virtual void OnFrameUpdate() = 0;
     // Follows the player's skill level when it is upgraded.
     virtual void setLevel(int level) = 0;
+    // The battle is over: whatever the skill left on the field goes.
+    virtual void Finish() = 0;
 };
 
 } // namespace data

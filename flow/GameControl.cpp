@@ -220,8 +220,8 @@ void GameControl::runLogicStep() {
             level->OnFrameUpdate();
             // After the units, so an effect fired in this step gets its first tick in it.
             level->battle().effects().OnFrameUpdate();
+            level->battle().activeSkills().OnFrameUpdate();
         }
-        data::GameGlobalData::OnFrameUpdate();
     } catch (const std::exception& e) {
         spdlog::error("logic step {}: {}", stepCount, e.what());
     }
@@ -582,6 +582,7 @@ void GameControl::waveChangeFun(const std::string& /*eventName*/, std::any& /*pa
 void GameControl::reset() {
     listen(false);
     battleHero.reset();
+    activeSkill.reset();
     CurrentGameChannel = data::GameChannel::ChannelAndroid;
     isLoseFocus = false;
     iap = true;

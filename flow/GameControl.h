@@ -13,6 +13,7 @@
 #include <string>
 
 namespace battle {
+class ActiveSkill;
 class Hero;
 class Tower;
 class WuXingTransport;
@@ -143,6 +144,8 @@ public:
     // Takes the copy off the map; it records no death.
     static void heroRest();
     static inline battle::UnitRef<battle::Hero> battleHero;
+    // The skill being aimed by a drag from the skill bar; weak, as the skill goes with its level.
+    static inline std::weak_ptr<battle::ActiveSkill> activeSkill;
 
     // Opens a screen by key (the open one when it is open); null (logged) when its template
     // cannot be made, so a missing screen never stops the caller halfway.

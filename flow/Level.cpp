@@ -133,6 +133,8 @@ void Level::Dispose() {
             _battle.step(), _economy.life(), _economy.gold(), _units.enemies().size(),
             _units.towers().size());
     }
+    // First, while the guards a skill summoned still stand among the level's units.
+    _battle.activeSkills().finishAll();
     _map.dispose();
     _units.dispose();
     // The waves hold the level weakly; the graph copy the agents share goes with the monsters.

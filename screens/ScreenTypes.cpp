@@ -24,6 +24,7 @@
 #include "screens/PromptUI.h"
 #include "screens/SkillScreenTypes.h"
 #include "screens/TooltipItem.h"
+#include "screens/battle/ActiveSkillScreensRegistration.h"
 #include "screens/battle/BattleMainUI.h"
 #include "screens/battle/CastleHPUI.h"
 #include "screens/battle/Finger.h"
@@ -332,6 +333,7 @@ void ScreenTypes::registerAll() {
     registerSkillScreens();
     registerItemWidgets();
     registerElementScreens();
+    registerActiveSkillScreens();
 }
 
 } // namespace screens

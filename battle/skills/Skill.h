@@ -57,8 +57,8 @@ public:
     int getCD() const;
     // Fills areaTargets with the units within AttackArea of `position`.
     void findAttackAreaTarget(engine::Vector3 position);
-    // The battle of the owning unit, whose stream the damage rolls draw from. For one call.
-    BattleContext& battle() const;
+    // The battle whose stream the damage rolls draw from: the owning unit's. For one call.
+    virtual BattleContext& battle() const;
 
     // A callback for an effect into `method` of this skill; skipped once the skill finished or
     // was dropped.

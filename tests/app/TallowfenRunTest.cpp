@@ -1225,4 +1225,36 @@ TEST_F(TallowfenRunTest, APlayerUnlocksAGeneratingPairAndItsTowersJoinOnTheFirst
     EXPECT_EQ(save.gamePro->wuxing().atob(0), 1);
 }
 
+// The meteor button dragged from the skill bar onto the road at (-2, 0.5) while the first wave
+// walks: it lands, its cover counts the seconds down, and the first level is still won.
+TEST_F(TallowfenRunTest, APlayerDragsTheMeteorOntoTheRoadAndWinsTheFirstLevel) {
+    const fs::path aiming = dir / "aiming.png";
+    const fs::path cooling = dir / "cooling.png";
+    const fs::path won = dir / "won.png";
+    const std::string meteor = "click waveStartBtn\n"
+                               "wait 9s\n"
+                               "expect text battlemainui/ActiveSkills/skill10000/Cool/Time \"\"\n"
+                               "drag battlemainui/ActiveSkills/skill10000 545,367 12\n"
+                               "wait active battlemainui/ActiveSkills/skill10000/Cool 3s\n"
+                               "expect text battlemainui/ActiveSkills/skill10000/Cool/Time \"26s\" 3s\n"
+                               "screenshot " +
+                               cooling.string() + "\n";
+    const std::string battle = replaced(firstLevelWonThroughTheMenus(aiming), "click waveStartBtn\n", meteor);
+    ASSERT_NE(battle.find("skill10000"), std::string::npos);
+    const RunResult run = runScript(writeScript(dir, battle +
+                                                         "wait 1s\n"
+                                                         "screenshot " +
+                                                         won.string() +
+                                                         "\n"
+                                                         "quit\n"),
+                                    "--seed 11");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("EndDrag:"), std::string::npos);
+    EXPECT_NE(run.output.find("you win"), std::string::npos);
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    for (const fs::path& shot : {aiming, cooling, won}) {
+        EXPECT_GT(readPicture(shot).colours, 20u) << shot;
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "data/GameGlobalData.h"
 
 #include "data/ActiveSkillMakers.h"
+#include "data/ActiveSkills.h"
 #include "data/GameConst.h"
 #include "engine/core/Random.h"
 #include "library/events/EventCenter.h"
@@ -196,8 +197,7 @@ TEST_F(GameGlobalDataTest, TechnologyLevelIsSetNotAdded) {
     EXPECT_EQ(GameGlobalData::getTechnologysLv(kBuildTechnology), 0);
 }
 
-// The caller checks the skill's maximum level before it upgrades.
-TEST_F(GameGlobalDataTest, SkillLevelsStartAtOneAndHaveNoUpperBound) {
+TEST_F(GameGlobalDataTest, SkillLevelsStartAtOneAndStopAtTheRowsMaxLv) {
     start();
     EXPECT_EQ(GameGlobalData::getSkillLv(kMeteor), 1);
     GameGlobalData::upgradeSkillLvOne(kMeteor);
@@ -210,62 +210,84 @@ TEST_F(GameGlobalDataTest, SkillLevelsStartAtOneAndHaveNoUpperBound) {
     for (int i = 0; i < 5; ++i) {
         GameGlobalData::upgradeSkillLvOne(kMeteor);
     }
-    EXPECT_EQ(GameGlobalData::getSkillLv(kMeteor), 7) << "past its MaxLv of 3";
+    EXPECT_EQ(GameGlobalData::getSkillLv(kMeteor), 3) << "its MaxLv";
 
     GameGlobalData::upgradeSkillLvOne(4242);
     EXPECT_EQ(GameGlobalData::getSkillLv(4242), 2) << "an id without a row";
 }
 
-TEST_F(GameGlobalDataTest, ActiveSkillsAreMadeOnceAndTickInRequestOrder) {
+TEST_F(GameGlobalDataTest, ABattlesActiveSkillsAreMadeOnceTickInRequestOrderAndFollowUpgrades) {
     start();
     useFakeActiveSkills();
     GameGlobalData::upgradeSkillLvOne(kLightning);
-    const auto lightning = GameGlobalData::getActiveSkill(kLightning);
-    const auto guard = GameGlobalData::getActiveSkill(kSummonGuard);
-    const auto meteor = GameGlobalData::getActiveSkill(kMeteor);
-    EXPECT_EQ(GameGlobalData::getActiveSkill(kLightning), lightning);
+    ActiveSkills battle;
+    const auto lightning = battle.get(kLightning);
+    const auto guard = battle.get(kSummonGuard);
+    const auto meteor = battle.get(kMeteor);
+    EXPECT_EQ(battle.get(kLightning), lightning);
     ASSERT_EQ(made.size(), 3u);
     EXPECT_EQ(summonGuardsMade, std::vector<int>{kSummonGuard});
     EXPECT_EQ(made[0]->level, 2);
     EXPECT_EQ(made[1]->level, 1);
 
-    GameGlobalData::OnFrameUpdate();
+    battle.OnFrameUpdate();
     EXPECT_EQ(ticks, (std::vector<int>{kLightning, kSummonGuard, kMeteor}));
 
     GameGlobalData::upgradeSkillLvOne(kMeteor);
     EXPECT_EQ(made[2]->level, 2);
+
+    // The battle goes: its skills are finished and forgotten; the level stays for the next.
+    battle.finishAll();
+    EXPECT_TRUE(battle.empty());
+    for (const auto& skill : made) {
+        EXPECT_TRUE(skill->finished) << skill->id;
+    }
+    const auto held = made;
+    made.clear();
+    GameGlobalData::upgradeSkillLvOne(kMeteor);
+    ActiveSkills next;
+    next.get(kMeteor);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_NE(made[0], held[2]);
+    EXPECT_EQ(made[0]->level, 3);
 }
 
-TEST_F(GameGlobalDataTest, ActiveSkillWithoutAMakerIsNotCached) {
+TEST_F(GameGlobalDataTest, ActiveSkillWithoutAMakerIsNotHeld) {
     start();
     tests::LogCapture log;
-    EXPECT_EQ(GameGlobalData::getActiveSkill(kMeteor), nullptr);
+    ActiveSkills battle;
+    EXPECT_EQ(battle.get(kMeteor), nullptr);
     EXPECT_TRUE(log.contains("10000"));
-    GameGlobalData::OnFrameUpdate();
+    EXPECT_TRUE(battle.empty());
+    battle.OnFrameUpdate();
 
     // The guard summons have a class of their own and are never made as a plain skill.
     ActiveSkillMakers::setPlain(
         [this](int id, int level) { return std::make_shared<FakeActiveSkill>(id, level, ticks); });
-    EXPECT_EQ(GameGlobalData::getActiveSkill(kSummonGuard), nullptr);
-    EXPECT_NE(GameGlobalData::getActiveSkill(kMeteor), nullptr);
+    EXPECT_EQ(battle.get(kSummonGuard), nullptr);
+    EXPECT_NE(battle.get(kMeteor), nullptr);
 }
 
 TEST_F(GameGlobalDataTest, ASkillRequestedDuringATickIsSafe) {
     start();
+    ActiveSkills battle;
     class Requesting final : public IActiveSkill {
     public:
-        void OnFrameUpdate() override { GameGlobalData::getActiveSkill(kLightning); }
+        explicit Requesting(ActiveSkills& battle) : battle(battle) {}
+        void OnFrameUpdate() override { battle.get(kLightning); }
         void setLevel(int) override {}
+        void Finish() override {}
+        ActiveSkills& battle;
     };
-    ActiveSkillMakers::setPlain([this](int id, int level) -> std::shared_ptr<IActiveSkill> {
+    ActiveSkillMakers::setPlain([this, &battle](int id, int level) -> std::shared_ptr<IActiveSkill> {
         if (id == kMeteor) {
-            return std::make_shared<Requesting>();
+            return std::make_shared<Requesting>(battle);
         }
         return std::make_shared<FakeActiveSkill>(id, level, ticks);
     });
-    GameGlobalData::getActiveSkill(kMeteor);
-    GameGlobalData::OnFrameUpdate();
-    GameGlobalData::OnFrameUpdate();
+    battle.get(kMeteor);
+    battle.OnFrameUpdate();
+    battle.OnFrameUpdate();
     EXPECT_EQ(ticks, (std::vector<int>{kLightning, kLightning}));
 }
 

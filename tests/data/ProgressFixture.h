@@ -41,9 +41,11 @@ protected:
         FakeActiveSkill(int id, int level, std::vector<int>& ticks) : id(id), level(level), ticks(ticks) {}
         void OnFrameUpdate() override { ticks.push_back(id); }
         void setLevel(int value) override { level = value; }
+        void Finish() override { finished = true; }
 
         int id;
         int level;
+        bool finished = false;
         std::vector<int>& ticks;
     };
 

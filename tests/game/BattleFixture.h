@@ -313,7 +313,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             level->OnFrameUpdate();
             effects().OnFrameUpdate();
-            data::GameGlobalData::OnFrameUpdate();
+            level->battle().activeSkills().OnFrameUpdate();
         }
     }
 

@@ -1,7 +1,9 @@
 #include "battle/heroes/Hero.h"
 #include "battle/monsters/Enemy.h"
+#include "battle/skills/ActiveSkill.h"
 #include "battle/soldiers/Soldier.h"
 #include "battle/towers/Tower.h"
+#include "flow/GameControl.h"
 #include "flow/Level.h"
 #include "library/sound/AudioManager.h"
 #include "tests/support/HeadlessGame.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,16 +52,22 @@ struct Played {
     PlainPlayer::Outcome outcome;
 };
 
+// What the test does in the running level after the player's turn.
+using Act = std::function<void(flow::Level&)>;
+
 // The plain player's battle of `map` under `seed`, in rendered frames of `frameSeconds`, with the
 // player's sound on or off, traced after every logic step.
 Played play(int map, std::uint32_t seed, float frameSeconds, bool sound,
-            PlainPlayer::Plan plan = PlainPlayer::Plan::Plain) {
+            PlainPlayer::Plan plan = PlainPlayer::Plan::Plain, const Act& act = {}) {
     HeadlessGame game(TALLOWFEN_PACKAGED_ASSETS);
     EXPECT_TRUE(game.started());
     library::AudioManager::toggleAudio(true, sound);
     Played played;
     PlainPlayer player(plan);
-    player.onStep = [&played](const flow::Level& level) {
+    player.onStep = [&played, &act](const flow::Level& level) {
+        if (act && flow::GameControl::currentLevel) {
+            act(*flow::GameControl::currentLevel);
+        }
         StepState s{level.battle().step(), level.economy().gold(), level.economy().life(), {}};
         note(level.GetTowers(), s.units);
         note(level.GetSoldiers(), s.units);
@@ -116,6 +125,42 @@ TEST(BattleReplayTest, SquadsOnTheRoadReplayStepForStepWhateverTheSoundAndTheFra
     const Played slow = play(1, 11, 1.0f / 24.0f, false, PlainPlayer::Plan::Barracks);
     ASSERT_TRUE(fast.outcome.finished);
     ASSERT_EQ(fast.outcome.towersBuilt, 5);
+    EXPECT_EQ(firstDifference(fast.trace, slow.trace), "");
+    EXPECT_EQ(fast.outcome.steps, slow.outcome.steps);
+}
+
+// The three active skills cast as a drag from the bar casts them, each at its step onto the
+// first monster on the field: the strikes and the guards draw from the battle's stream too.
+TEST(BattleReplayTest, ActiveSkillsCastOntoTheRoadReplayStepForStepWhateverTheFrameRate) {
+    struct Cast {
+        std::int64_t step;
+        int id;
+    };
+    const Cast casts[] = {{700, 10000}, {760, 10002}, {820, 10001}, {1800, 10000}};
+    const auto withSkills = [&casts](float frameSeconds, int& released) {
+        // Map 3 forbids none of them.
+        return play(3, 5, frameSeconds, false, PlainPlayer::Plan::Plain, [&](flow::Level& level) {
+            for (const Cast& c : casts) {
+                const auto& enemies = level.GetEnemies();
+                if (level.battle().step() != c.step || enemies.empty()) {
+                    continue;
+                }
+                auto skill =
+                    std::dynamic_pointer_cast<battle::ActiveSkill>(level.battle().activeSkills().get(c.id));
+                ASSERT_TRUE(skill);
+                const bool ready = !skill->isCooling;
+                skill->ActiveReleaseSkill(enemies.at(0)->transform().position());
+                released += ready ? 1 : 0;
+            }
+        });
+    };
+    int fastCasts = 0;
+    int slowCasts = 0;
+    const Played fast = withSkills(1.0f / 60.0f, fastCasts);
+    const Played slow = withSkills(1.0f / 30.0f, slowCasts);
+    ASSERT_TRUE(fast.outcome.finished);
+    EXPECT_EQ(fastCasts, 4) << "every cast found a monster and a ready skill";
+    EXPECT_EQ(slowCasts, fastCasts);
     EXPECT_EQ(firstDifference(fast.trace, slow.trace), "");
     EXPECT_EQ(fast.outcome.steps, slow.outcome.steps);
 }

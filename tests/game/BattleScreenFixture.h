@@ -63,8 +63,8 @@ protected:
         auto entries = tests::shippedEntries({"tower", "soldier"});
         entries[battle::TowerHolder::kPrefabPath] =
             tests::BundleFolder::bytes(R"({"name": "towerHolder", "components": [{"type": "TowerHolder"}]})");
-        entries.merge(
-            tests::screenTemplates({"battlemainui", "wavestartbtn", "newtipitem", "tipui", "promptui"}));
+        entries.merge(tests::screenTemplates(
+            {"battlemainui", "wavestartbtn", "newtipitem", "tipui", "promptui", "activeskillitem"}));
         bundles.add("battle", entries);
         bundles.install();
 

@@ -66,8 +66,9 @@ public:
 class JournalActiveSkill final : public data::IActiveSkill {
 public:
     explicit JournalActiveSkill(std::vector<std::string>& journal) : journal(journal) {}
-    void OnFrameUpdate() override { journal.push_back("global"); }
+    void OnFrameUpdate() override { journal.push_back("active skill"); }
     void setLevel(int) override {}
+    void Finish() override {}
     std::vector<std::string>& journal;
 };
 
@@ -387,7 +388,7 @@ TEST_F(EffectManagerTest, ABeelineMovementLivesTheStepsItsDistanceTakes) {
     EXPECT_EQ(still->lifeFrameTime, 1);
 }
 
-TEST_F(EffectManagerTest, TheLogicStepTicksEffectsAfterTheLevelAndBeforeTheGlobalProgress) {
+TEST_F(EffectManagerTest, TheLogicStepTicksEffectsAfterTheLevelAndBeforeTheActiveSkills) {
     auto recording = engine::GameObject::create("journal level")->addComponent<JournalLevel>();
     recording->journal = &journal;
     flow::GameControl::currentLevel = recording;
@@ -395,12 +396,12 @@ TEST_F(EffectManagerTest, TheLogicStepTicksEffectsAfterTheLevelAndBeforeTheGloba
     level = recording;
     data::ActiveSkillMakers::setPlain(
         [this](int, int) { return std::make_shared<JournalActiveSkill>(journal); });
-    ASSERT_NE(data::GameGlobalData::getActiveSkill(10000), nullptr);
+    ASSERT_NE(recording->battle().activeSkills().get(10000), nullptr);
     fire(10, "effect");
     flow::GameControl::UnPause();
     engine::Time::beginFrame(kFrame * 1.5f);
     flow::GameControl::OnFrameUpdate();
-    EXPECT_EQ(journal, (std::vector<std::string>{"level", "effect", "global"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"level", "effect", "active skill"}));
 }
 
 } // namespace

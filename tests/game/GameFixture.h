@@ -106,7 +106,7 @@ protected:
     static tests::BundleFolder::Entries templates() {
         auto entries =
             tests::screenTemplates({"mainui", "messagebox", "promptui", "battlemainui", "wavestartbtn",
-                                    "newtipitem", "tipui", "gameoverui", "setmenuui"});
+                                    "newtipitem", "tipui", "gameoverui", "setmenuui", "activeskillitem"});
         // Resource paths are lower case in the bundles, as the packer writes them.
         for (const auto& [resource, file] :
              {std::pair{"worldmap", "worldmap"}, std::pair{"levelbtn", "levelBtn"}}) {
