@@ -1,16 +1,20 @@
 #include "battle/heroes/Hero.h"
+#include "battle/items/Item.h"
 #include "battle/monsters/Enemy.h"
 #include "battle/skills/ActiveSkill.h"
 #include "battle/soldiers/Soldier.h"
 #include "battle/towers/Tower.h"
+#include "battle/towers/WuXingTransport.h"
 #include "flow/GameControl.h"
 #include "flow/Level.h"
 #include "library/sound/AudioManager.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/PlainPlayer.h"
+#include "tests/support/ReplayTrace.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <sstream>
@@ -161,6 +165,70 @@ TEST(BattleReplayTest, ActiveSkillsCastOntoTheRoadReplayStepForStepWhateverTheFr
     ASSERT_TRUE(fast.outcome.finished);
     EXPECT_EQ(fastCasts, 4) << "every cast found a monster and a ready skill";
     EXPECT_EQ(slowCasts, fastCasts);
+    EXPECT_EQ(firstDifference(fast.trace, slow.trace), "");
+    EXPECT_EQ(fast.outcome.steps, slow.outcome.steps);
+}
+
+// Every element combination unlocked, the three skills and the four items used at fixed steps:
+// the bonuses, the strikes, the seal, the slow and the gold boost replay with the seed.
+TEST(BattleReplayTest, CombinationsSkillsAndItemsTogetherReplayStepForStepWhateverTheFrameRate) {
+    struct Use {
+        std::int64_t step;
+        int skill; // or 0 for an item
+        int item;
+    };
+    const Use uses[] = {{700, 10000, 0}, {760, 10002, 0}, {800, 0, 1003}, {820, 10001, 0},
+                        {850, 0, 1004},  {900, 0, 1002},  {1000, 0, 1001}};
+    const auto together = [&uses](float frameSeconds, std::size_t& combined, std::vector<int>& used) {
+        return play(3, 5, frameSeconds, false, PlainPlayer::Plan::Plain, [&](flow::Level& level) {
+            const auto& wx = flow::GameControl::wxT;
+            ASSERT_TRUE(wx);
+            if (level.battle().step() == 1) {
+                for (int element = 1; element <= 5; ++element) {
+                    wx->unlockSameAttr(element);
+                    wx->unlockAToB(element);
+                }
+                wx->unlockWuXingLevel(1);
+                // A tower of each element by the road, so the pair and the loop form.
+                const int ids[] = {10011, 10021, 10031, 10041, 10051};
+                std::vector<std::string> kinds;
+                placeTowersByTheRoad(flow::GameControl::currentLevel, ids, 1, std::size(ids) + 1, kinds);
+            }
+            combined = std::max(combined, wx->sameT.size() + wx->aToBT.size() + wx->wuxingT.size());
+            for (const Use& u : uses) {
+                if (level.battle().step() != u.step) {
+                    continue;
+                }
+                if (u.item != 0) {
+                    const auto item = battle::makeItem(u.item);
+                    ASSERT_TRUE(item);
+                    item->Use();
+                    used.push_back(u.item);
+                    continue;
+                }
+                // A skill is aimed at the first monster on the field.
+                const auto& enemies = level.GetEnemies();
+                auto skill = std::dynamic_pointer_cast<battle::ActiveSkill>(
+                    level.battle().activeSkills().get(u.skill));
+                ASSERT_TRUE(skill);
+                if (!enemies.empty() && !skill->isCooling) {
+                    used.push_back(u.skill);
+                    skill->ActiveReleaseSkill(enemies.at(0)->transform().position());
+                }
+            }
+        });
+    };
+    std::size_t fastCombined = 0;
+    std::size_t slowCombined = 0;
+    std::vector<int> fastUsed;
+    std::vector<int> slowUsed;
+    const Played fast = together(1.0f / 60.0f, fastCombined, fastUsed);
+    const Played slow = together(1.0f / 30.0f, slowCombined, slowUsed);
+    ASSERT_TRUE(fast.outcome.finished);
+    EXPECT_GT(fastCombined, 0u) << "some towers took a combination's bonus";
+    EXPECT_EQ(fastUsed, (std::vector<int>{10000, 10002, 1003, 10001, 1004, 1002, 1001}))
+        << "every skill found a monster and was ready; every item was used";
+    EXPECT_EQ(slowUsed, fastUsed);
     EXPECT_EQ(firstDifference(fast.trace, slow.trace), "");
     EXPECT_EQ(fast.outcome.steps, slow.outcome.steps);
 }
