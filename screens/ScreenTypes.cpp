@@ -71,6 +71,12 @@ engine::TextAnchor anchorNamed(const std::string& name) {
     return engine::TextAnchor::UpperLeft;
 }
 
+// A row or a column of children: their gap and where they gather when they leave room.
+void applyLineLayout(engine::LinearLayoutGroup& line, const PropertyReader& p) {
+    line.spacing = p.number("spacing", line.spacing);
+    line.childAlignment = anchorNamed(p.text("childAlignment", "UpperLeft"));
+}
+
 engine::Image::FillMethod fillMethodNamed(const std::string& name) {
     if (name == "Vertical") {
         return engine::Image::FillMethod::Vertical;
@@ -223,14 +229,8 @@ void registerToolkit() {
                 grid.constraintCount = p.integer("constraintCount", grid.constraintCount);
             }
         });
-    ComponentRegistry::add<engine::VerticalLayoutGroup>(
-        "VerticalLayoutGroup", [](engine::VerticalLayoutGroup& column, const PropertyReader& p) {
-            column.spacing = p.number("spacing", column.spacing);
-        });
-    ComponentRegistry::add<engine::HorizontalLayoutGroup>(
-        "HorizontalLayoutGroup", [](engine::HorizontalLayoutGroup& row, const PropertyReader& p) {
-            row.spacing = p.number("spacing", row.spacing);
-        });
+    ComponentRegistry::add<engine::VerticalLayoutGroup>("VerticalLayoutGroup", applyLineLayout);
+    ComponentRegistry::add<engine::HorizontalLayoutGroup>("HorizontalLayoutGroup", applyLineLayout);
 }
 
 void registerScreens() {

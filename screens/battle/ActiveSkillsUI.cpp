@@ -38,7 +38,7 @@ void ActiveSkillsUI::start() {
         object->setName("skill" + std::to_string(id));
         object->transform().setParent(&transform(), false);
         if (const auto rect = object->getComponent<engine::RectTransform>()) {
-            rect->setAnchoredPosition({0, -spacing * static_cast<float>(items.size())});
+            rect->setAnchoredPosition({spacing * static_cast<float>(items.size()), 0});
         }
         object->setActive(std::find(forbidden.begin(), forbidden.end(), id) == forbidden.end());
         const auto item = object->getComponent<ActiveSkillItem>();

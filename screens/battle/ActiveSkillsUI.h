@@ -19,7 +19,7 @@ class ActiveSkillItem;
 class ActiveSkillsUI final : public engine::Component {
 public:
     // Template data: the button's template, an ActiveSkillItem, made once per skill under this
-    // object, and the distance from one button's top to the next one's.
+    // object, and the distance from one button's left edge to the next one's.
     std::string tmp;
     float spacing = 92;
     std::vector<int> _activeSkillIds;

@@ -168,16 +168,17 @@ TEST_F(BattleMainUITest, TheBarsAndTheMenusStayWithinWhatTheFramingLeavesThem) {
     }
 }
 
-// The notices' row, full, on every shipped map as its battle opens: no tower site, no road's entry
-// (where monsters come in and their wave button stands) and no castle lies under it.
-TEST_F(BattleMainUITest, NewMonsterNoticesStandClearOfEverySiteAndRoadEntryOnEveryMap) {
+// The rows over the field, full, on every shipped map as its battle opens: no tower site, no road's
+// entry (where monsters come in and their wave button stands) and no castle lies under them.
+TEST_F(BattleMainUITest, TheRowsOverTheFieldStandClearOfEverySiteAndRoadEntryOnEveryMap) {
     const auto bytes = engine::readFileBytes(TALLOWFEN_MAP_BLOB);
     ASSERT_TRUE(bytes);
     const auto maps = data::ProtoCodec::parse<ConfigProtobuf::MapDatas>(
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     ASSERT_TRUE(maps);
-    // The notices' row, and the strip of the newest monster's element under the top bar.
-    for (const char* strip : {"NewTips", "MonsterElement"}) {
+    // The notices' row, the strip of the newest monster's element under the top bar, the item row
+    // full and the skill bar.
+    for (const char* strip : {"NewTips", "MonsterElement", "Items", "ActiveSkills"}) {
         SCOPED_TRACE(strip);
         const auto corners = screen()
                                  ->transform()
