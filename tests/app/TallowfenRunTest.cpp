@@ -1078,14 +1078,15 @@ TEST_F(TallowfenRunTest, APlayerBuysAHerosFirstStarAndTakesTheHeroIntoBattle) {
 }
 
 // The shop's purchases in the save a first start writes into `data`: `counts` by shop row.
+void addPurchases(data::GameData& save, const std::map<int, int>& counts) {
+    for (const auto& [id, count] : counts) {
+        auto* bought = save.gamePro->add_shopinfos();
+        bought->set_id(id);
+        bought->set_buycount(count);
+    }
+}
 void saveWithPurchases(const fs::path& data, const std::map<int, int>& counts) {
-    editFirstSave(data, [&counts](data::GameData& save) {
-        for (const auto& [id, count] : counts) {
-            auto* bought = save.gamePro->add_shopinfos();
-            bought->set_id(id);
-            bought->set_buycount(count);
-        }
-    });
+    editFirstSave(data, [&counts](data::GameData& save) { addPurchases(save, counts); });
 }
 
 TEST_F(TallowfenRunTest, ABrushUsedInBattleIsSpentAndTheNextBattleOffersOnlyTheSword) {
@@ -1179,37 +1180,49 @@ TEST_F(TallowfenRunTest, EachBattleItemPlaysOverTheFieldWhenTapped) {
     }
 }
 
+// From the hub: metal generating water bought on the five-element screen's second mode for 10 of
+// 100 diamonds, `screen` shot there, and back to the hub.
+std::string unlockMetalWater(const fs::path& screen) {
+    return "wait active mainui\n"
+           "click mainui/Bottom/wuxingBtn\n"
+           "wait active wuxingui 5s\n"
+           "click wuxingui/Panel/BInfo/Show\n"
+           "wait active wuxingui/Panel/ModeB 2s\n"
+           "expect text wuxingui/Panel/BInfo/State1 \"Locked\"\n"
+           "# metal generates water\n"
+           "click wuxingui/Panel/ModeB/Buy1\n"
+           "expect text wuxingui/Panel/BInfo/State1 \"Unlocked\" 2s\n"
+           "wait 0.5s\n"
+           "screenshot " +
+           screen.string() +
+           "\n"
+           "click wuxingui/Panel/Close\n"
+           "wait 0.5s\n"
+           "expect text mainui/Top/Diamond/Label \"90\" 2s\n";
+}
+
+// `won` waiting, once the water tower beside the metal one is built, for their line and ring.
+std::string joinAwaited(const std::string& won) {
+    const std::string pair = "click battlemainui/TowerMenu/Offer3\n"
+                             "wait 0.5s\n";
+    const std::size_t at = won.find(pair);
+    EXPECT_NE(at, std::string::npos);
+    if (at == std::string::npos) {
+        return won;
+    }
+    return won.substr(0, at + pair.size()) + "wait active line1 2s\nwait active guangquan 2s\n" +
+           won.substr(at + pair.size());
+}
+
 TEST_F(TallowfenRunTest, APlayerUnlocksAGeneratingPairAndItsTowersJoinOnTheFirstMap) {
     ASSERT_NO_FATAL_FAILURE(saveWithDiamonds(dir / "data", 100));
     // Written to the build folder to look at.
     const fs::path screen = fs::path(TALLOWFEN_SHOT_DIR) / "run-wuxing-pair.png";
     const fs::path joined = fs::path(TALLOWFEN_SHOT_DIR) / "run-wuxing-joined.png";
-    const std::string unlock = "wait active mainui\n"
-                               "click mainui/Bottom/wuxingBtn\n"
-                               "wait active wuxingui 5s\n"
-                               "click wuxingui/Panel/BInfo/Show\n"
-                               "wait active wuxingui/Panel/ModeB 2s\n"
-                               "expect text wuxingui/Panel/BInfo/State1 \"Locked\"\n"
-                               "# metal generates water\n"
-                               "click wuxingui/Panel/ModeB/Buy1\n"
-                               "expect text wuxingui/Panel/BInfo/State1 \"Unlocked\" 2s\n"
-                               "wait 0.5s\n"
-                               "screenshot " +
-                               screen.string() +
-                               "\n"
-                               "click wuxingui/Panel/Close\n"
-                               "wait 0.5s\n"
-                               "expect text mainui/Top/Diamond/Label \"90\" 2s\n";
+    const std::string unlock = unlockMetalWater(screen);
     // The first site's metal tower and the second site's water tower, both of level 1.
     const std::string won = firstLevelWonThroughTheMenus(joined, {}, {}, {{1, "Offer3", 80}});
-    const std::string pair = "click battlemainui/TowerMenu/Offer3\n"
-                             "wait 0.5s\n";
-    const std::size_t at = won.find(pair);
-    ASSERT_NE(at, std::string::npos);
-    const std::string script = unlock + won.substr(0, at + pair.size()) +
-                               "wait active line1 2s\n"
-                               "wait active guangquan 2s\n" +
-                               won.substr(at + pair.size()) + "quit\n";
+    const std::string script = unlock + joinAwaited(won) + "quit\n";
     const RunResult run = runScript(writeScript(dir, script), "--seed 11");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
@@ -1253,6 +1266,36 @@ TEST_F(TallowfenRunTest, APlayerDragsTheMeteorOntoTheRoadAndWinsTheFirstLevel) {
     EXPECT_NE(run.output.find("you win"), std::string::npos);
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     for (const fs::path& shot : {aiming, cooling, won}) {
+        EXPECT_GT(readPicture(shot).colours, 20u) << shot;
+    }
+}
+
+// The whole of it in one battle: the pair bought with diamonds, metal and water built side by side
+// and joined by their line and ring, the meteor dragged onto the road as the first wave walks,
+// the sword used from the item row, and the first level won.
+TEST_F(TallowfenRunTest, APlayerJoinsTwoElementsCastsTheMeteorUsesTheSwordAndWinsTheFirstLevel) {
+    ASSERT_NO_FATAL_FAILURE(editFirstSave(dir / "data", [](data::GameData& save) {
+        save.gamePro->set_diamond(100);
+        addPurchases(save, {{1003, 1}});
+    }));
+    // Written to the build folder to look at.
+    const fs::path joined = fs::path(TALLOWFEN_SHOT_DIR) / "run-together-joined.png";
+    const fs::path together = fs::path(TALLOWFEN_SHOT_DIR) / "run-together.png";
+    const std::string entering = "wait active battlemainui/Items/item1003 5s\n";
+    const std::string firing = "drag battlemainui/ActiveSkills/skill10000 545,367 12\n"
+                               "wait active battlemainui/ActiveSkills/skill10000/Cool 3s\n"
+                               "click battlemainui/Items/item1003\n"
+                               "wait 1s\n"
+                               "screenshot " +
+                               together.string() + "\n";
+    const std::string won = firstLevelWonThroughTheMenus(joined, entering, firing, {{1, "Offer3", 80}});
+    const std::string script = unlockMetalWater(dir / "unlocked.png") + joinAwaited(won) + "quit\n";
+    const RunResult run = runScript(writeScript(dir, script), "--seed 11");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("item 1003 used, 0 of purchase 1003 left"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("you win"), std::string::npos);
+    for (const fs::path& shot : {joined, together}) {
         EXPECT_GT(readPicture(shot).colours, 20u) << shot;
     }
 }
