@@ -8,6 +8,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
+#include "flow/SceneMotionTypes.h"
 #include "flow/level/LevelTypes.h"
 #include "flow/level/WorldMapTypes.h"
 #include "library/assets/AssetBundleLoader.h"
@@ -29,6 +30,7 @@ void GameServices::initData() {
     WorldMapTypes::registerAll();
     battle::registerBattleTypes();
     LevelTypes::registerAll();
+    SceneMotionTypes::registerAll();
     data::DataManager::init({engine::AppPaths::persistentDataPath(), engine::AppPaths::packagedAssetsPath()});
     library::UIManager::LangKeyHolder = std::make_shared<data::DataLangKeyHolder>();
     if (languageOverride.empty()) {

@@ -72,4 +72,11 @@ int Mathf::CeilToInt(float f) {
     return saturatedInt(std::ceil(f));
 }
 
+float Mathf::PingPong(float t, float length) {
+    if (!(length > 0.0f)) {
+        return 0.0f;
+    }
+    return length - std::fabs(Repeat(t, length * 2.0f) - length);
+}
+
 } // namespace engine

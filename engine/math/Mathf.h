@@ -31,6 +31,9 @@ struct Mathf {
     static int RoundToInt(float f);
     static int FloorToInt(float f);
     static int CeilToInt(float f);
+    // Runs from 0 up to length and back as t grows (period 2 * length). A length that is not
+    // positive gives 0, where the plain formula would divide by zero.
+    static float PingPong(float t, float length);
 };
 
 } // namespace engine

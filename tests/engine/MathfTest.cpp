@@ -80,5 +80,17 @@ TEST(MathfTest, ApproximatelyIsRelative) {
     EXPECT_FLOAT_EQ(Mathf::Sign(-2.0f), -1.0f);
 }
 
+TEST(MathfTest, PingPongRisesAndFallsAndANonPositiveLengthGivesZero) {
+    struct Case {
+        float t, length, expected;
+    };
+    for (const Case c : {Case{0.0f, 3.0f, 0.0f}, Case{1.0f, 3.0f, 1.0f}, Case{3.0f, 3.0f, 3.0f},
+                         Case{4.0f, 3.0f, 2.0f}, Case{6.0f, 3.0f, 0.0f}, Case{7.5f, 3.0f, 1.5f},
+                         Case{-1.0f, 3.0f, 1.0f}, Case{5.0f, 0.0f, 0.0f}, Case{5.0f, -2.0f, 0.0f}}) {
+        SCOPED_TRACE(testing::Message() << "t " << c.t << " length " << c.length);
+        EXPECT_FLOAT_EQ(Mathf::PingPong(c.t, c.length), c.expected);
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace flow {
+
+// A holder for tutorial step actions; the game fills none.
+class StepHandler final {};
+
+} // namespace flow
