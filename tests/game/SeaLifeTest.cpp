@@ -182,6 +182,7 @@ TEST_F(SeaLifeTest, AWhaleDivesRisesCallsOnceAfterADiveAndSpoutsAsItsLoopEnds) {
         {"one call after a dive", {12, 14, 0.5f, 0.5f}, -0.03f, 1, false, 27},
         {"no call without a dive", {26}, 0, 0, false, 26},
         {"a jump from 24.9 s to 30.1 s skips the call and spouts", {12, 12.9f, 5.2f}, 0, 0, true, 0},
+        {"a rise cut short ends on the surface at the spout", {12, 0.5f, 0.5f, 17.1f}, 0, 0, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace tools {
 namespace {
@@ -71,20 +72,17 @@ Canvas ship() {
     return c;
 }
 
-Canvas clouds() {
-    constexpr int kSize = 512;
-    Canvas c(kSize, kSize);
-    const float r = kSize / 2.0f;
-    c.paintAll([r](Point p) {
-        const float dx = (p.x - r) / r;
-        const float dy = (p.y - r) / r;
-        // Fades out before the disc's edge, so the turning square never shows its corners.
-        const float edge = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) / 0.25f, 0.0f, 1.0f);
-        const float n = Palette::noise(p.x / 64, p.y / 64, 8, 71) * 0.65f +
-                        Palette::noise(p.x / 24, p.y / 24, 32, 72) * 0.35f;
-        const float cover = std::clamp((n - 0.6f) / 0.16f, 0.0f, 1.0f);
-        return Color{1, 1, 1, cover * edge * 0.4f};
-    });
+// One soft cloud, lumpy along its top, fading at its rim so it sits lightly on the map.
+Canvas cloud() {
+    Canvas c(128, 64);
+    const Color white{1, 1, 1, 0.55f};
+    Shape puff = Shape::ellipse({64, 40}, 50, 16);
+    for (const auto& [x, y, r] : {std::tuple{38.0f, 32.0f, 18.0f}, std::tuple{62.0f, 24.0f, 22.0f},
+                                  std::tuple{88.0f, 30.0f, 17.0f}}) {
+        puff = puff.united(Shape::circle({x, y}, r));
+    }
+    c.fill(puff.grown(3), Palette::withAlpha(white, 0.25f));
+    c.fill(puff, white);
     return c;
 }
 
@@ -94,7 +92,7 @@ void SeaPainter::addTo(SpriteAtlas& atlas) {
     atlas.add("seagull", gull());
     atlas.add("whale", whale());
     atlas.add("ship", ship());
-    atlas.add("clouds", clouds());
+    atlas.add("cloud", cloud());
 }
 
 Canvas SeaPainter::spout() {

@@ -6,8 +6,7 @@
 namespace tools {
 
 // The world map's sea life, seen from above with the head or bow at the top of the picture:
-// a gull (64 x 64), a whale (64 x 128), a ship (64 x 128) and a disc of drifting clouds
-// (512 x 512, mostly clear so the map shows through).
+// a gull (64 x 64), a whale (64 x 128), a ship (64 x 128) and a half-clear cloud (128 x 64).
 class SeaPainter final {
 public:
     static void addTo(SpriteAtlas& atlas);
