@@ -354,20 +354,20 @@ TEST_F(ScreenshotTest, TheSeaRoundTheWorldMapLives) {
     const auto camera = engine::Camera::main();
     ASSERT_TRUE(camera);
     // Each creature's picture, where it starts and where it is a second and a half on.
-    const char* parts[] = {"Gull1/Body", "Gull2/Body", "Gull3/Body", "Whale/Body", "Ship/Hull"};
+    const char* pictures[] = {"Gull1/Body", "Gull2/Body", "Gull3/Body", "Whale/Body", "Ship/Hull"};
     std::vector<engine::Vector3> before;
-    for (const char* part : parts) {
-        engine::Transform* t = sea->find(part);
-        ASSERT_NE(t, nullptr) << part;
+    for (const char* picture : pictures) {
+        engine::Transform* t = sea->find(picture);
+        ASSERT_NE(t, nullptr) << picture;
         before.push_back(t->position());
     }
     frames(45);
-    for (std::size_t i = 0; i < std::size(parts); ++i) {
-        SCOPED_TRACE(parts[i]);
-        const engine::Vector3 at = sea->find(parts[i])->position();
+    for (std::size_t i = 0; i < std::size(pictures); ++i) {
+        SCOPED_TRACE(pictures[i]);
+        const engine::Vector3 at = sea->find(pictures[i])->position();
         const engine::Vector3 screen = camera->WorldToScreenPoint(at);
         EXPECT_TRUE(screen.x > 0 && screen.x < 1280 && screen.y > 0 && screen.y < 720) << screen;
-        const bool swims = std::string_view(parts[i]).starts_with("Whale");
+        const bool swims = std::string_view(pictures[i]).starts_with("Whale");
         EXPECT_EQ(engine::Vector3::Distance(at, before[i]) > 0.05f, !swims) << "gulls and the ship move on";
     }
     EXPECT_EQ(seaPlaying(), 1) << "the sea sounds on under the gulls";
