@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "flow/AmbientSound.h"
+#include "flow/SeaLifeTypes.h"
 #include "flow/level/GameMap.h"
 #include "flow/level/LevelBtn.h"
 #include "flow/level/LevelMap.h"
@@ -24,6 +25,7 @@ void WorldMapTypes::registerAll() {
         sound.key = p.text("key");
         sound.limit = p.integer("limit", sound.limit);
     });
+    SeaLifeTypes::registerAll();
 }
 
 } // namespace flow

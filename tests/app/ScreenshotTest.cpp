@@ -19,6 +19,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -444,6 +445,42 @@ TEST_F(ScreenshotTest, TheFiveElementScreenInEachMode) {
         shoot("wuxing-mode-" + std::to_string(m) + ".png");
         expectLabelsFit("the five-element screen, mode " + std::to_string(m));
     }
+}
+
+TEST_F(ScreenshotTest, TheSeaRoundTheWorldMapLives) {
+    const auto worldMap = flow::GameControl::gameMap.lock();
+    ASSERT_TRUE(worldMap);
+    engine::Transform* sea = worldMap->transform().find("Sea");
+    ASSERT_NE(sea, nullptr);
+    const auto camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    // Each creature's picture, where it starts and where it is a second and a half on.
+    const char* pictures[] = {"Gull1/Body", "Gull2/Body", "Gull3/Body", "Whale/Body", "Ship/Hull"};
+    std::vector<engine::Vector3> before;
+    for (const char* picture : pictures) {
+        engine::Transform* t = sea->find(picture);
+        ASSERT_NE(t, nullptr) << picture;
+        before.push_back(t->position());
+    }
+    frames(45);
+    for (std::size_t i = 0; i < std::size(pictures); ++i) {
+        SCOPED_TRACE(pictures[i]);
+        const engine::Vector3 at = sea->find(pictures[i])->position();
+        const engine::Vector3 screen = camera->WorldToScreenPoint(at);
+        EXPECT_TRUE(screen.x > 0 && screen.x < 1280 && screen.y > 0 && screen.y < 720) << screen;
+        const bool swims = std::string_view(pictures[i]).starts_with("Whale");
+        EXPECT_EQ(engine::Vector3::Distance(at, before[i]) > 0.05f, !swims) << "gulls and the ship move on";
+    }
+    EXPECT_EQ(seaPlaying(), 1) << "the sea sounds on under the gulls";
+    shoot("worldmap-sea.png");
+
+    // The spout the whale blows as each half-minute ends, without waiting for it.
+    const auto spout = sea->find("Whale/Spout")->gameObject().getComponent<engine::ParticleSystem>();
+    ASSERT_TRUE(spout);
+    spout->play();
+    frames(12);
+    EXPECT_GT(spout->particleCount(), 0);
+    shoot("worldmap-spout.png");
 }
 
 } // namespace

@@ -176,7 +176,7 @@ TEST(GeneratedArtTest, TowersAndMonstersAllLookDifferent) {
 }
 
 TEST(GeneratedArtTest, TheLooseTexturesExist) {
-    for (const std::string name : {"ground", "road", "menuBackground", "worldMap"}) {
+    for (const std::string name : {"ground", "road", "menuBackground", "worldMap", "spout"}) {
         EXPECT_TRUE(engine::Texture2D::loadPng(kImages / "texture" / (name + ".png"))) << name;
     }
 }

@@ -9,6 +9,7 @@
 #include "tools/artgen/MonsterPainter.h"
 #include "tools/artgen/Palette.h"
 #include "tools/artgen/PngFile.h"
+#include "tools/artgen/SeaPainter.h"
 #include "tools/artgen/ShellPainter.h"
 #include "tools/artgen/TowerPainter.h"
 #include "tools/artgen/UiPainter.h"
@@ -86,6 +87,7 @@ std::vector<SpriteAtlas> ArtGenerator::atlases(const ArtContent& content) {
     AreaPainter::addTo(out.emplace_back("areaEffectAtlas"));
     MapPainter::addBattleSprites(out.emplace_back("battleAtlas"));
     UiPainter::addTo(out.emplace_back("uiAtlas"));
+    SeaPainter::addTo(out.emplace_back("seaAtlas"));
     return out;
 }
 
@@ -115,6 +117,7 @@ bool ArtGenerator::generate(const ArtContent& content, const std::filesystem::pa
             ok = PngFile::save(*book, textures / ("monster" + std::to_string(m.id) + ".png")) && ok;
         }
     }
+    ok = PngFile::save(SeaPainter::spout(), textures / "spout.png") && ok;
     return ok;
 }
 
