@@ -34,8 +34,9 @@ void WuXingMode::awake() {
 
 void WuXingMode::start() {
     setLabel(descText, GameControl::getLang(family.descKey));
+    // The buy buttons ask to unlock; the "unlocked" wording is the info panels' state line.
     for (const auto& caption : btnTexts) {
-        setLabel(caption, GameControl::getLang("wuxing_unlock"));
+        setLabel(caption, GameControl::getLang("wuxing_buy"));
     }
 }
 

@@ -38,6 +38,7 @@ protected:
         bundles.install();
         addLabel("wuxing_lock", "未解锁", "Locked");
         addLabel("wuxing_unlock", "已解锁", "Unlocked");
+        addLabel("wuxing_buy", "解锁", "Unlock");
         addLabel("wuxing_infoA", "同属性", "Same element");
         addLabel("wuxing_infoB", "相生", "Generating pair");
         addLabel("wuxing_infoC", "五行", "All five");
@@ -139,6 +140,9 @@ TEST_P(WuXingUIPurchaseTest, AnUnlockIsSoldOnlyForMoreDiamondsThanItsPriceAndInI
         EXPECT_EQ(info.stateTexts.at(k)->text, c.bought ? "已解锁" : "未解锁");
         EXPECT_EQ(info.stateTexts.at(k == 0 ? 1 : 0)->text, "未解锁");
     }
+    // Once the panel has run, its buttons ask to unlock; only the state lines say unlocked.
+    step();
+    EXPECT_EQ(panel->btnTexts.at(k)->text, "解锁");
 }
 
 INSTANTIATE_TEST_SUITE_P(
