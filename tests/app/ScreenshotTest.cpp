@@ -1,4 +1,6 @@
 #include "app/FirstScene.h"
+#include "battle/monsters/Enemy.h"
+#include "battle/skills/ActiveSkill.h"
 #include "battle/skills/Skill.h"
 #include "battle/skills/SkillSlot.h"
 #include "battle/towers/Tower.h"
@@ -481,6 +483,35 @@ TEST_F(ScreenshotTest, TheSeaRoundTheWorldMapLives) {
     frames(12);
     EXPECT_GT(spout->particleCount(), 0);
     shoot("worldmap-spout.png");
+}
+
+// The three active skills cast onto the first monster on the third map's road: the meteor as it
+// lands, the lightning, and the guards standing on the road.
+TEST_F(ScreenshotTest, TheThreeActiveSkillsOnTheRoad) {
+    flow::GameControl::SwitchMap(3);
+    frames(3);
+    const auto level = flow::GameControl::currentLevel;
+    ASSERT_TRUE(level && level->alive());
+    for (int i = 0; i < 600 && level->waves().currentWaveNum() == 0; ++i) {
+        frames(1);
+    }
+    screens::WaveStartBtn::startWave(*level);
+    for (int i = 0; i < 900 && level->GetEnemies().size() < 3; ++i) {
+        frames(1);
+    }
+    ASSERT_FALSE(level->GetEnemies().empty());
+    for (const auto& [id, after, file] :
+         {std::tuple{10000, 20, "skill-meteor.png"}, std::tuple{10001, 8, "skill-lightning.png"},
+          std::tuple{10002, 30, "skill-guards.png"}}) {
+        ASSERT_FALSE(level->GetEnemies().empty()) << file;
+        const auto skill =
+            std::dynamic_pointer_cast<battle::ActiveSkill>(level->battle().activeSkills().get(id));
+        ASSERT_TRUE(skill) << id;
+        skill->ActiveReleaseSkill(level->GetEnemies().at(0)->transform().position());
+        frames(after);
+        shoot(file);
+    }
+    EXPECT_FALSE(level->GetSoldiers().empty()) << "the guards stand on the road";
 }
 
 } // namespace
