@@ -21,6 +21,7 @@
 #include "screens/battle/YinYangWuXingUI.h"
 #include "tests/game/LevelAccess.h"
 #include "tests/game/ShippedContent.h"
+#include "tests/game/ShownToasts.h"
 #include "tests/game/TowerFixture.h"
 
 #include <cstdlib>
@@ -132,23 +133,9 @@ protected:
         return data::GameGlobalData::pbData()->GetTowerConfig(id);
     }
     // Every toast standing on the screen now, the element indicator's greeting too.
-    static std::vector<std::string> allToasts() {
-        std::vector<std::string> texts;
-        const auto screen = library::UIManager::getUI("promptui");
-        const auto prompt = screen ? screen->getComponent<PromptUI>() : nullptr;
-        if (!prompt) {
-            return texts;
-        }
-        for (const auto& item : screen->getComponentsInChildren<TooltipItem>()) {
-            if (item != prompt->item && item->label) {
-                texts.push_back(item->label->text);
-            }
-        }
-        return texts;
-    }
     // The toasts standing on the screen now, but the element indicator's greeting.
     static std::vector<std::string> toasts() {
-        std::vector<std::string> texts = allToasts();
+        std::vector<std::string> texts = tests::shownToasts();
         std::erase(texts, YinYangWuXingUI::greeting());
         return texts;
     }

@@ -15,6 +15,7 @@
 #include "screens/PromptUI.h"
 #include "screens/TooltipItem.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/ShownToasts.h"
 
 #include <gtest/gtest.h>
 
@@ -74,20 +75,6 @@ protected:
         }
         return nullptr;
     }
-    std::vector<std::string> toasts() {
-        std::vector<std::string> texts;
-        const auto screen = library::UIManager::getUI("promptui");
-        if (!screen) {
-            return texts;
-        }
-        const auto prompt = screen->getComponent<PromptUI>();
-        for (const auto& item : screen->getComponentsInChildren<TooltipItem>()) {
-            if (item != prompt->item) {
-                texts.push_back(item->label->text);
-            }
-        }
-        return texts;
-    }
     // Counts the dispatches of `eventName` from now on, and the int payloads.
     void listen(const std::string& eventName) {
         library::EventCenter::addListener(
@@ -144,12 +131,12 @@ TEST_P(HeroUIPurchaseTest, AStarIsSoldOnlyForMoreDiamondsThanItsPriceAndNonePast
     EXPECT_EQ(flow::GameControl::diamond, c.diamondsAfter);
     EXPECT_EQ(item->upgradeNeedNumText->text, c.needAfter);
     if (std::string(c.toast).empty()) {
-        EXPECT_TRUE(toasts().empty());
+        EXPECT_TRUE(tests::shownToasts().empty());
         EXPECT_EQ(payloads[data::GameLogicEventConst::heroUpgradeStar], std::vector<int>{kHeroA});
         EXPECT_EQ(item->starText->text, std::to_string(c.starsAfter) + "/5");
         EXPECT_FALSE(item->unlock->activeSelf());
     } else {
-        EXPECT_EQ(toasts(), std::vector<std::string>{c.toast});
+        EXPECT_EQ(tests::shownToasts(), std::vector<std::string>{c.toast});
         EXPECT_EQ(raised[data::GameLogicEventConst::heroUpgradeStar], 0);
     }
 }

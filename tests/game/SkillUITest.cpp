@@ -13,6 +13,7 @@
 #include "screens/SkillIcon.h"
 #include "screens/TooltipItem.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/ShownToasts.h"
 
 #include <gtest/gtest.h>
 
@@ -60,20 +61,6 @@ protected:
         return screen ? screen->getComponent<View>() : nullptr;
     }
     static int gold() { return GameControl::currentLevel->economy().gold(); }
-    std::vector<std::string> toasts() {
-        std::vector<std::string> texts;
-        const auto screen = library::UIManager::getUI("promptui");
-        if (!screen) {
-            return texts;
-        }
-        const auto prompt = screen->getComponent<PromptUI>();
-        for (const auto& item : screen->getComponentsInChildren<TooltipItem>()) {
-            if (item != prompt->item) {
-                texts.push_back(item->label->text);
-            }
-        }
-        return texts;
-    }
 };
 
 TEST_F(SkillUITest, TheBookListsEverySkillInTableOrderAndShowsTheFirst) {
@@ -142,7 +129,7 @@ TEST_P(SkillUIUpgradeTest, AnUpgradeIsPaidWithBattleGoldUpToTheRowsMaximum) {
     }
     const auto view = open<SkillUI>("skillui");
     ASSERT_TRUE(view);
-    const auto before = toasts().size();
+    const auto before = tests::shownToasts().size();
     view->upgradeFun();
     step();
     EXPECT_EQ(GameGlobalData::getSkillLv(kMeteor), c.lvAfter);
@@ -150,7 +137,7 @@ TEST_P(SkillUIUpgradeTest, AnUpgradeIsPaidWithBattleGoldUpToTheRowsMaximum) {
     if (c.inBattle) {
         EXPECT_EQ(gold(), c.goldAfter);
     }
-    auto shown = toasts();
+    auto shown = tests::shownToasts();
     shown.erase(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(before));
     if (std::string(c.toast).empty()) {
         EXPECT_TRUE(shown.empty());

@@ -15,6 +15,7 @@
 #include "screens/WuXingShowInfo.h"
 #include "screens/battle/CheckWuXing.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/ShownToasts.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -73,18 +74,6 @@ protected:
         }
         return shown;
     }
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> texts;
-        const auto screen = library::UIManager::getUI("promptui");
-        const auto prompt = screen ? screen->getComponent<PromptUI>() : nullptr;
-        for (const auto& item : prompt ? screen->getComponentsInChildren<TooltipItem>()
-                                       : std::vector<std::shared_ptr<TooltipItem>>{}) {
-            if (item != prompt->item && item->label) {
-                texts.push_back(item->label->text);
-            }
-        }
-        return texts;
-    }
 };
 
 struct Purchase {
@@ -130,7 +119,8 @@ TEST_P(WuXingUIPurchaseTest, AnUnlockIsSoldOnlyForMoreDiamondsThanItsPriceAndInI
     EXPECT_EQ(GameControl::diamond, c.diamondsAfter);
     EXPECT_EQ(diamondEvents, c.bought ? 1 : 0);
     EXPECT_EQ(panel->btns[k]->gameObject().activeSelf(), !c.bought);
-    EXPECT_EQ(toasts(), c.toast ? std::vector<std::string>{"钻石不足"} : std::vector<std::string>{});
+    EXPECT_EQ(tests::shownToasts(),
+              c.toast ? std::vector<std::string>{"钻石不足"} : std::vector<std::string>{});
     if (c.mode == 3) {
         const std::string lv = "Lv:" + std::to_string(c.bought ? c.entry : c.levelsBefore);
         EXPECT_EQ(view->cInfo->lvText->text, lv);

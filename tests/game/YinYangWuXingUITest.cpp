@@ -60,7 +60,7 @@ TEST_F(YinYangWuXingUITest, TheBattleOpensWithTheHoursElementInAToast) {
     openBattle();
     frames(3.3f);
     EXPECT_EQ(YinYangWuXingUI::greeting(), "此时元素1当令，阳0%，阴0%");
-    EXPECT_EQ(allToasts(), std::vector<std::string>{YinYangWuXingUI::greeting()});
+    EXPECT_EQ(tests::shownToasts(), std::vector<std::string>{YinYangWuXingUI::greeting()});
 }
 
 TEST_F(YinYangWuXingUITest, BonusesReadGreenAboveZeroAndDarkRedOtherwise) {
