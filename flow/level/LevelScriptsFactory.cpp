@@ -1,5 +1,8 @@
 #include "flow/level/LevelScriptsFactory.h"
 
+#include "flow/level/Scripts1001.h"
+#include "flow/level/Scripts1002.h"
+
 namespace flow {
 
 std::map<int, std::shared_ptr<ILevelScripts>>& LevelScriptsFactory::scripts() {
@@ -10,6 +13,12 @@ std::map<int, std::shared_ptr<ILevelScripts>>& LevelScriptsFactory::scripts() {
 std::shared_ptr<ILevelScripts> LevelScriptsFactory::find(int id) {
     const auto found = scripts().find(id);
     return found == scripts().end() ? nullptr : found->second;
+}
+
+void LevelScriptsFactory::init() {
+    removeAll();
+    add(1, std::make_shared<Scripts1001>());
+    add(2, std::make_shared<Scripts1002>());
 }
 
 void LevelScriptsFactory::removeAll() {

@@ -13,8 +13,8 @@ class LevelScriptsFactory final {
 public:
     LevelScriptsFactory() = delete;
 
-    // Stops and forgets every script; the game's start calls it.
-    static void init() { removeAll(); }
+    // Stops every script, then registers a fresh one for maps 1 and 2; the game's start calls it.
+    static void init();
     static void removeAll();
     // Registers `script` for map `id`, replacing (and stopping) an earlier one.
     static void add(int id, std::shared_ptr<ILevelScripts> script);
@@ -22,6 +22,8 @@ public:
     static void OnFrameUpdate(int id);
     static void stopScripts(int id);
     static bool checkScripts(int id) { return scripts().contains(id); }
+    // Null for a map without a script.
+    static std::shared_ptr<ILevelScripts> get(int id) { return find(id); }
 
 private:
     static std::map<int, std::shared_ptr<ILevelScripts>>& scripts();

@@ -514,4 +514,36 @@ TEST_F(ScreenshotTest, TheThreeActiveSkillsOnTheRoad) {
     EXPECT_FALSE(level->GetSoldiers().empty()) << "the guards stand on the road";
 }
 
+// The second wave of each of the first two maps, as a player sees it: the third skill button and
+// the sliding hand under it on map 1, the left-hand buttons and the hand tapping them on map 2.
+TEST_F(ScreenshotTest, TheHandsOfTheSecondWaveOnTheFirstTwoMaps) {
+    for (const auto& [map, hand, shown, file] :
+         {std::tuple{1, "finger", "ActiveSkills/skill10002", "hand-map1-wave2.png"},
+          std::tuple{2, "fingerClick", "LeftBtns", "hand-map2-wave2.png"}}) {
+        SCOPED_TRACE(file);
+        flow::GameControl::SwitchMap(map);
+        frames(3);
+        const auto level = flow::GameControl::currentLevel;
+        ASSERT_TRUE(level && level->alive());
+        const auto screen = library::UIManager::getUI("battlemainui");
+        ASSERT_TRUE(screen);
+        EXPECT_FALSE(screen->transform().find("LeftBtns")->gameObject().activeSelf());
+        for (int wave = 1; wave <= 2; ++wave) {
+            for (int i = 0; i < 4000 && level->waves().currentWaveNum() < wave; ++i) {
+                if (i > 0 && i % 30 == 0) {
+                    screens::WaveStartBtn::startWave(*level);
+                }
+                frames(1);
+            }
+        }
+        ASSERT_EQ(level->waves().currentWaveNum(), 2);
+        frames(12);
+        EXPECT_TRUE(screen->transform().find(hand)->gameObject().activeSelf());
+        EXPECT_TRUE(screen->transform().find(shown)->gameObject().activeSelf());
+        shoot(file);
+        flow::GameControl::BackMainScenen();
+        frames(3);
+    }
+}
+
 } // namespace

@@ -177,8 +177,9 @@ TEST_F(BattleMainUITest, TheRowsOverTheFieldStandClearOfEverySiteAndRoadEntryOnE
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     ASSERT_TRUE(maps);
     // The notices' row, the strip of the newest monster's element under the top bar, the item row
-    // full and the skill bar.
-    for (const char* strip : {"NewTips", "MonsterElement", "Items", "ActiveSkills"}) {
+    // full, the skill bar and the tutorial's two hands where they start.
+    for (const char* strip :
+         {"NewTips", "MonsterElement", "Items", "ActiveSkills", "finger", "fingerClick"}) {
         SCOPED_TRACE(strip);
         const auto corners = screen()
                                  ->transform()

@@ -122,6 +122,42 @@ void addMenuParts(SpriteAtlas& atlas) {
     atlas.add("skillPip", std::move(pip));
 }
 
+// The tutorial's pointing hand: the index finger over a fist with a blue cuff, outlined dark so
+// it reads over any part of the map. Drawn pointing up in 64 x 80, then turned: `Pointing::Down`
+// mirrors it top to bottom, `Pointing::Left` lays it on its side (80 x 64, the thumb on top).
+enum class Pointing { Up, Down, Left };
+
+Canvas hand(Pointing pointing) {
+    constexpr float kWidth = 64;
+    constexpr float kHeight = 80;
+    const bool side = pointing == Pointing::Left;
+    const bool down = pointing == Pointing::Down;
+    const auto box = [&](float x, float y, float w, float h, float r) {
+        if (side) {
+            return Shape::box(y, x, h, w, r);
+        }
+        return Shape::box(x, down ? kHeight - y - h : y, w, h, r);
+    };
+    const auto at = [&](float x, float y) {
+        return side ? Point{y, x} : Point{x, down ? kHeight - y : y};
+    };
+    const Shape finger = box(20, 2, 14, 42, 7);
+    const Shape fist = box(14, 32, 40, 34, 12);
+    const Shape thumb = side ? Shape::ellipse(at(14, 48), 11, 8) : Shape::ellipse(at(14, 48), 8, 11);
+    const Shape cuff = box(16, 62, 36, 16, 4);
+    const Color skin{1.0f, 0.84f, 0.68f};
+    Canvas c(static_cast<int>(side ? kHeight : kWidth), static_cast<int>(side ? kWidth : kHeight));
+    const Shape flesh = finger.united(fist).united(thumb);
+    c.fill(flesh.united(cuff).grown(2.0f), Palette::ink());
+    c.fillShaded(flesh, skin, 0.0f);
+    for (const float y : {38.0f, 46.0f, 54.0f}) {
+        c.fill(Shape::segment(at(36, y), at(52, y), 0.9f), Palette::darken(skin, 0.35f));
+    }
+    c.fill(box(24, 5, 6, 7, 3), Palette::withAlpha(Palette::yang(), 0.7f));
+    c.fillShaded(cuff, Palette::element(3), 0.0f);
+    return c;
+}
+
 } // namespace
 
 void UiPainter::addTo(SpriteAtlas& atlas) {
@@ -216,6 +252,8 @@ void UiPainter::addTo(SpriteAtlas& atlas) {
     addWaveButton(atlas);
     atlas.add("ribbonWin", ribbon(Palette::gold()));
     atlas.add("ribbonLose", ribbon({0.55f, 0.16f, 0.14f}));
+    atlas.add("finger", hand(Pointing::Left));
+    atlas.add("fingerDown", hand(Pointing::Down));
 }
 
 } // namespace tools
