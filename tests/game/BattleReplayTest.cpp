@@ -133,8 +133,9 @@ TEST(BattleReplayTest, SquadsOnTheRoadReplayStepForStepWhateverTheSoundAndTheFra
     EXPECT_EQ(fast.outcome.steps, slow.outcome.steps);
 }
 
-// The three active skills cast as a drag from the bar casts them, each at its step onto the
-// first monster on the field: the strikes and the guards draw from the battle's stream too.
+// The three active skills cast as a drag from the bar casts them, each at the first step from its
+// own with a monster on the field, onto the first one: the strikes and the guards draw from the
+// battle's stream too.
 TEST(BattleReplayTest, ActiveSkillsCastOntoTheRoadReplayStepForStepWhateverTheFrameRate) {
     struct Cast {
         std::int64_t step;
@@ -142,21 +143,25 @@ TEST(BattleReplayTest, ActiveSkillsCastOntoTheRoadReplayStepForStepWhateverTheFr
     };
     const Cast casts[] = {{700, 10000}, {760, 10002}, {820, 10001}, {1800, 10000}};
     const auto withSkills = [&casts](float frameSeconds, int& released) {
+        std::vector<bool> done(std::size(casts));
         // Map 3 forbids none of them.
-        return play(3, 5, frameSeconds, false, PlainPlayer::Plan::Plain, [&](flow::Level& level) {
-            for (const Cast& c : casts) {
-                const auto& enemies = level.GetEnemies();
-                if (level.battle().step() != c.step || enemies.empty()) {
-                    continue;
-                }
-                auto skill =
-                    std::dynamic_pointer_cast<battle::ActiveSkill>(level.battle().activeSkills().get(c.id));
-                ASSERT_TRUE(skill);
-                const bool ready = !skill->isCooling;
-                skill->ActiveReleaseSkill(enemies.at(0)->transform().position());
-                released += ready ? 1 : 0;
-            }
-        });
+        return play(3, 5, frameSeconds, false, PlainPlayer::Plan::Plain,
+                    [&, done](flow::Level& level) mutable {
+                        for (std::size_t i = 0; i < std::size(casts); ++i) {
+                            const Cast& c = casts[i];
+                            const auto& enemies = level.GetEnemies();
+                            if (done[i] || level.battle().step() < c.step || enemies.empty()) {
+                                continue;
+                            }
+                            done[i] = true;
+                            auto skill = std::dynamic_pointer_cast<battle::ActiveSkill>(
+                                level.battle().activeSkills().get(c.id));
+                            ASSERT_TRUE(skill);
+                            const bool ready = !skill->isCooling;
+                            skill->ActiveReleaseSkill(enemies.at(0)->transform().position());
+                            released += ready ? 1 : 0;
+                        }
+                    });
     };
     int fastCasts = 0;
     int slowCasts = 0;
@@ -169,7 +174,7 @@ TEST(BattleReplayTest, ActiveSkillsCastOntoTheRoadReplayStepForStepWhateverTheFr
     EXPECT_EQ(fast.outcome.steps, slow.outcome.steps);
 }
 
-// Every element combination unlocked, the three skills and the four items used at fixed steps:
+// Every element combination unlocked, the three skills and the four items used from fixed steps:
 // the bonuses, the strikes, the seal, the slow and the gold boost replay with the seed.
 TEST(BattleReplayTest, CombinationsSkillsAndItemsTogetherReplayStepForStepWhateverTheFrameRate) {
     struct Use {
@@ -180,43 +185,49 @@ TEST(BattleReplayTest, CombinationsSkillsAndItemsTogetherReplayStepForStepWhatev
     const Use uses[] = {{700, 10000, 0}, {760, 10002, 0}, {800, 0, 1003}, {820, 10001, 0},
                         {850, 0, 1004},  {900, 0, 1002},  {1000, 0, 1001}};
     const auto together = [&uses](float frameSeconds, std::size_t& combined, std::vector<int>& used) {
-        return play(3, 5, frameSeconds, false, PlainPlayer::Plan::Plain, [&](flow::Level& level) {
-            const auto& wx = flow::GameControl::wxT;
-            ASSERT_TRUE(wx);
-            if (level.battle().step() == 1) {
-                for (int element = 1; element <= 5; ++element) {
-                    wx->unlockSameAttr(element);
-                    wx->unlockAToB(element);
+        std::vector<bool> done(std::size(uses));
+        return play(
+            3, 5, frameSeconds, false, PlainPlayer::Plan::Plain, [&, done](flow::Level& level) mutable {
+                const auto& wx = flow::GameControl::wxT;
+                ASSERT_TRUE(wx);
+                if (level.battle().step() == 1) {
+                    for (int element = 1; element <= 5; ++element) {
+                        wx->unlockSameAttr(element);
+                        wx->unlockAToB(element);
+                    }
+                    wx->unlockWuXingLevel(1);
+                    // A tower of each element by the road, so the pair and the loop form.
+                    const int ids[] = {10011, 10021, 10031, 10041, 10051};
+                    std::vector<std::string> kinds;
+                    placeTowersByTheRoad(flow::GameControl::currentLevel, ids, 1, std::size(ids) + 1, kinds);
                 }
-                wx->unlockWuXingLevel(1);
-                // A tower of each element by the road, so the pair and the loop form.
-                const int ids[] = {10011, 10021, 10031, 10041, 10051};
-                std::vector<std::string> kinds;
-                placeTowersByTheRoad(flow::GameControl::currentLevel, ids, 1, std::size(ids) + 1, kinds);
-            }
-            combined = std::max(combined, wx->sameT.size() + wx->aToBT.size() + wx->wuxingT.size());
-            for (const Use& u : uses) {
-                if (level.battle().step() != u.step) {
-                    continue;
+                combined = std::max(combined, wx->sameT.size() + wx->aToBT.size() + wx->wuxingT.size());
+                for (std::size_t i = 0; i < std::size(uses); ++i) {
+                    const Use& u = uses[i];
+                    // A skill waits for a monster on the field; an item is used at its step.
+                    if (done[i] || level.battle().step() < u.step ||
+                        (u.skill != 0 && level.GetEnemies().empty())) {
+                        continue;
+                    }
+                    done[i] = true;
+                    if (u.item != 0) {
+                        const auto item = battle::makeItem(u.item);
+                        ASSERT_TRUE(item);
+                        item->Use();
+                        used.push_back(u.item);
+                        continue;
+                    }
+                    // A skill is aimed at the first monster on the field.
+                    const auto& enemies = level.GetEnemies();
+                    auto skill = std::dynamic_pointer_cast<battle::ActiveSkill>(
+                        level.battle().activeSkills().get(u.skill));
+                    ASSERT_TRUE(skill);
+                    if (!enemies.empty() && !skill->isCooling) {
+                        used.push_back(u.skill);
+                        skill->ActiveReleaseSkill(enemies.at(0)->transform().position());
+                    }
                 }
-                if (u.item != 0) {
-                    const auto item = battle::makeItem(u.item);
-                    ASSERT_TRUE(item);
-                    item->Use();
-                    used.push_back(u.item);
-                    continue;
-                }
-                // A skill is aimed at the first monster on the field.
-                const auto& enemies = level.GetEnemies();
-                auto skill = std::dynamic_pointer_cast<battle::ActiveSkill>(
-                    level.battle().activeSkills().get(u.skill));
-                ASSERT_TRUE(skill);
-                if (!enemies.empty() && !skill->isCooling) {
-                    used.push_back(u.skill);
-                    skill->ActiveReleaseSkill(enemies.at(0)->transform().position());
-                }
-            }
-        });
+            });
     };
     std::size_t fastCombined = 0;
     std::size_t slowCombined = 0;
@@ -226,7 +237,9 @@ TEST(BattleReplayTest, CombinationsSkillsAndItemsTogetherReplayStepForStepWhatev
     const Played slow = together(1.0f / 30.0f, slowCombined, slowUsed);
     ASSERT_TRUE(fast.outcome.finished);
     EXPECT_GT(fastCombined, 0u) << "some towers took a combination's bonus";
-    EXPECT_EQ(fastUsed, (std::vector<int>{10000, 10002, 1003, 10001, 1004, 1002, 1001}))
+    std::vector<int> everyUse = fastUsed;
+    std::sort(everyUse.begin(), everyUse.end());
+    EXPECT_EQ(everyUse, (std::vector<int>{1001, 1002, 1003, 1004, 10000, 10001, 10002}))
         << "every skill found a monster and was ready; every item was used";
     EXPECT_EQ(slowUsed, fastUsed);
     EXPECT_EQ(firstDifference(fast.trace, slow.trace), "");

@@ -1,5 +1,6 @@
 #include "tests/support/PlainPlayer.h"
 
+#include "battle/heroes/Hero.h"
 #include "battle/skills/Skill.h"
 #include "battle/skills/SkillSlot.h"
 #include "battle/soldiers/ArmyFlag.h"
@@ -26,6 +27,8 @@
 #include "screens/battle/TowerUpgraderUI.h"
 #include "screens/battle/WaveStartBtn.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/PlayerAssists.h"
+#include "tests/support/PlayerTaps.h"
 
 #include <algorithm>
 #include <array>
@@ -82,38 +85,40 @@ engine::Vector3 segmentPoint(engine::Vector3 p, const ConfigProtobuf::Point& a,
     return {a.x() + t * (b.x() - a.x()), 0, a.y() + t * (b.y() - a.y())};
 }
 
-// The battle screen the player taps, or null.
-std::shared_ptr<screens::BattleMainUI> battleScreen() {
-    const auto screen = library::UIManager::getUI(library::UIName::battlemainui);
-    return screen ? screen->getComponent<screens::BattleMainUI>() : nullptr;
-}
-
-void press(const std::shared_ptr<engine::Button>& button) {
-    if (button && button->gameObject().activeInHierarchy() && button->IsInteractable()) {
-        button->onClick.invoke();
+// The live tower standing on `place`, or null.
+std::shared_ptr<battle::Tower> towerAt(const flow::Level& level, engine::Vector3 place) {
+    std::shared_ptr<battle::Tower> found;
+    for (const auto& t : level.GetTowers()) {
+        if (battle::isLive(t) && sameGround(t->transform().position(), place)) {
+            found = t;
+        }
     }
+    return found;
 }
 
-engine::PointerEventData pointerAt(engine::Vector3 world) {
-    engine::PointerEventData data;
-    if (const auto camera = engine::Camera::main()) {
-        const engine::Vector3 p = camera->WorldToScreenPoint(world);
-        data.position = {p.x, p.y};
-    }
-    return data;
-}
+// Generating order: metal feeds water, water wood, wood fire. No barracks: a rally point in a
+// dragon's reach keeps it off the road, out of the towers' reach, for as long as soldiers come.
+constexpr std::array<int, 4> kGeneratingOrder{1, 3, 2, 4};
 
-bool sameGround(engine::Vector3 a, engine::Vector3 b) {
-    return a.x == b.x && a.z == b.z;
-}
-
-// The player as the script of the map it plays.
+// The player as the partner of the map's own script: the script goes first, as in the game.
 class PlayerScript final : public flow::ILevelScripts {
 public:
-    explicit PlayerScript(PlainPlayer& player) : player(player) {}
-    void onStart() override {}
-    void onStop() override {}
+    PlayerScript(PlainPlayer& player, std::shared_ptr<flow::ILevelScripts> own)
+        : player(player), own(std::move(own)) {}
+    void onStart() override {
+        if (own) {
+            own->onStart();
+        }
+    }
+    void onStop() override {
+        if (own) {
+            own->onStop();
+        }
+    }
     void OnFrameUpdate() override {
+        if (own) {
+            own->OnFrameUpdate();
+        }
         const auto level = flow::GameControl::currentLevel;
         player.turn(level);
         if (player.onStep && level) {
@@ -123,24 +128,61 @@ public:
 
 private:
     PlainPlayer& player;
+    std::shared_ptr<flow::ILevelScripts> own;
 };
 
 } // namespace
 
+PlainPlayer::Options PlainPlayer::preset(Plan plan) {
+    Options o;
+    switch (plan) {
+    case Plan::Plain:
+        break;
+    case Plan::BuildNothing:
+        o.build = o.upgrade = false;
+        break;
+    case Plan::Barracks:
+        o.barracks = true;
+        break;
+    case Plan::Skills:
+        o.towerSkills = true;
+        break;
+    }
+    return o;
+}
+
 PlainPlayer::Outcome PlainPlayer::play(HeadlessGame& game, int mapId, std::uint32_t seed,
                                        float frameSeconds) {
     Outcome outcome;
-    flow::LevelScriptsFactory::add(mapId, std::make_shared<PlayerScript>(*this));
+    if (options.heroId != 0) {
+        takeHeroIntoBattle(options.heroId, options.heroStars);
+    }
+    if (options.combos) {
+        unlockEveryCombination();
+    }
+    const std::shared_ptr<flow::ILevelScripts> own = flow::LevelScriptsFactory::get(mapId);
+    flow::LevelScriptsFactory::add(mapId, std::make_shared<PlayerScript>(*this, own));
+    // The partner refers to this player: it goes before the player does, and the map's own
+    // script is put back.
+    const auto restore = [&] {
+        flow::LevelScriptsFactory::removeAll();
+        if (own) {
+            flow::LevelScriptsFactory::add(mapId, own);
+        }
+    };
     const std::shared_ptr<flow::Level> level = game.enterMap(mapId, seed);
     if (!level) {
-        flow::LevelScriptsFactory::removeAll();
+        restore();
         return outcome;
     }
     while (!level->isFinish() && level->battle().step() < kMaxSteps) {
         game.frame(frameSeconds);
     }
-    // The script refers to this player: it goes before the player does.
-    flow::LevelScriptsFactory::removeAll();
+    outcome.combos = towersWithBonus(*level);
+    restore();
+    outcome.casts = caster.casts();
+    outcome.heroMoves = heroMoves;
+    outcome.goldLeft = level->economy().gold();
     outcome.steps = static_cast<int>(level->battle().step());
     outcome.finished = level->isFinish();
     // A battle ends lost at no life and won with some left.
@@ -149,6 +191,9 @@ PlainPlayer::Outcome PlainPlayer::play(HeadlessGame& game, int mapId, std::uint3
     outcome.life = level->economy().life();
     for (const Purchase& p : bought) {
         outcome.goldSpent += p.price;
+        if (const ConfigProtobuf::TowerConfig* r = row(p.towerId); r != nullptr && p.skillId == 0) {
+            outcome.highestLevel = std::max(outcome.highestLevel, r->level());
+        }
         ++(p.skillId != 0 ? outcome.skillLevels : p.upgrade ? outcome.upgrades : outcome.towersBuilt);
     }
     return outcome;
@@ -163,11 +208,32 @@ void PlainPlayer::turn(const std::shared_ptr<flow::Level>& level) {
         wavesStarted = level->waves().currentWaveNum();
         screens::WaveStartBtn::startWave(*level);
     }
-    if ((plan == Plan::Plain || plan == Plan::Skills) && turns++ % kEvery == 0) {
+    if (turns++ % kEvery != 0) {
+        return;
+    }
+    if (options.barracks) {
+        spendOnBarracks(level);
+    } else {
         spend(level);
     }
-    if (plan == Plan::Barracks && turns++ % kEvery == 0) {
-        spendOnBarracks(level);
+    if (options.activeSkills) {
+        caster.castReady(*level);
+    }
+    if (options.heroId != 0) {
+        moveHero(*level);
+    }
+}
+
+void PlainPlayer::moveHero(const flow::Level& level) {
+    const auto hero = level.getBattleHero();
+    if (bought.empty() || !hero || hero->walkPending()) {
+        return;
+    }
+    const engine::Vector3 to = nearestRoadPoint(level, bought.front().place);
+    const engine::Vector3 at = hero->transform().position();
+    constexpr float kThere = 0.5f;
+    if (std::hypot(at.x - to.x, at.z - to.z) > kThere && sendHero(level, to)) {
+        ++heroMoves;
     }
 }
 
@@ -186,6 +252,34 @@ const ConfigProtobuf::TowerConfig* PlainPlayer::cheapestBaseTower(const flow::Le
         }
     }
     return best;
+}
+
+const ConfigProtobuf::TowerConfig* PlainPlayer::baseTowerOf(const flow::Level& level, int element) {
+    const auto store = data::GameGlobalData::pbData();
+    if (!store) {
+        return nullptr;
+    }
+    for (const ConfigProtobuf::TowerConfig* button : battle::TowerLine::offers(store->getTowers())) {
+        if (button->wuxing() == element) {
+            return offer(level, button->id());
+        }
+    }
+    return nullptr;
+}
+
+int PlainPlayer::nextElement(const flow::Level& level) const {
+    int built = 0;
+    for (const Purchase& p : bought) {
+        built += p.upgrade ? 0 : 1;
+    }
+    // A locked element gives its turn to the next one the menu sells.
+    for (std::size_t i = 0; i < kGeneratingOrder.size(); ++i) {
+        const int element = kGeneratingOrder[(built + i) % kGeneratingOrder.size()];
+        if (baseTowerOf(level, element) != nullptr) {
+            return element;
+        }
+    }
+    return kGeneratingOrder.front();
 }
 
 float PlainPlayer::roadDistance(const flow::Level& level, engine::Vector3 site) {
@@ -263,12 +357,7 @@ void PlainPlayer::spendOnBarracks(const std::shared_ptr<flow::Level>& level) {
             press(item->btn);
         }
     }
-    std::shared_ptr<battle::Tower> built;
-    for (const auto& t : level->GetTowers()) {
-        if (battle::isLive(t) && sameGround(t->transform().position(), place)) {
-            built = t;
-        }
-    }
+    const std::shared_ptr<battle::Tower> built = towerAt(*level, place);
     if (!built) {
         return;
     }
@@ -305,11 +394,14 @@ void PlainPlayer::rallyOnRoad(const std::shared_ptr<flow::Level>& level,
 }
 
 void PlainPlayer::spend(const std::shared_ptr<flow::Level>& level) {
-    if (build(level)) {
+    if (!options.build || build(level)) {
         return;
     }
-    const UpgradeChoice up = cheapestUpgrade(*level);
-    const SkillChoice learn = plan == Plan::Skills ? cheapestSkill(*level) : SkillChoice{};
+    if (!options.upgrade) {
+        return;
+    }
+    const UpgradeChoice up = options.lines ? nextOnLine(*level) : cheapestUpgrade(*level);
+    const SkillChoice learn = options.towerSkills ? cheapestSkill(*level) : SkillChoice{};
     // Of equal prices the upgrade.
     if (learn.skill && (up.into == nullptr || learn.price < battle::TowerTrade::price(*up.into))) {
         learnSkill(level, learn);
@@ -319,7 +411,8 @@ void PlainPlayer::spend(const std::shared_ptr<flow::Level>& level) {
 }
 
 bool PlainPlayer::build(const std::shared_ptr<flow::Level>& level) {
-    const ConfigProtobuf::TowerConfig* tower = cheapestBaseTower(*level);
+    const ConfigProtobuf::TowerConfig* tower =
+        options.combos ? baseTowerOf(*level, nextElement(*level)) : cheapestBaseTower(*level);
     if (tower == nullptr) {
         return false;
     }
@@ -342,11 +435,11 @@ bool PlainPlayer::build(const std::shared_ptr<flow::Level>& level) {
     return true;
 }
 
-PlainPlayer::UpgradeChoice PlainPlayer::cheapestUpgrade(const flow::Level& level) const {
-    UpgradeChoice best;
+void PlainPlayer::forEachUpgrade(const flow::Level& level,
+                                 const std::function<void(const UpgradeChoice&)>& visit) const {
     const auto store = data::GameGlobalData::pbData();
     if (!store) {
-        return best;
+        return;
     }
     const std::map<int, std::vector<int>> upgrades = battle::TowerLine::upgradeTable(store->getTowers());
     for (const auto& tower : level.GetTowers()) {
@@ -356,18 +449,34 @@ PlainPlayer::UpgradeChoice PlainPlayer::cheapestUpgrade(const flow::Level& level
         }
         for (const int id : found->second) {
             const ConfigProtobuf::TowerConfig* r = offer(level, id);
-            if (r == nullptr) {
-                continue;
-            }
-            const int price = battle::TowerTrade::price(*r);
-            const int intoPrice = best.into ? battle::TowerTrade::price(*best.into) : 0;
-            const bool better = best.into == nullptr || price < intoPrice ||
-                                (price == intoPrice && rankOf(*tower) < rankOf(*best.tower));
-            if (better) {
-                best = {tower, r};
+            if (r != nullptr && r->level() <= options.topLevel) {
+                visit({tower, r});
             }
         }
     }
+}
+
+PlainPlayer::UpgradeChoice PlainPlayer::cheapestUpgrade(const flow::Level& level) const {
+    UpgradeChoice best;
+    forEachUpgrade(level, [&](const UpgradeChoice& c) {
+        const int price = battle::TowerTrade::price(*c.into);
+        const int bestPrice = best.into ? battle::TowerTrade::price(*best.into) : 0;
+        if (best.into == nullptr || price < bestPrice ||
+            (price == bestPrice && rankOf(*c.tower) < rankOf(*best.tower))) {
+            best = c;
+        }
+    });
+    return best;
+}
+
+PlainPlayer::UpgradeChoice PlainPlayer::nextOnLine(const flow::Level& level) const {
+    UpgradeChoice best;
+    // Of one tower's choices the earlier of the menu.
+    forEachUpgrade(level, [&](const UpgradeChoice& c) {
+        if (best.into == nullptr || rankOf(*c.tower) < rankOf(*best.tower)) {
+            best = c;
+        }
+    });
     return best;
 }
 

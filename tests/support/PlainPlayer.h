@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
+#include "tests/support/PlayerAssists.h"
 
 #include <cstdint>
 #include <functional>
@@ -51,10 +52,38 @@ class HeadlessGame;
 //   #3 (1.5, 0.3), #0 (-8, 2.2)
 // and then upgrades them to 10012 (110 gold) in the same order, as far as the gold goes (the
 // battle ends after the first upgrade under the shipped content).
-// The shipped content is tuned so that this wins map 1 with three stars, building nothing loses
-// it, and maps 2 and 3 take more than this to win with three stars (PlainPlayerTest).
+// Options add what else a player does (upgrading along lines, tower skills, a hero, the skill bar,
+// element combinations); BalanceStrategies names the mixes the shipped maps are tuned against
+// and BalanceTest holds the rules: map 1 falls to this plain strategy with three stars, map 2
+// takes a hero or skills for three stars, map 3 third-level towers and a helper to be won.
 class PlainPlayer final {
 public:
+    // What the player does beyond starting the waves; every choice below is deterministic from
+    // the level's state, so a seed replays the battle.
+    struct Options {
+        // Base towers on the free sites in reach, as step 1 above.
+        bool build = true;
+        // Then upgrades, as step 2 above.
+        bool upgrade = true;
+        // Upgrades one tower at a time up its line, site order, before the next (else the
+        // cheapest upgrade of any tower).
+        bool lines = false;
+        // No upgrade into a tower level above this (the map's own limit holds as well).
+        int topLevel = 3;
+        // A tower skill's level in place of the upgrade when it costs less (the Skills plan).
+        bool towerSkills = false;
+        // The barracks plan below in place of building and upgrading.
+        bool barracks = false;
+        // Hero `heroId` with `heroStars` stars taken into battle (0: none), sent along the road to
+        // the point nearest the first site built whenever it stands idle elsewhere.
+        int heroId = 0;
+        int heroStars = 0;
+        // The skill bar's skills cast as soon as each is ready and has a mark (PlayerAssists).
+        bool activeSkills = false;
+        // Every element combination bought before the battle, and the sites built in generating
+        // order (metal, water, wood, fire, round again), so each tower has its pair.
+        bool combos = false;
+    };
     enum class Plan {
         Plain,
         // Only starts the waves.
@@ -69,6 +98,7 @@ public:
         // skill's button and the menus closed again, as a tap on the open map closes them.
         Skills,
     };
+    static Options preset(Plan plan);
     // One purchase: when (the player's step), where (the site's or the tower's ground place),
     // what (the tower id bought) and for how much.
     struct Purchase {
@@ -91,6 +121,13 @@ public:
         int upgrades = 0;
         int skillLevels = 0;
         int steps = 0;
+        int goldLeft = 0;
+        // The highest tower level bought.
+        int highestLevel = 0;
+        // Active skills cast, times the hero was sent, towers holding an element bonus at the end.
+        int casts = 0;
+        int heroMoves = 0;
+        int combos = 0;
     };
 
     static constexpr int kEvery = 15;
@@ -98,9 +135,11 @@ public:
     static constexpr int kMaxSteps = 30 * 3600;
     static constexpr float kFrameSeconds = 1.0f / 30.0f;
 
-    explicit PlainPlayer(Plan plan = Plan::Plain) : plan(plan) {}
+    explicit PlainPlayer(Plan plan = Plan::Plain) : options(preset(plan)) {}
+    explicit PlainPlayer(const Options& options) : options(options) {}
 
-    // Opens map `mapId` in `game` under `seed` and plays it to its result (or kMaxSteps of
+    // Opens map `mapId` in `game` under `seed` and plays it, as the map's script's partner (the
+    // map's own script runs first in every step, as in the game), to its result (or kMaxSteps of
     // battle) in rendered frames of `frameSeconds`.
     Outcome play(HeadlessGame& game, int mapId, std::uint32_t seed, float frameSeconds = kFrameSeconds);
     // The player's turn at the end of a logic step of the running `level`.
@@ -111,6 +150,8 @@ public:
 
     // The row of the build menu the strategy buys; null when every base tower is locked.
     static const ConfigProtobuf::TowerConfig* cheapestBaseTower(const flow::Level& level);
+    // The build menu's base tower of `element`; null when it is locked or missing.
+    static const ConfigProtobuf::TowerConfig* baseTowerOf(const flow::Level& level, int element);
     // The distance from `site` to the road, as above; a large number on a map without a graph.
     static float roadDistance(const flow::Level& level, engine::Vector3 site);
     // The level's free sites within `range` of the road, nearest first (of equal distances in the
@@ -140,6 +181,12 @@ private:
     // The cheapest upgrade of any of its towers (of equal prices the tower on the earlier site,
     // then the earlier choice of the upgrade menu); none when no tower can be upgraded.
     UpgradeChoice cheapestUpgrade(const flow::Level& level) const;
+    // The first upgrade of the first tower, in site order, not yet at the top of its line.
+    UpgradeChoice nextOnLine(const flow::Level& level) const;
+    // Every upgrade the menus offer the player's towers, up to its top level: towers in the
+    // level's order, each tower's choices in the menu's.
+    void forEachUpgrade(const flow::Level& level,
+                        const std::function<void(const UpgradeChoice&)>& visit) const;
     // The cheapest next skill level of any of its towers, ordered as upgrades are.
     SkillChoice cheapestSkill(const flow::Level& level) const;
     // Each buys its choice once the gold pays for it.
@@ -153,7 +200,13 @@ private:
     void rallyOnRoad(const std::shared_ptr<flow::Level>& level,
                      const std::shared_ptr<battle::Tower>& barracks);
 
-    Plan plan;
+    // The element of the next site built under `combos`.
+    int nextElement(const flow::Level& level) const;
+    void moveHero(const flow::Level& level);
+
+    Options options;
+    SkillCaster caster;
+    int heroMoves = 0;
     int steps = 0;
     int turns = 0;
     int wavesStarted = 0;
