@@ -433,7 +433,10 @@ TEST_F(ScreenshotTest, TheFiveElementScreenInEachMode) {
     ASSERT_TRUE(wx);
     wx->unlockSameAttr(1);
     wx->unlockSameAttr(3);
-    wx->unlockAToB(2);
+    // Every pair unlocked: five state labels side by side, each as long as it gets.
+    for (int element = 1; element <= battle::WuXingTransport::kElements; ++element) {
+        wx->unlockAToB(element);
+    }
     wx->unlockWuXingLevel(1);
     library::UIManager::openUI("wuxingui");
     frames(5);
