@@ -738,6 +738,9 @@ std::string levelWonThroughTheMenus(const MapPlan& plan, const std::string& onEn
 
 const char* const kStartTheWaves = "wait active waveStartBtn 20s\n"
                                    "click waveStartBtn\n";
+// The next wave called as soon as its button shows, for the bonus gold of an early call.
+const char* const kCallTheNextWave = "wait active waveStartBtn 60s\n"
+                                     "click waveStartBtn\n";
 
 // The first level played through the menus as the plain strategy the content is balanced
 // against plays it: the sites nearest the road first, the cheapest tower on each as soon as the
@@ -1551,9 +1554,11 @@ std::string everyCombinationUnlocked(const fs::path& screen, int left) {
 // Map 3's purchases, by the sites of sitesOf(3): round the join the five elements each beside
 // the one it generates (metal, water, wood, fire, earth), each up to level 2 and then level 3
 // (the flying sword, the gatling, the ice tower, the musketeer, the paladins), with metal and
-// water on the castle road; the skills cast between them from the fifth on. Prices are the
-// towers' CostGold.
+// water on the castle road; the skills cast between them from the fifth on. Three waves are
+// called early for their bonus gold: more early calls lose the map. Prices are the towers'
+// CostGold.
 MapPlan thirdMapPlan(const fs::path& fighting) {
+    const std::string castAndCall = castEverySkill() + kCallTheNextWave;
     return {3,
             {
                 {0, "Offer1", 70},
@@ -1561,9 +1566,9 @@ MapPlan thirdMapPlan(const fs::path& fighting) {
                 {4, "Offer2", 70},
                 {1, "Offer4", 90, false, kStartTheWaves},
                 // the hero where the branches join, on the road at (7, 0)
-                {3, "Offer5", 80, false, heroSentTo("985,389") + castEverySkill()},
-                {11, "Offer1", 70, false, castEverySkill()},
-                {0, "Slot1", 110, true, castEverySkill()},
+                {3, "Offer5", 80, false, heroSentTo("985,389") + castAndCall},
+                {11, "Offer1", 70, false, castAndCall},
+                {0, "Slot1", 110, true, castAndCall},
                 {2, "Slot1", 120, true},
                 {4, "Slot1", 110, true, castEverySkill()},
                 {1, "Slot1", 130, true},
@@ -1576,6 +1581,8 @@ MapPlan thirdMapPlan(const fs::path& fighting) {
                 {3, "Slot1", 180, true, castEverySkill()},
                 {12, "Offer3", 80, false, castEverySkill()},
                 {11, "Slot0", 180, true},
+                {12, "Slot1", 120, true},
+                {12, "Slot0", 170, true},
             }};
 }
 
