@@ -1582,7 +1582,6 @@ MapPlan thirdMapPlan(const fs::path& fighting) {
                 {12, "Offer3", 80, false, castEverySkill()},
                 {11, "Slot0", 180, true},
                 {12, "Slot1", 120, true},
-                {12, "Slot0", 170, true},
             }};
 }
 
