@@ -635,6 +635,113 @@ TEST_F(TallowfenRunTest, OneSeedAndOneScriptPlayOneBattleWhateverTheStartUpTook)
         << "the monsters reached the castle: " << summaries[0];
 }
 
+// A site of a map: its window point as the battle opens and its ground place.
+struct Site {
+    const char* point;
+    const char* where;
+};
+// One purchase of a map's plan: the build menu's `button` on a site, or with `upgrade` the
+// upgrade menu's `button` on the tower standing there, once the gold shows `price`; `after`
+// runs once it is bought.
+struct Purchase {
+    std::size_t site;
+    const char* button;
+    int price;
+    bool upgrade = false;
+    std::string after = {};
+};
+struct MapPlan {
+    int map;
+    std::vector<Purchase> purchases;
+};
+
+// The sites of each map by the order its plans name them: the ones nearest the road first, as
+// the battle camera shows them when the battle opens (its WorldToScreenPoint of each
+// "towerHolder" of the map's towerPos list).
+const std::vector<Site>& sitesOf(int map) {
+    static const std::map<int, std::vector<Site>> sites = {
+        {1,
+         {{"498,417", "(-3, -0.2)"},
+          {"877,488", "(5, -1.7)"},
+          {"948,407", "(6.5, 0)"},
+          {"422,242", "(-4.6, 3.5)"},
+          {"996,554", "(7.5, -3.1)"},
+          {"1090,469", "(9.5, -1.3)"},
+          {"711,393", "(1.5, 0.3)"},
+          {"261,303", "(-8, 2.2)"}}},
+        // River Fork: round the junction of its two roads first.
+        {2,
+         {{"431,338", "(-4.8, 1.2)"},
+          {"531,390", "(-2.5, 0)"},
+          {"562,295", "(-1.8, 2.2)"},
+          {"344,277", "(-6.8, 2.6)"},
+          {"227,503", "(-9.5, -2.6)"},
+          {"692,338", "(1.2, 1.2)"},
+          {"836,399", "(4.5, -0.2)"},
+          {"936,442", "(6.8, -1.2)"},
+          {"1040,382", "(9.2, 0.2)"},
+          {"249,242", "(-9, 3.4)"}}},
+        // Ashen Pass: round where its two branches join first, then the branches, the gate and
+        // the castle road.
+        {3,
+         {{"810,389", "(3.2, 0)"},
+          {"824,251", "(3.5, 3)"},
+          {"930,343", "(5.8, 1)"},
+          {"810,545", "(3.2, -3.4)"},
+          {"916,453", "(5.5, -1.4)"},
+          {"534,287", "(-2.8, 2.2)"},
+          {"534,490", "(-2.8, -2.2)"},
+          {"640,278", "(-0.5, 2.4)"},
+          {"640,499", "(-0.5, -2.4)"},
+          {"211,343", "(-9.8, 1)"},
+          {"147,444", "(-11.2, -1.2)"},
+          {"1078,333", "(9, 1.2)"},
+          {"1133,444", "(10.2, -1.2)"}}},
+    };
+    return sites.at(map);
+}
+
+// The plan's map opened from the world map, `onEntering` run as the battle screen first shows,
+// then its purchases bought in order through the menus, until the result shows.
+std::string levelWonThroughTheMenus(const MapPlan& plan, const std::string& onEntering = {}) {
+    std::string script = "wait active mainui\n"
+                         "click worldmap/Levels/level" +
+                         std::to_string(plan.map) +
+                         "\n"
+                         "wait active battlemainui 10s\n" +
+                         onEntering;
+    // The menus grow in over 0.3 s: a tap waits until they stand at full size.
+    for (const Purchase& p : plan.purchases) {
+        const Site& site = sitesOf(plan.map).at(p.site);
+        const std::string menu = p.upgrade ? "battlemainui/TowerUpgrader" : "battlemainui/TowerMenu";
+        script += std::string(p.upgrade ? "# the tower at " : "# the site at ") + site.where + ": " +
+                  p.button +
+                  "\n"
+                  "expect at least battlemainui/Top/Gold/Label " +
+                  std::to_string(p.price) +
+                  " 300s\n"
+                  "click " +
+                  site.point +
+                  "\n"
+                  "wait active " +
+                  menu +
+                  " 5s\n"
+                  "wait 0.5s\n"
+                  "click " +
+                  menu + "/" + p.button +
+                  "\n"
+                  "wait 0.5s\n" +
+                  p.after;
+    }
+    return script + "wait active gameoverui/Panel/Win 900s\n";
+}
+
+const char* const kStartTheWaves = "wait active waveStartBtn 20s\n"
+                                   "click waveStartBtn\n";
+// The next wave called as soon as its button shows, for the bonus gold of an early call.
+const char* const kCallTheNextWave = "wait active waveStartBtn 60s\n"
+                                     "click waveStartBtn\n";
+
 // The first level played through the menus as the plain strategy the content is balanced
 // against plays it: the sites nearest the road first, the cheapest tower on each as soon as the
 // gold pays for it, then an upgrade, until the result shows. The window points are the sites as
@@ -649,57 +756,24 @@ struct SiteOffer {
 std::string firstLevelWonThroughTheMenus(const fs::path& firing, const std::string& onEntering = {},
                                          const std::string& whileFiring = {},
                                          const std::vector<SiteOffer>& offers = {}) {
-    struct Site {
-        const char* point;
-        const char* where;
-    };
-    const Site sites[] = {
-        {"498,417", "(-3, -0.2)"},  {"877,488", "(5, -1.7)"},   {"948,407", "(6.5, 0)"},
-        {"422,242", "(-4.6, 3.5)"}, {"996,554", "(7.5, -3.1)"}, {"1090,469", "(9.5, -1.3)"},
-        {"711,393", "(1.5, 0.3)"},  {"261,303", "(-8, 2.2)"},
-    };
-    std::string script = "wait active mainui\n"
-                         "click worldmap/Levels/level1\n"
-                         "wait active battlemainui 10s\n" +
-                         onEntering;
-    // The menus grow in over 0.3 s: a tap waits until they stand at full size.
-    for (std::size_t i = 0; i < std::size(sites); ++i) {
-        SiteOffer chosen{i, "Offer1", 70};
+    MapPlan plan{1, {}};
+    for (std::size_t i = 0; i < sitesOf(1).size(); ++i) {
+        Purchase chosen{i, "Offer1", 70};
         for (const SiteOffer& o : offers) {
             if (o.site == i) {
-                chosen = o;
+                chosen = {i, o.offer, o.price};
             }
         }
-        script += std::string("# the site at ") + sites[i].where + ": " + chosen.offer + "\n" +
-                  "expect at least battlemainui/Top/Gold/Label " + std::to_string(chosen.price) +
-                  " 300s\n"
-                  "click " +
-                  sites[i].point +
-                  "\n"
-                  "wait active battlemainui/TowerMenu 5s\n"
-                  "wait 0.5s\n"
-                  "click battlemainui/TowerMenu/" +
-                  chosen.offer +
-                  "\n"
-                  "wait 0.5s\n";
         if (i == 3) {
-            script += "wait active waveStartBtn 20s\n"
-                      "click waveStartBtn\n";
+            chosen.after = kStartTheWaves;
         }
         if (i == 5) {
-            script += "screenshot " + firing.string() + "\n" + whileFiring;
+            chosen.after = "screenshot " + firing.string() + "\n" + whileFiring;
         }
+        plan.purchases.push_back(chosen);
     }
-    script += std::string("# the first site's tower up a level\n") +
-              "expect at least battlemainui/Top/Gold/Label 110 300s\n"
-              "click " +
-              sites[0].point +
-              "\n"
-              "wait active battlemainui/TowerUpgrader 5s\n"
-              "wait 0.5s\n"
-              "click battlemainui/TowerUpgrader/Slot1\n"
-              "wait active gameoverui/Panel/Win 900s\n";
-    return script;
+    plan.purchases.push_back({0, "Slot1", 110, true});
+    return levelWonThroughTheMenus(plan, onEntering);
 }
 
 TEST_F(TallowfenRunTest, APlayerWinsTheFirstLevelWithThreeStarsAndTheNextOneOpens) {
@@ -1010,38 +1084,46 @@ void saveWithDiamonds(const fs::path& data, int diamonds) {
     editFirstSave(data, [diamonds](data::GameData& save) { save.gamePro->set_diamond(diamonds); });
 }
 
+// From the hub: the second hero's first star bought for 20 of the `diamonds` shown, the hero
+// chosen for battle, `shot` taken on the heroes screen, and back to the hub.
+std::string heroTakenIntoBattle(int diamonds, const fs::path& shot) {
+    const std::string cell = "heroui/Panel/Heroes/Hero2";
+    const std::string left = std::to_string(diamonds - 20);
+    return "wait active mainui\n"
+           "click mainui/Bottom/heroBtn\n"
+           "wait active heroui 5s\n"
+           "expect text " +
+           cell + "/Need/Label \"" + std::to_string(diamonds) +
+           "/20\" 2s\n"
+           "click " +
+           cell +
+           "/Upgrade\n"
+           "expect text " +
+           cell + "/Need/Label \"" + left +
+           "/40\" 2s\n"
+           "expect text " +
+           cell +
+           "/StarNum \"1/5\"\n"
+           "click " +
+           cell +
+           "\n"
+           "wait 0.5s\n"
+           "screenshot " +
+           shot.string() +
+           "\n"
+           "click heroui/Panel/Close\n"
+           "wait 0.5s\n"
+           "expect text mainui/Top/Diamond/Label \"" +
+           left + "\" 2s\n";
+}
+
 TEST_F(TallowfenRunTest, APlayerBuysAHerosFirstStarAndTakesTheHeroIntoBattle) {
     ASSERT_NO_FATAL_FAILURE(saveWithDiamonds(dir / "data", 100));
     // Written to the build folder to look at.
     const fs::path shot = fs::path(TALLOWFEN_SHOT_DIR) / "run-heroes.png";
     const fs::path fight = fs::path(TALLOWFEN_SHOT_DIR) / "run-hero-fight.png";
     const fs::path won = fs::path(TALLOWFEN_SHOT_DIR) / "run-hero-won.png";
-    const std::string cell = "heroui/Panel/Heroes/Hero2";
-    const std::string heroes = "wait active mainui\n"
-                               "click mainui/Bottom/heroBtn\n"
-                               "wait active heroui 5s\n"
-                               "expect text " +
-                               cell +
-                               "/Need/Label \"100/20\" 2s\n"
-                               "click " +
-                               cell +
-                               "/Upgrade\n"
-                               "expect text " +
-                               cell +
-                               "/Need/Label \"80/40\" 2s\n"
-                               "expect text " +
-                               cell +
-                               "/StarNum \"1/5\"\n"
-                               "click " +
-                               cell +
-                               "\n"
-                               "wait 0.5s\n"
-                               "screenshot " +
-                               shot.string() +
-                               "\n"
-                               "click heroui/Panel/Close\n"
-                               "wait 0.5s\n"
-                               "expect text mainui/Top/Diamond/Label \"80\" 2s\n";
+    const std::string heroes = heroTakenIntoBattle(100, shot);
     const std::string walk = "wait exists hero2 5s\n"
                              "remember hero2\n"
                              "# the hero tapped, then the road at (-2, 0.5): it walks there\n"
@@ -1298,6 +1380,229 @@ TEST_F(TallowfenRunTest, APlayerJoinsTwoElementsCastsTheMeteorUsesTheSwordAndWin
     for (const fs::path& shot : {joined, together}) {
         EXPECT_GT(readPicture(shot).colours, 20u) << shot;
     }
+}
+
+// Each skill of the bar dragged onto the monster found first, once its cover has counted down.
+std::string castEverySkill() {
+    std::string script;
+    for (const char* skill : {"skill10000", "skill10001", "skill10002"}) {
+        const std::string button = std::string("battlemainui/ActiveSkills/") + skill;
+        script += "expect text " + button +
+                  "/Cool/Time \"\" 60s\n"
+                  "wait exists monster 60s\n"
+                  "drag " +
+                  button + " monster 12\n";
+    }
+    return script;
+}
+
+// The second hero tapped and sent to the road at the window point `road`.
+std::string heroSentTo(const char* road) {
+    return std::string("wait exists hero2 5s\n"
+                       "remember hero2\n"
+                       "click hero2\n"
+                       "click ") +
+           road +
+           "\n"
+           "expect moved hero2 3s\n";
+}
+
+// The life left as the battle of `map` was left, from its summary line; -1 without one.
+int lifeLeft(const std::string& output, int map) {
+    const std::regex summary("battle of map " + std::to_string(map) + " left at step [0-9]+: life ([0-9]+)");
+    std::smatch found;
+    return std::regex_search(output, found, summary) ? std::stoi(found[1]) : -1;
+}
+
+// The stars the save in `data` keeps for level `id`; -1 when it has none.
+int savedStars(const fs::path& data, int id) {
+    const std::string bytes = readText(data / "tmp" / "tmp.vrx");
+    data::GameData save;
+    save.UnmarshalBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    if (!save.gamePro) {
+        return -1;
+    }
+    for (const auto& level : save.gamePro->levels()) {
+        if (level.id() == id) {
+            return level.star();
+        }
+    }
+    return -1;
+}
+
+// Levels 1 up to `won` kept with three stars in the save a first start writes, and `diamonds`.
+void saveLevelsWon(const fs::path& data, int won, int diamonds) {
+    editFirstSave(data, [won, diamonds](data::GameData& save) {
+        for (int id = 1; id <= won; ++id) {
+            auto* level = save.gamePro->add_levels();
+            level->set_id(id);
+            level->set_star(3);
+        }
+        save.gamePro->set_diamond(diamonds);
+    });
+}
+
+// Map 2's purchases, by the sites of sitesOf(2): metal and wood round the junction, each up to
+// level 2, then the first of them to level 3 (the flying sword); the skills cast between them
+// from the fifth on, as their covers allow. Prices are the towers' CostGold.
+MapPlan secondMapPlan(const fs::path& fighting) {
+    return {2,
+            {
+                {0, "Offer1", 70},
+                {1, "Offer2", 70},
+                {2, "Offer1", 70},
+                {5, "Offer2", 70, false, kStartTheWaves},
+                // the hero at the junction, on the road at (-1, 0.75)
+                {0, "Slot1", 110, true, heroSentTo("597,358") + castEverySkill()},
+                {1, "Slot1", 110, true, castEverySkill()},
+                {2, "Slot1", 110, true, "screenshot " + fighting.string() + "\n" + castEverySkill()},
+                {5, "Slot1", 110, true, castEverySkill()},
+                {0, "Slot0", 180, true, castEverySkill()},
+                {6, "Offer2", 70, false, castEverySkill()},
+                {6, "Slot1", 110, true},
+            }};
+}
+
+// A run of the real game on `dir`'s data folder with the script at the path.
+using ScriptRun = std::function<RunResult(const fs::path&)>;
+
+// The plan's map won through the menus after `before` on the hub, the last of `shots` taken at
+// the result; the life left and the wall time printed for the balance notes, the shots checked,
+// and the stars read back by a new start (three for each level before). The stars the save keeps
+// for the map, -1 when the battle was not won.
+int mapWonAndReadBack(const fs::path& dir, const ScriptRun& run, const std::string& before,
+                      const MapPlan& plan, const std::vector<fs::path>& shots) {
+    const RunResult battle = run(writeScript(dir, before + levelWonThroughTheMenus(plan) +
+                                                      "wait 1s\n"
+                                                      "screenshot " +
+                                                      shots.back().string() +
+                                                      "\n"
+                                                      "click gameoverui/Panel/MenuBtn\n"
+                                                      "wait active mainui 10s\n"
+                                                      "quit\n"));
+    std::printf("map %d: life %d left, %.0f s\n", plan.map, lifeLeft(battle.output, plan.map),
+                battle.seconds);
+    EXPECT_EQ(battle.exitCode, 0) << battle.output;
+    EXPECT_EQ(battle.output.find("[error]"), std::string::npos) << battle.output;
+    if (battle.exitCode != 0 || battle.output.find("you win") == std::string::npos) {
+        ADD_FAILURE() << "map " << plan.map << " was not won";
+        return -1;
+    }
+    for (const fs::path& shot : shots) {
+        EXPECT_GT(readPicture(shot).colours, 20u) << shot;
+    }
+    const int stars = savedStars(dir / "data", plan.map);
+    const RunResult again = run(writeScript(dir, "wait active mainui\n"
+                                                 "expect text mainui/Top/Stars/Label \"" +
+                                                     std::to_string(3 * (plan.map - 1) + stars) +
+                                                     "/9\" 2s\n"
+                                                     "quit\n"));
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+    return stars;
+}
+
+// Map 2 with the hero taken into battle, towers built and upgraded up to level 3, the hero sent
+// to the junction and every skill of the bar cast as the waves come: won, and the stars read
+// back by the next start.
+TEST_F(TallowfenRunTest, APlayerWinsTheSecondMapWithTheHeroAndTheSkills) {
+    ASSERT_NO_FATAL_FAILURE(saveLevelsWon(dir / "data", 1, 100));
+    // Written to the build folder to look at.
+    const fs::path shots = fs::path(TALLOWFEN_SHOT_DIR);
+    const fs::path heroes = shots / "run-map2-heroes.png";
+    const fs::path fighting = shots / "run-map2-fighting.png";
+    const ScriptRun run = [this](const fs::path& script) {
+        return runScript(script, "--seed 11");
+    };
+    EXPECT_GE(mapWonAndReadBack(dir, run, heroTakenIntoBattle(100, heroes), secondMapPlan(fighting),
+                                {heroes, fighting, shots / "run-map2-won.png"}),
+              1);
+}
+
+// From the hub: on the five-element screen every generating pair and the five elements of each
+// level bought, `screen` shot there, and back to the hub with `left` diamonds.
+std::string everyCombinationUnlocked(const fs::path& screen, int left) {
+    std::string script = "wait active mainui\n"
+                         "click mainui/Bottom/wuxingBtn\n"
+                         "wait active wuxingui 5s\n";
+    struct Mode {
+        const char* info;
+        const char* panel;
+        int entries;
+    };
+    for (const Mode& mode : {Mode{"BInfo", "ModeB", 5}, Mode{"CInfo", "ModeC", 3}}) {
+        script += std::string("click wuxingui/Panel/") + mode.info +
+                  "/Show\n"
+                  "wait active wuxingui/Panel/" +
+                  mode.panel + " 2s\n";
+        for (int k = 1; k <= mode.entries; ++k) {
+            script += std::string("click wuxingui/Panel/") + mode.panel + "/Buy" + std::to_string(k) +
+                      "\n"
+                      "wait 0.3s\n";
+        }
+    }
+    return script +
+           "expect text wuxingui/Panel/BInfo/State5 \"Unlocked\" 2s\n"
+           "screenshot " +
+           screen.string() +
+           "\n"
+           "click wuxingui/Panel/Close\n"
+           "wait 0.5s\n"
+           "expect text mainui/Top/Diamond/Label \"" +
+           std::to_string(left) + "\" 2s\n";
+}
+
+// Map 3's purchases, by the sites of sitesOf(3): round the join the five elements each beside
+// the one it generates (metal, water, wood, fire, earth), each up to level 2 and then level 3
+// (the flying sword, the gatling, the ice tower, the musketeer, the paladins), with metal and
+// water on the castle road; the skills cast between them from the fifth on. Three waves are
+// called early for their bonus gold: more early calls lose the map. Prices are the towers'
+// CostGold.
+MapPlan thirdMapPlan(const fs::path& fighting) {
+    const std::string castAndCall = castEverySkill() + kCallTheNextWave;
+    return {3,
+            {
+                {0, "Offer1", 70},
+                {2, "Offer3", 80},
+                {4, "Offer2", 70},
+                {1, "Offer4", 90, false, kStartTheWaves},
+                // the hero where the branches join, on the road at (7, 0)
+                {3, "Offer5", 80, false, heroSentTo("985,389") + castAndCall},
+                {11, "Offer1", 70, false, castAndCall},
+                {0, "Slot1", 110, true, castAndCall},
+                {2, "Slot1", 120, true},
+                {4, "Slot1", 110, true, castEverySkill()},
+                {1, "Slot1", 130, true},
+                {3, "Slot1", 120, true, castEverySkill()},
+                {11, "Slot1", 110, true, castEverySkill()},
+                {0, "Slot0", 180, true, "screenshot " + fighting.string() + "\n" + castEverySkill()},
+                {1, "Slot0", 190, true, castEverySkill()},
+                {2, "Slot0", 170, true, castEverySkill()},
+                {4, "Slot2", 190, true, castEverySkill()},
+                {3, "Slot1", 180, true, castEverySkill()},
+                {12, "Offer3", 80, false, castEverySkill()},
+                {11, "Slot0", 180, true},
+                {12, "Slot1", 120, true},
+            }};
+}
+
+// Map 3 by the full strategy: the combinations bought with diamonds, the hero taken, every site
+// near the join built with the five elements in generating pairs, towers up their lines to level
+// 3, the hero moved and every skill cast as the waves come: won, and the stars read back.
+TEST_F(TallowfenRunTest, APlayerWinsTheThirdMapByTheFullStrategy) {
+    ASSERT_NO_FATAL_FAILURE(saveLevelsWon(dir / "data", 2, 200));
+    // Written to the build folder to look at.
+    const fs::path shots = fs::path(TALLOWFEN_SHOT_DIR);
+    const fs::path elements = shots / "run-map3-elements.png";
+    const fs::path heroes = shots / "run-map3-heroes.png";
+    const fs::path fighting = shots / "run-map3-fighting.png";
+    // Five pairs at 10 and the three levels at 10, 20 and 30.
+    const std::string before = everyCombinationUnlocked(elements, 90) + heroTakenIntoBattle(90, heroes);
+    const ScriptRun run = [this](const fs::path& script) {
+        return runScript(script, "--seed 11");
+    };
+    EXPECT_GE(mapWonAndReadBack(dir, run, before, thirdMapPlan(fighting),
+                                {elements, heroes, fighting, shots / "run-map3-won.png"}),
+              1);
 }
 
 } // namespace
