@@ -42,6 +42,9 @@ void ShopPageItem::awake() {
     buyBtnText = links.find<engine::Text>(*this, "buyBtnText");
     buyBtn = links.find<engine::Button>(*this, "buyBtn");
     bg = getComponent<engine::Image>();
+    if (bg) {
+        plainColour = bg->color;
+    }
     bindings.bind(buyBtn, *this, &ShopPageItem::buyFun);
     if (adImage) {
         adImage->gameObject().setActive(false);
@@ -87,7 +90,7 @@ void ShopPageItem::SetData(const library::ListEntry& entry) {
         buyBtn->setInteractable(true);
     }
     if (bg) {
-        bg->color = engine::Color::white();
+        bg->color = plainColour;
     }
     setShown(adImage ? adImage->gameObjectPtr() : nullptr, false);
     if (const auto* pay = _data.payInfo) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "library/screens/ScreenBindings.h"
 #include "library/screens/TemplateLinks.h"
 #include "library/widgets/UIPageItem.h"
@@ -70,6 +71,8 @@ private:
     void showIcon(const std::shared_ptr<library::TextureAtals>& atlas, const std::string& name);
 
     library::ScreenBindings bindings;
+    // The cell's own look from its template; the free pack is tinted over it.
+    engine::Color plainColour = engine::Color::white();
 };
 
 } // namespace screens

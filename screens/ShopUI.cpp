@@ -87,6 +87,10 @@ void ShopUI::resNumChangeFun(const std::string& /*eventName*/, std::any& /*data*
 
 void ShopUI::langChangeFun(const std::string& /*eventName*/, std::any& /*data*/) {
     relabel();
+    // The cells' names and buttons follow the language too, not only the title.
+    if (page && goods) {
+        page->refresh();
+    }
 }
 
 void ShopUI::relabel() {

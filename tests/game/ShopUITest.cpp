@@ -344,6 +344,19 @@ TEST_F(ShopUITest, AnAdvertFromTheShopEndsItsPauseHoweverItEndsAndOnlyAPaidOneSt
     }
 }
 
+TEST_F(ShopUITest, ALanguageSwitchRelabelsTheCellsBesideTheTitle) {
+    startGame();
+    library::UIManager::changeLangauge("zh");
+    const auto view = open();
+    ASSERT_TRUE(view);
+    const auto item = cell(*view, 1001, false);
+    ASSERT_TRUE(item);
+    ASSERT_EQ(item->buyBtnText->text, "购买");
+    library::UIManager::changeLangauge("en");
+    EXPECT_EQ(view->titleText->text, "Button 5");
+    EXPECT_EQ(item->buyBtnText->text, "Buy");
+}
+
 TEST_F(ShopUITest, TheOfferNamesTheRewardOfItsKey) {
     addLabel("adsui_lable2", "看广告", "Watch an advert");
     addLabel("adsui_lable4", "复活", "Try again");
