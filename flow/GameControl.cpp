@@ -526,6 +526,9 @@ void GameControl::adsFun(const std::string& /*eventName*/, std::any& payload) {
             playSound("gold1");
         }
     } else if (*key == adsRewardDiamond) {
+        // The free pack's wait runs from the credit, so an advert that never paid does not lock
+        // the pack.
+        getFreeGoldTimestamp = ServerTime();
         AddDiamond(kAdvertDiamonds);
         playSound("gold1");
     }

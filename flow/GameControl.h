@@ -76,6 +76,7 @@ public:
     static void Start(const std::function<void()>& call = {});
     // True while any reason holds.
     static bool IsPause() { return pauseReasons != 0; }
+    static bool IsPause(PauseReason reason) { return (pauseReasons & static_cast<unsigned>(reason)) != 0; }
     static void Pause(PauseReason reason = PauseReason::Game) {
         pauseReasons |= static_cast<unsigned>(reason);
     }

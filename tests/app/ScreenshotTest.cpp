@@ -36,6 +36,7 @@
 #include "library/framework/GameFramework.h"
 #include "library/screens/UIManager.h"
 #include "library/sound/AudioManager.h"
+#include "screens/AdsUI.h"
 #include "screens/ChooseSkillUI.h"
 #include "screens/SkillUI.h"
 #include "screens/WuXingUI.h"
@@ -550,3 +551,34 @@ TEST_F(ScreenshotTest, TheHandsOfTheSecondWaveOnTheFirstTwoMaps) {
 }
 
 } // namespace
+
+// The shop's first page (the free pack counting down, three items) and the advert offer over it.
+TEST_F(ScreenshotTest, TheShopAndTheAdvertOffer) {
+    flow::GameControl::diamond = 1234;
+    flow::GameControl::getFreeGoldTimestamp = flow::GameControl::ServerTime() - 65;
+    flow::GameControl::openScreen("shopui");
+    frames(3);
+    ASSERT_TRUE(library::UIManager::getUI("shopui"));
+    expectLabelsFit("the shop");
+    for (const char* language : {"en", "zh", "ar", "de"}) {
+        library::UIManager::changeLangauge(language);
+        frames(2);
+        shoot(std::string("shop-") + language + ".png");
+    }
+    flow::GameControl::getFreeGoldTimestamp = 0;
+    const auto screen = flow::GameControl::openScreen("adsui");
+    ASSERT_TRUE(screen);
+    const auto offer = screen->getComponent<screens::AdsUI>();
+    offer->diamond = 10;
+    offer->setAdsKey(flow::GameControl::adsRewardDiamond, {}, {});
+    frames(3);
+    expectLabelsFit("the advert offer");
+    for (const char* language : {"en", "zh", "ar", "de"}) {
+        library::UIManager::changeLangauge(language);
+        frames(2);
+        shoot(std::string("adsoffer-") + language + ".png");
+    }
+    offer->closeFun();
+    frames(2);
+    EXPECT_FALSE(flow::GameControl::IsPause(flow::PauseReason::Advert));
+}

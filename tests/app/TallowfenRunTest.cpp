@@ -1606,3 +1606,51 @@ TEST_F(TallowfenRunTest, APlayerWinsTheThirdMapByTheFullStrategy) {
 }
 
 } // namespace
+
+// From the hub into the shop: the free pack's advert pays 10 diamonds, a brush costs 30 of them
+// and is counted in the save; the close button leads back to the hub.
+TEST_F(TallowfenRunTest, APlayerTakesTheFreePackAndBuysABattleItemInTheShop) {
+    ASSERT_NO_FATAL_FAILURE(saveWithDiamonds(dir / "data", 100));
+    // Written to the build folder to look at.
+    const fs::path shot = fs::path(TALLOWFEN_SHOT_DIR) / "run-shop.png";
+    const std::string diamonds = "shopui/Panel/Diamonds/Label";
+    // The wait lets start-up read the store setting before the shop lists its goods.
+    const std::string script = "wait active mainui\n"
+                               "wait 1s\n"
+                               "click mainui/Bottom/shopBtn\n"
+                               "wait active shopui 5s\n"
+                               "expect text " +
+                               diamonds +
+                               " \"100\" 2s\n"
+                               "click shopui/Panel/Cells/Cell1/Buy\n"
+                               "wait active adsui 5s\n"
+                               "click adsui/Panel/Ok\n"
+                               "expect text " +
+                               diamonds +
+                               " \"110\" 10s\n"
+                               "expect text shopui/Panel/Cells/Cell2/Price \"<color=#FF44F8>30</color>\"\n"
+                               "click shopui/Panel/Cells/Cell2/Buy\n"
+                               "expect text " +
+                               diamonds +
+                               " \"80\" 2s\n"
+                               "screenshot " +
+                               shot.string() +
+                               "\n"
+                               "click shopui/Panel/Close\n"
+                               "wait active mainui 5s\n"
+                               "expect text mainui/Top/Diamond/Label \"80\" 2s\n"
+                               "quit\n";
+    const RunResult run = runScript(writeScript(dir, script));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_GT(readPicture(shot).colours, 20u);
+    const std::string bytes = readText(dir / "data" / "tmp" / "tmp.vrx");
+    data::GameData save;
+    save.UnmarshalBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_TRUE(save.gamePro);
+    EXPECT_EQ(save.gamePro->diamond(), 80);
+    ASSERT_EQ(save.gamePro->shopinfos_size(), 1);
+    EXPECT_EQ(save.gamePro->shopinfos(0).id(), 1001);
+    EXPECT_EQ(save.gamePro->shopinfos(0).buycount(), 1);
+    EXPECT_GT(save.gamePro->getfreegoldtimestamp(), 0) << "the wait runs from the credit";
+}
