@@ -23,6 +23,7 @@
 #include "screens/MessageBoxUI.h"
 #include "screens/PromptUI.h"
 #include "screens/SkillScreenTypes.h"
+#include "screens/TechnologyScreenTypes.h"
 #include "screens/TooltipItem.h"
 #include "screens/battle/ActiveSkillScreensRegistration.h"
 #include "screens/battle/BattleMainUI.h"
@@ -334,6 +335,7 @@ void ScreenTypes::registerAll() {
     registerItemWidgets();
     registerElementScreens();
     registerActiveSkillScreens();
+    registerTechnologyScreen();
 }
 
 } // namespace screens

@@ -38,6 +38,8 @@
 #include "library/sound/AudioManager.h"
 #include "screens/ChooseSkillUI.h"
 #include "screens/SkillUI.h"
+#include "screens/TechnologyItem.h"
+#include "screens/TechnologyUI.h"
 #include "screens/WuXingUI.h"
 #include "screens/battle/BattleMainUI.h"
 #include "screens/battle/GameOverUI.h"
@@ -543,6 +545,32 @@ TEST_F(ScreenshotTest, TheHandsOfTheSecondWaveOnTheFirstTwoMaps) {
         shoot(file);
         flow::GameControl::BackMainScenen();
         frames(3);
+    }
+}
+
+TEST_F(ScreenshotTest, TheTechnologyScreenWithStarsToSpend) {
+    data::GameGlobalData::addLevelStar(1, 3);
+    data::GameGlobalData::addLevelStar(2, 2);
+    data::GameGlobalData::addTechnologyLv(1003, 2);
+    const auto screen = flow::GameControl::openScreen("technologyui");
+    ASSERT_TRUE(screen);
+    frames(5);
+    const auto view = screen->getComponent<screens::TechnologyUI>();
+    ASSERT_TRUE(view && view->_tc);
+    EXPECT_EQ(view->_tc->id(), 1001);
+    for (const char* language : {"en", "zh", "ar", "de"}) {
+        library::UIManager::changeLangauge(language);
+        frames(1);
+        view->selectedConfig(*view->dic.at(1004)->data);
+        frames(1);
+        shoot(std::string("technology-") + language + ".png");
+    }
+    library::UIManager::changeLangauge("en");
+    frames(1);
+    for (const auto& [id, item] : view->dic) {
+        SCOPED_TRACE(id);
+        item->clickFun();
+        expectLabelsFit("the technology screen");
     }
 }
 

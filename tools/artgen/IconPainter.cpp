@@ -79,4 +79,33 @@ void IconPainter::payPack(Canvas& c, int place, bool free) {
     }
 }
 
+void IconPainter::technology(Canvas& c, int buffType) {
+    struct Look {
+        int buffType;
+        Glyph glyph;
+        engine::Color colour;
+    };
+    static const std::array<Look, 11> kBoosts{{
+        {1001, Glyph::Coin, Palette::gold()},
+        {1002, Glyph::Sword, Palette::element(4)},
+        {1003, Glyph::Pagoda, Palette::gold()},
+        {1004, Glyph::Shield, Palette::element(3)},
+        {1005, Glyph::Skull, Palette::yang()},
+        {1006, Glyph::Burst, Palette::element(4)},
+        {1007, Glyph::Missile, Palette::stone()},
+        {1008, Glyph::Drop, Palette::element(2)},
+        {1009, Glyph::ArrowLeft, Palette::yang()},
+        {1010, Glyph::Heart, {0.9f, 0.2f, 0.25f}},
+        {1011, Glyph::Target, Palette::element(4)},
+    }};
+    Look look{buffType, Glyph::Star, Palette::gold()};
+    for (const Look& l : kBoosts) {
+        if (l.buffType == buffType) {
+            look = l;
+        }
+    }
+    badge(c, {0.42f, 0.26f, 0.12f});
+    GlyphPainter::draw(c, look.glyph, 10, 10, 44, look.colour);
+}
+
 } // namespace tools
