@@ -51,6 +51,8 @@ public:
     static inline data::GameChannel CurrentGameChannel = data::GameChannel::ChannelAndroid;
     // Logic steps and periodic saves stop while the application has no focus.
     static inline bool isLoseFocus = false;
+    // The player's camp: 1 yang, 0 yin. Every game starts as yang and nothing changes it.
+    static inline int GameCamp = 1;
     // Whether the store may sell diamonds; true until start-up reads "InAppPurchase" of the
     // default configuration.
     static inline bool iap = true;

@@ -24,6 +24,7 @@
 #include "screens/PromptUI.h"
 #include "screens/ShopScreenTypes.h"
 #include "screens/SkillScreenTypes.h"
+#include "screens/TechnologyScreenTypes.h"
 #include "screens/TooltipItem.h"
 #include "screens/battle/ActiveSkillScreensRegistration.h"
 #include "screens/battle/BattleMainUI.h"
@@ -336,6 +337,7 @@ void ScreenTypes::registerAll() {
     registerElementScreens();
     registerActiveSkillScreens();
     registerShopScreens();
+    registerTechnologyScreen();
 }
 
 } // namespace screens

@@ -39,6 +39,8 @@
 #include "screens/AdsUI.h"
 #include "screens/ChooseSkillUI.h"
 #include "screens/SkillUI.h"
+#include "screens/TechnologyItem.h"
+#include "screens/TechnologyUI.h"
 #include "screens/WuXingUI.h"
 #include "screens/battle/BattleMainUI.h"
 #include "screens/battle/GameOverUI.h"
@@ -547,6 +549,36 @@ TEST_F(ScreenshotTest, TheHandsOfTheSecondWaveOnTheFirstTwoMaps) {
         shoot(file);
         flow::GameControl::BackMainScenen();
         frames(3);
+    }
+}
+
+TEST_F(ScreenshotTest, TheTechnologyScreenWithStarsToSpend) {
+    data::GameGlobalData::addLevelStar(1, 3);
+    data::GameGlobalData::addLevelStar(2, 2);
+    data::GameGlobalData::addTechnologyLv(1003, 2);
+    // Opened in each language, as after a change on the settings screen: the camp is named once.
+    for (const char* language : {"en", "zh", "ar", "de"}) {
+        library::UIManager::changeLangauge(language);
+        const auto screen = flow::GameControl::openScreen("technologyui");
+        ASSERT_TRUE(screen);
+        frames(5);
+        const auto view = screen->getComponent<screens::TechnologyUI>();
+        ASSERT_TRUE(view && view->_tc);
+        EXPECT_EQ(view->_tc->id(), 1001);
+        view->dic.at(1004)->clickFun();
+        frames(1);
+        shoot(std::string("technology-") + language + ".png");
+        library::UIManager::closeUI("technologyui");
+        frames(2);
+    }
+    library::UIManager::changeLangauge("en");
+    const auto screen = flow::GameControl::openScreen("technologyui");
+    ASSERT_TRUE(screen);
+    frames(5);
+    for (const auto& [id, item] : screen->getComponent<screens::TechnologyUI>()->dic) {
+        SCOPED_TRACE(id);
+        item->clickFun();
+        expectLabelsFit("the technology screen");
     }
 }
 

@@ -1605,6 +1605,47 @@ TEST_F(TallowfenRunTest, APlayerWinsTheThirdMapByTheFullStrategy) {
               1);
 }
 
+// Level 1 won with three stars: one buys the first level of the builders' technology (3% off),
+// and the light tower costs 67 instead of 70 in the next battle's build menu.
+TEST_F(TallowfenRunTest, AStarBoughtTechnologyLowersTheTowerPriceInTheNextBattle) {
+    ASSERT_NO_FATAL_FAILURE(saveFirstLevelWon(dir / "data"));
+    const fs::path screen = fs::path(TALLOWFEN_SHOT_DIR) / "run-technology.png";
+    // The screens grow in over 0.3 s: a tap waits until they stand at full size.
+    const fs::path script =
+        writeScript(dir, "wait active mainui\n"
+                         "click mainui/Bottom/skillBtn\n"
+                         "wait active technologyui 5s\n"
+                         "wait 0.5s\n"
+                         "expect text technologyui/Panel/Detail/Stars/Num \"3\" 2s\n"
+                         "click technologyui/Panel/Cells/Tech1003\n"
+                         "expect text technologyui/Panel/Detail/Lv \"Lv0\" 2s\n"
+                         "click technologyui/Panel/Detail/Upgrade\n"
+                         "expect text technologyui/Panel/Detail/Lv \"Lv1\" 2s\n"
+                         "expect text technologyui/Panel/Detail/Stars/Num \"2\" 2s\n"
+                         "expect text technologyui/Panel/Detail/Desc "
+                         "\"Towers cost 3% less to build\" 2s\n"
+                         "screenshot " +
+                             screen.string() +
+                             "\n"
+                             "click technologyui/Panel/Close\n"
+                             "wait active mainui 5s\n"
+                             "wait 0.5s\n"
+                             "click worldmap/Levels/level1\n"
+                             "wait active battlemainui 10s\n"
+                             "click towerHolder\n"
+                             "wait active battlemainui/TowerMenu 5s\n"
+                             "wait 0.5s\n"
+                             "expect text battlemainui/TowerMenu/Offer1/Price/Label \"67\"\n"
+                             "click battlemainui/TowerMenu/Offer1\n"
+                             "expect text battlemainui/Top/Gold/Label \"233\" 2s\n"
+                             "quit\n");
+    const RunResult run = runScript(script, "--seed 11");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("状态开启:TowerBuildCostGoldDecrease   0.03"), std::string::npos) << run.output;
+    EXPECT_GT(readPicture(screen).colours, 20u);
+}
+
 } // namespace
 
 // From the hub into the shop: the free pack's advert pays 10 diamonds, a brush costs 30 of them

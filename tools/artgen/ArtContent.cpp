@@ -59,6 +59,10 @@ ArtContent ArtContent::from(const ConfigProtobuf::Configs& configs) {
     for (const auto& entry : configs.mappartconfigs()) {
         art.mapParts.push_back(entry.value().key());
     }
+    for (const auto& entry : configs.technologyconfigs()) {
+        const auto& row = entry.value();
+        art.technologies.emplace_back(row.id(), row.bufftypes().empty() ? 0 : row.bufftypes(0));
+    }
     return art;
 }
 

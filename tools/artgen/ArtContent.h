@@ -3,6 +3,7 @@
 #include "data/Protobuf/ConfigProtobuf.pb.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tools {
@@ -47,6 +48,8 @@ struct ArtContent {
     std::vector<int> shopRowsInSkillAtlas;
     std::vector<int> payPacks;
     std::vector<std::string> mapParts;
+    // Technologies by id, each pictured by its first boost (a BuffType number, 0 for none).
+    std::vector<std::pair<int, int>> technologies;
 
     static ArtContent from(const ConfigProtobuf::Configs& configs);
 };

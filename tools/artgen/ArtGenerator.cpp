@@ -88,6 +88,11 @@ std::vector<SpriteAtlas> ArtGenerator::atlases(const ArtContent& content) {
     MapPainter::addBattleSprites(out.emplace_back("battleAtlas"));
     UiPainter::addTo(out.emplace_back("uiAtlas"));
     SeaPainter::addTo(out.emplace_back("seaAtlas"));
+    SpriteAtlas& technologies = out.emplace_back("technologyAtlas");
+    for (const auto& [id, boost] : content.technologies) {
+        addIcon(technologies, std::to_string(id), {0.5f, 0.5f},
+                [&](Canvas& c) { IconPainter::technology(c, boost); });
+    }
     return out;
 }
 

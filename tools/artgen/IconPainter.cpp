@@ -22,6 +22,25 @@ int elementWord(std::string_view name) {
     return 0;
 }
 
+// A glyph in a colour, picked by an id; any other id gets a gold star.
+struct Look {
+    int id;
+    Glyph glyph;
+    engine::Color colour;
+};
+
+template <std::size_t N>
+void drawLook(Canvas& c, const std::array<Look, N>& looks, int id, engine::Color badgeColour) {
+    Look look{id, Glyph::Star, Palette::gold()};
+    for (const Look& l : looks) {
+        if (l.id == id) {
+            look = l;
+        }
+    }
+    IconPainter::badge(c, badgeColour);
+    GlyphPainter::draw(c, look.glyph, 10, 10, 44, look.colour);
+}
+
 } // namespace
 
 void IconPainter::badge(Canvas& c, engine::Color colour) {
@@ -42,25 +61,13 @@ void IconPainter::skill(Canvas& c, const ArtContent::Skill& skill, int index) {
 }
 
 void IconPainter::item(Canvas& c, int itemId) {
-    struct Look {
-        int id;
-        Glyph glyph;
-        engine::Color colour;
-    };
     static const std::array<Look, 4> kItems{{
         {1001, Glyph::Brush, Palette::element(5)},
         {1002, Glyph::Pagoda, Palette::gold()},
         {1003, Glyph::Sword, Palette::element(4)},
         {1004, Glyph::Lantern, Palette::element(4)},
     }};
-    Look look{itemId, Glyph::Star, Palette::gold()};
-    for (const Look& l : kItems) {
-        if (l.id == itemId) {
-            look = l;
-        }
-    }
-    badge(c, {0.32f, 0.2f, 0.45f});
-    GlyphPainter::draw(c, look.glyph, 10, 10, 44, look.colour);
+    drawLook(c, kItems, itemId, {0.32f, 0.2f, 0.45f});
 }
 
 void IconPainter::payPack(Canvas& c, int place, bool free) {
@@ -77,6 +84,23 @@ void IconPainter::payPack(Canvas& c, int place, bool free) {
         c.fillShaded(Shape::circle({48, 48}, 10), Palette::element(4), 1.5f);
         GlyphPainter::draw(c, Glyph::Play, 41, 41, 14, Palette::yang());
     }
+}
+
+void IconPainter::technology(Canvas& c, int buffType) {
+    static const std::array<Look, 11> kBoosts{{
+        {1001, Glyph::Coin, Palette::gold()},
+        {1002, Glyph::Sword, Palette::element(4)},
+        {1003, Glyph::Pagoda, Palette::gold()},
+        {1004, Glyph::Shield, Palette::element(3)},
+        {1005, Glyph::Skull, Palette::yang()},
+        {1006, Glyph::Burst, Palette::element(4)},
+        {1007, Glyph::Missile, Palette::stone()},
+        {1008, Glyph::Drop, Palette::element(2)},
+        {1009, Glyph::ArrowLeft, Palette::yang()},
+        {1010, Glyph::Heart, {0.9f, 0.2f, 0.25f}},
+        {1011, Glyph::Target, Palette::element(4)},
+    }};
+    drawLook(c, kBoosts, buffType, {0.42f, 0.26f, 0.12f});
 }
 
 } // namespace tools

@@ -15,6 +15,8 @@ public:
     static void item(Canvas& canvas, int itemId);
     // Packs grow in diamonds by their place in the store list; `free` marks the advert offer.
     static void payPack(Canvas& canvas, int place, bool free);
+    // A technology by the boost it raises (a BuffType number); an unknown boost gets a star.
+    static void technology(Canvas& canvas, int buffType);
     static void badge(Canvas& canvas, engine::Color colour);
 };
 
