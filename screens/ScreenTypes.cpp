@@ -49,6 +49,7 @@
 #include "screens/battle/TowerUpgraderUI.h"
 #include "screens/battle/WaveControlUI.h"
 #include "screens/battle/WaveStartBtn.h"
+#include "screens/books/BookScreensRegistration.h"
 
 #include <array>
 #include <string>
@@ -334,6 +335,7 @@ void ScreenTypes::registerAll() {
     registerItemWidgets();
     registerElementScreens();
     registerActiveSkillScreens();
+    book::registerBookScreens();
 }
 
 } // namespace screens

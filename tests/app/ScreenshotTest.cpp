@@ -546,4 +546,37 @@ TEST_F(ScreenshotTest, TheHandsOfTheSecondWaveOnTheFirstTwoMaps) {
     }
 }
 
+// The two books in English, Chinese, Arabic and German, a few rows unlocked; in every language
+// each caption, name and figure fits its rect on one line (the descriptions wrap).
+TEST_F(ScreenshotTest, TheTowerBookAndTheMonsterBook) {
+    for (const int id : {10011, 10012, 10021, 10031, 10041}) {
+        data::GameGlobalData::unlockTower(id);
+    }
+    for (const int id : {1001, 1002, 1003}) {
+        data::GameGlobalData::unlockMonster(id);
+    }
+    for (const std::string key : {"towerui", "monsterui"}) {
+        ASSERT_TRUE(flow::GameControl::openScreen(key)) << key;
+        frames(5);
+        for (const char* language : {"en", "zh", "ar", "de"}) {
+            library::UIManager::changeLangauge(language);
+            frames(2);
+            shoot(key + "-" + language + ".png");
+        }
+        for (const std::string_view language : data::kLanguageKeys) {
+            library::UIManager::changeLangauge(std::string(language));
+            frames(1);
+            for (const auto& label :
+                 library::UIManager::getUI(key)->getComponentsInChildren<engine::Text>(true)) {
+                if (label->gameObject().name() != "Desc") {
+                    expectFits(*label, key, language);
+                }
+            }
+        }
+        library::UIManager::changeLangauge("en");
+        library::UIManager::closeUI(key);
+        frames(5);
+    }
+}
+
 } // namespace
