@@ -64,9 +64,21 @@ std::shared_ptr<library::UIList> makeBookList(engine::GameObject& view,
     return list;
 }
 
-std::shared_ptr<engine::Image> cellImage(const engine::GameObject& cell, const char* name) {
-    engine::Transform* child = cell.transform().find(name);
-    return child != nullptr ? child->gameObject().getComponent<engine::Image>() : nullptr;
+void releaseList(const std::shared_ptr<library::UIList>& list) {
+    if (list) {
+        list->SelectedIndexChange = nullptr;
+    }
+}
+
+void linkCellImages(const engine::GameObject& cell, std::shared_ptr<engine::Image>& icon,
+                    std::shared_ptr<engine::Image>& select, std::shared_ptr<engine::Image>& lock) {
+    const auto imageAt = [&cell](const char* name) -> std::shared_ptr<engine::Image> {
+        engine::Transform* child = cell.transform().find(name);
+        return child != nullptr ? child->gameObject().getComponent<engine::Image>() : nullptr;
+    };
+    icon = imageAt("icon");
+    select = imageAt("select");
+    lock = imageAt("lock");
 }
 
 void showCell(const std::shared_ptr<engine::Image>& icon, const std::shared_ptr<engine::Image>& lock,

@@ -57,8 +57,22 @@ std::shared_ptr<library::UIList> linkBookList(Book& book, const library::Templat
     return list;
 }
 
-// The image of a child of `cell` by name; null when there is none.
-std::shared_ptr<engine::Image> cellImage(const engine::GameObject& cell, const char* name);
+// Shows `rows` in the list and selects the first row, which reaches the book's selection
+// callback; nothing without a list.
+template <class Container>
+void showRows(const std::shared_ptr<library::UIList>& list, std::shared_ptr<Container> rows) {
+    if (list) {
+        list->SetData(std::move(rows));
+        list->setSelectIndex(0);
+    }
+}
+
+// Called by a book's destruction: the list calls back into it no more.
+void releaseList(const std::shared_ptr<library::UIList>& list);
+
+// The images of a cell copy's children "icon", "select" and "lock"; null where one is missing.
+void linkCellImages(const engine::GameObject& cell, std::shared_ptr<engine::Image>& icon,
+                    std::shared_ptr<engine::Image>& select, std::shared_ptr<engine::Image>& lock);
 
 // Keeps a copy of the entry's row in `slot` and returns it; empties the slot and returns null when
 // the entry holds no Row.

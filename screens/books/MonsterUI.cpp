@@ -20,9 +20,7 @@ namespace screens::book {
 namespace {
 
 void wireCell(MonsterItem& item, const engine::GameObject& copy) {
-    item.icon = cellImage(copy, "icon");
-    item.selecteImage = cellImage(copy, "select");
-    item.iconLock = cellImage(copy, "lock");
+    linkCellImages(copy, item.icon, item.selecteImage, item.iconLock);
 }
 
 // The label of `key` with "{0}" replaced by `value`; the value alone when the label lacks it.
@@ -65,17 +63,12 @@ void MonsterUI::start() {
     }
     std::ranges::stable_sort(*monsterList, {},
                              [](const ConfigProtobuf::MonsterConfig& row) { return row.id(); });
-    if (list) {
-        list->SetData(monsterList);
-        list->setSelectIndex(0);
-    }
+    showRows(list, monsterList);
 }
 
 void MonsterUI::onDestroy() {
     bindings.clear();
-    if (list) {
-        list->SelectedIndexChange = nullptr;
-    }
+    releaseList(list);
 }
 
 void MonsterUI::monsterInfoChange(int index) {

@@ -8,6 +8,7 @@
 #include "flow/GameControl.h"
 #include "library/screens/UIName.h"
 #include "library/util/LibUtil.h"
+#include "library/widgets/TextureAtals.h"
 #include "screens/ChooseSkillUI.h"
 #include "screens/ScreenLabels.h"
 #include "screens/battle/IconAtlas.h"
@@ -66,8 +67,9 @@ void TowerInfoUI::showSkills(const ConfigProtobuf::TowerConfig& config) {
         if (skill == -1) {
             continue;
         }
-        if (k < skillIconImages.size()) {
-            IconAtlas::show(skillIconImages[k], ta, skill);
+        // Fitted to the slot's icon rather than at the sprite's own size.
+        if (k < skillIconImages.size() && skillIconImages[k]) {
+            skillIconImages[k]->sprite = ta ? ta->getSpriteByName(std::to_string(skill)) : nullptr;
         }
         if (k < skillDescs.size()) {
             setLabel(skillDescs[k], GameControl::getLang("skillDesc_" + std::to_string(skill)));

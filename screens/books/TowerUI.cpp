@@ -20,9 +20,7 @@ namespace screens::book {
 namespace {
 
 void wireCell(TowerListItem& item, const engine::GameObject& copy) {
-    item.icon = cellImage(copy, "icon");
-    item.selectImage = cellImage(copy, "select");
-    item.lockImage = cellImage(copy, "lock");
+    linkCellImages(copy, item.icon, item.selectImage, item.lockImage);
 }
 
 } // namespace
@@ -52,17 +50,12 @@ void TowerUI::start() {
     std::ranges::stable_sort(*_towers, {}, [](const ConfigProtobuf::TowerConfig& row) { return row.id(); });
     std::any none;
     langChangeFun({}, none);
-    if (towerList) {
-        towerList->SetData(_towers);
-        towerList->setSelectIndex(0);
-    }
+    showRows(towerList, _towers);
 }
 
 void TowerUI::onDestroy() {
     bindings.clear();
-    if (towerList) {
-        towerList->SelectedIndexChange = nullptr;
-    }
+    releaseList(towerList);
 }
 
 void TowerUI::indexChangeFun(int index) {

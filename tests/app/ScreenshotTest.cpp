@@ -36,6 +36,7 @@
 #include "library/framework/GameFramework.h"
 #include "library/screens/UIManager.h"
 #include "library/sound/AudioManager.h"
+#include "library/widgets/UIList.h"
 #include "screens/ChooseSkillUI.h"
 #include "screens/SkillUI.h"
 #include "screens/WuXingUI.h"
@@ -45,6 +46,8 @@
 #include "screens/battle/TowerSkillItem.h"
 #include "screens/battle/TowerSkillUI.h"
 #include "screens/battle/WaveStartBtn.h"
+#include "screens/books/MonsterUI.h"
+#include "screens/books/TowerUI.h"
 #include "tests/support/GameReset.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -547,31 +550,49 @@ TEST_F(ScreenshotTest, TheHandsOfTheSecondWaveOnTheFirstTwoMaps) {
 }
 
 // The two books in English, Chinese, Arabic and German, a few rows unlocked; in every language
-// each caption, name and figure fits its rect on one line (the descriptions wrap).
+// each caption, and each row's name and figures, fits its rect on one line (the descriptions wrap).
 TEST_F(ScreenshotTest, TheTowerBookAndTheMonsterBook) {
-    for (const int id : {10011, 10012, 10021, 10031, 10041}) {
+    for (const int id : {10011, 10012, 10013, 10021, 10031, 10041}) {
         data::GameGlobalData::unlockTower(id);
     }
     for (const int id : {1001, 1002, 1003}) {
         data::GameGlobalData::unlockMonster(id);
     }
     for (const std::string key : {"towerui", "monsterui"}) {
-        ASSERT_TRUE(flow::GameControl::openScreen(key)) << key;
+        const auto screen = flow::GameControl::openScreen(key);
+        ASSERT_TRUE(screen) << key;
         frames(5);
+        const auto towers = screen->getComponent<screens::book::TowerUI>();
+        const auto monsters = screen->getComponent<screens::book::MonsterUI>();
+        ASSERT_TRUE(towers || monsters) << key;
+        const auto select = [&](int index) {
+            if (towers) {
+                towers->indexChangeFun(index);
+            } else {
+                monsters->monsterInfoChange(index);
+            }
+        };
+        const int rows = towers ? static_cast<int>(towers->_towers->size())
+                                : static_cast<int>(monsters->monsterList->size());
+        for (const std::string_view language : data::kLanguageKeys) {
+            library::UIManager::changeLangauge(std::string(language));
+            for (int row = 0; row < rows; ++row) {
+                select(row);
+                for (const auto& label : screen->getComponentsInChildren<engine::Text>(true)) {
+                    if (label->gameObject().name() != "Desc") {
+                        expectFits(*label, key + " row " + std::to_string(row), language);
+                    }
+                }
+            }
+        }
+        // The third tower has two skills; the book shows them in its slots.
+        const auto list = towers ? towers->towerList : monsters->list;
+        ASSERT_TRUE(list);
+        list->setSelectIndex(towers ? 2 : 1);
         for (const char* language : {"en", "zh", "ar", "de"}) {
             library::UIManager::changeLangauge(language);
             frames(2);
             shoot(key + "-" + language + ".png");
-        }
-        for (const std::string_view language : data::kLanguageKeys) {
-            library::UIManager::changeLangauge(std::string(language));
-            frames(1);
-            for (const auto& label :
-                 library::UIManager::getUI(key)->getComponentsInChildren<engine::Text>(true)) {
-                if (label->gameObject().name() != "Desc") {
-                    expectFits(*label, key, language);
-                }
-            }
         }
         library::UIManager::changeLangauge("en");
         library::UIManager::closeUI(key);

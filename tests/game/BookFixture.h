@@ -31,10 +31,9 @@ protected:
 
     template <class View>
     std::shared_ptr<View> open(const std::string& key) {
-        library::UIManager::openUI(key);
+        const auto screen = library::UIManager::openUI(key);
         step();
-        const auto screen = library::UIManager::getUI(key);
-        return screen ? screen->getComponent<View>() : nullptr;
+        return screen->getComponent<View>();
     }
 
     // The cell showing row `index` of `list`; null when no cell shows it.
