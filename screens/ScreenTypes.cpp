@@ -51,6 +51,7 @@
 #include "screens/battle/TowerUpgraderUI.h"
 #include "screens/battle/WaveControlUI.h"
 #include "screens/battle/WaveStartBtn.h"
+#include "screens/books/BookScreensRegistration.h"
 
 #include <array>
 #include <string>
@@ -338,6 +339,7 @@ void ScreenTypes::registerAll() {
     registerActiveSkillScreens();
     registerShopScreens();
     registerTechnologyScreen();
+    book::registerBookScreens();
 }
 
 } // namespace screens

@@ -36,6 +36,7 @@
 #include "library/framework/GameFramework.h"
 #include "library/screens/UIManager.h"
 #include "library/sound/AudioManager.h"
+#include "library/widgets/UIList.h"
 #include "screens/AdsUI.h"
 #include "screens/ChooseSkillUI.h"
 #include "screens/SkillUI.h"
@@ -48,6 +49,8 @@
 #include "screens/battle/TowerSkillItem.h"
 #include "screens/battle/TowerSkillUI.h"
 #include "screens/battle/WaveStartBtn.h"
+#include "screens/books/MonsterUI.h"
+#include "screens/books/TowerUI.h"
 #include "tests/support/GameReset.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -582,7 +585,56 @@ TEST_F(ScreenshotTest, TheTechnologyScreenWithStarsToSpend) {
     }
 }
 
-} // namespace
+// The two books in English, Chinese, Arabic and German, a few rows unlocked; in every language
+// each caption, and each row's name and figures, fits its rect on one line (the descriptions wrap).
+TEST_F(ScreenshotTest, TheTowerBookAndTheMonsterBook) {
+    for (const int id : {10011, 10012, 10013, 10021, 10031, 10041}) {
+        data::GameGlobalData::unlockTower(id);
+    }
+    for (const int id : {1001, 1002, 1003}) {
+        data::GameGlobalData::unlockMonster(id);
+    }
+    for (const std::string key : {"towerui", "monsterui"}) {
+        const auto screen = flow::GameControl::openScreen(key);
+        ASSERT_TRUE(screen) << key;
+        frames(5);
+        const auto towers = screen->getComponent<screens::book::TowerUI>();
+        const auto monsters = screen->getComponent<screens::book::MonsterUI>();
+        ASSERT_TRUE(towers || monsters) << key;
+        const auto select = [&](int index) {
+            if (towers) {
+                towers->indexChangeFun(index);
+            } else {
+                monsters->monsterInfoChange(index);
+            }
+        };
+        const int rows = towers ? static_cast<int>(towers->_towers->size())
+                                : static_cast<int>(monsters->monsterList->size());
+        for (const std::string_view language : data::kLanguageKeys) {
+            library::UIManager::changeLangauge(std::string(language));
+            for (int row = 0; row < rows; ++row) {
+                select(row);
+                for (const auto& label : screen->getComponentsInChildren<engine::Text>(true)) {
+                    if (label->gameObject().name() != "Desc") {
+                        expectFits(*label, key + " row " + std::to_string(row), language);
+                    }
+                }
+            }
+        }
+        // The third tower has two skills; the book shows them in its slots.
+        const auto list = towers ? towers->towerList : monsters->list;
+        ASSERT_TRUE(list);
+        list->setSelectIndex(towers ? 2 : 1);
+        for (const char* language : {"en", "zh", "ar", "de"}) {
+            library::UIManager::changeLangauge(language);
+            frames(2);
+            shoot(key + "-" + language + ".png");
+        }
+        library::UIManager::changeLangauge("en");
+        library::UIManager::closeUI(key);
+        frames(5);
+    }
+}
 
 // The shop's first page (the free pack counting down, three items) and the advert offer over it.
 TEST_F(ScreenshotTest, TheShopAndTheAdvertOffer) {
@@ -614,3 +666,5 @@ TEST_F(ScreenshotTest, TheShopAndTheAdvertOffer) {
     frames(2);
     EXPECT_FALSE(flow::GameControl::IsPause(flow::PauseReason::Advert));
 }
+
+} // namespace

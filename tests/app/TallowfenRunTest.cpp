@@ -1646,7 +1646,58 @@ TEST_F(TallowfenRunTest, AStarBoughtTechnologyLowersTheTowerPriceInTheNextBattle
     EXPECT_GT(readPicture(screen).colours, 20u);
 }
 
-} // namespace
+// From the hub into the two books and back: an unlocked tower's figures, then after level 1 the
+// speed of a monster met there, per second as the rows hold it.
+TEST_F(TallowfenRunTest, APlayerReadsTheTowerBookAndTheMonsterBookFromTheHub) {
+    ASSERT_NO_FATAL_FAILURE(saveFirstLevelWon(dir / "data"));
+    ASSERT_NO_FATAL_FAILURE(editFirstSave(dir / "data", [](data::GameData& save) {
+        save.gamePro->add_unlocktowerid(10011);
+        save.gamePro->add_unlocktowerid(10012);
+        save.gamePro->add_unlockmonsterid(1001);
+        save.gamePro->add_unlockmonsterid(1002);
+    }));
+    // Written to the build folder to look at.
+    const fs::path towers = fs::path(TALLOWFEN_SHOT_DIR) / "run-tower-book.png";
+    const fs::path monsters = fs::path(TALLOWFEN_SHOT_DIR) / "run-monster-book.png";
+    const std::string script = "wait active mainui\n"
+                               "click mainui/Bottom/towerBtn\n"
+                               "wait active towerui 5s\n"
+                               "wait 0.5s\n"
+                               "expect text towerui/Panel/Detail/Name \"Light Tower\" 2s\n"
+                               "click towerui/Panel/List/Content/Cell1\n"
+                               "expect text towerui/Panel/Detail/Name \"Bright Tower\" 2s\n"
+                               "expect text towerui/Panel/Detail/Atk \"24-33\"\n"
+                               "expect text towerui/Panel/Detail/Cost \"110\"\n"
+                               "screenshot " +
+                               towers.string() +
+                               "\n"
+                               "click towerui/Panel/Close\n"
+                               "wait 1s\n"
+                               "click mainui/Bottom/enemyBtn\n"
+                               "wait active monsterui 5s\n"
+                               "wait 0.5s\n"
+                               "click monsterui/Panel/List/Content/Cell1\n"
+                               "expect text monsterui/Panel/Detail/Name \"Scrap Walker\" 2s\n"
+                               "expect text monsterui/Panel/Detail/Speed \"0.9/s\"\n"
+                               "screenshot " +
+                               monsters.string() +
+                               "\n"
+                               "click monsterui/Panel/Close\n"
+                               "wait 1s\n"
+                               // Back on the hub, whose button opens the book afresh at its first monster.
+                               "click mainui/Bottom/enemyBtn\n"
+                               "wait active monsterui 5s\n"
+                               "expect text monsterui/Panel/Detail/Name \"Mud Imp\" 2s\n"
+                               "click monsterui/Panel/Close\n"
+                               "wait 1s\n"
+                               "quit\n";
+    const RunResult run = runScript(writeScript(dir, script));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    for (const fs::path& shot : {towers, monsters}) {
+        EXPECT_GT(readPicture(shot).colours, 20u) << shot;
+    }
+}
 
 // From the hub into the shop: the free pack's advert pays 10 diamonds, a brush costs 30 of them
 // and is counted in the save; the close button leads back to the hub.
@@ -1695,3 +1746,5 @@ TEST_F(TallowfenRunTest, APlayerTakesTheFreePackAndBuysABattleItemInTheShop) {
     EXPECT_EQ(save.gamePro->shopinfos(0).buycount(), 1);
     EXPECT_GT(save.gamePro->getfreegoldtimestamp(), 0) << "the wait runs from the credit";
 }
+
+} // namespace
