@@ -22,6 +22,7 @@
 #include "screens/MainUI.h"
 #include "screens/MessageBoxUI.h"
 #include "screens/PromptUI.h"
+#include "screens/SettingsScreenRegistration.h"
 #include "screens/SkillScreenTypes.h"
 #include "screens/TooltipItem.h"
 #include "screens/battle/ActiveSkillScreensRegistration.h"
@@ -334,6 +335,7 @@ void ScreenTypes::registerAll() {
     registerItemWidgets();
     registerElementScreens();
     registerActiveSkillScreens();
+    registerSettingsScreen();
 }
 
 } // namespace screens
