@@ -19,6 +19,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
     cli.add_option("--lang", options.lang, "Language key, such as en, zh or ja");
     cli.add_option("--seed", options.seed, "Seed of the random sources, for repeatable runs and battles");
     cli.add_flag("--verbose", options.verbose, "Log debug lines");
+    cli.add_flag("--map-editor", options.mapEditor, "Show the map editor's button on the settings screen");
     std::filesystem::path inputScript;
     cli.add_option("--input-script", inputScript, "Run the steps of a test script FILE (see the README)");
     try {

@@ -19,6 +19,8 @@ struct Options {
     std::string lang;
     std::optional<std::uint32_t> seed;
     bool verbose = false;
+    // Shows the settings screen's button into the map editor.
+    bool mapEditor = false;
     // The steps of --input-script, read and checked before the game starts.
     std::optional<std::vector<engine::InputScriptStep>> inputScript;
 };

@@ -10,10 +10,12 @@
 #include "engine/platform/Logging.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/scene/Scene.h"
 #include "flow/GameControl.h"
 #include "flow/GameServices.h"
 #include "library/framework/GameFramework.h"
+#include "screens/SetUI.h"
 
 #include <spdlog/spdlog.h>
 
@@ -42,6 +44,9 @@ int main(int argc, char** argv) {
     }
     // Every battle's own stream starts from it, so a seed and a save replay a battle exactly.
     flow::GameControl::setBattleSeed(options.seed);
+    screens::SetUI::showEditorBtn = options.mapEditor;
+    // Headless runs log a link instead of starting a browser.
+    engine::UrlOpener::setHeadless(options.headless);
 
     std::string error;
     auto display = engine::Display::create({options.headless, 1280, 720, "Tallowfen"}, error);

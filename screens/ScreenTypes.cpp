@@ -23,6 +23,7 @@
 #include "screens/MessageBoxUI.h"
 #include "screens/PromptUI.h"
 #include "screens/ShopScreenTypes.h"
+#include "screens/SettingsScreenRegistration.h"
 #include "screens/SkillScreenTypes.h"
 #include "screens/TechnologyScreenTypes.h"
 #include "screens/TooltipItem.h"
@@ -340,6 +341,7 @@ void ScreenTypes::registerAll() {
     registerShopScreens();
     registerTechnologyScreen();
     book::registerBookScreens();
+    registerSettingsScreen();
 }
 
 } // namespace screens

@@ -39,6 +39,7 @@
 #include "library/widgets/UIList.h"
 #include "screens/AdsUI.h"
 #include "screens/ChooseSkillUI.h"
+#include "screens/SetUI.h"
 #include "screens/SkillUI.h"
 #include "screens/TechnologyItem.h"
 #include "screens/TechnologyUI.h"
@@ -668,3 +669,27 @@ TEST_F(ScreenshotTest, TheShopAndTheAdvertOffer) {
 }
 
 } // namespace
+
+TEST_F(ScreenshotTest, TheSettingsScreenAndItsResetQuestionInFourLanguages) {
+    screens::SetUI::showEditorBtn = true;
+    library::UIManager::openUI("setui");
+    frames(3);
+    const auto screen = library::UIManager::getUI("setui");
+    ASSERT_TRUE(screen);
+    expectLabelsFit("the settings screen");
+    for (const char* language : {"en", "zh", "ar", "de"}) {
+        library::UIManager::changeLangauge(language);
+        frames(1);
+        shoot(std::string("settings-") + language + ".png");
+    }
+    screen->getComponent<screens::SetUI>()->resetFun();
+    frames(2);
+    expectLabelsFit("the reset question");
+    for (const char* language : {"de", "ar"}) {
+        library::UIManager::changeLangauge(language);
+        screen->getComponent<screens::SetUI>()->resetFun();
+        frames(1);
+        shoot(std::string("settings-reset-") + language + ".png");
+    }
+    screens::SetUI::showEditorBtn = false;
+}

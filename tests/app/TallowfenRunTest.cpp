@@ -117,7 +117,7 @@ TEST_F(TallowfenRunTest, HelpListsTheFlags) {
     const RunResult run = runGame("--help");
     EXPECT_EQ(run.exitCode, 0);
     for (const char* flag : {"--headless", "--frames", "--screenshot", "--data-dir", "--assets-dir", "--lang",
-                             "--seed", "--input-script"}) {
+                             "--seed", "--input-script", "--map-editor"}) {
         EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
     }
 }
@@ -1748,3 +1748,89 @@ TEST_F(TallowfenRunTest, APlayerTakesTheFreePackAndBuysABattleItemInTheShop) {
 }
 
 } // namespace
+
+// The settings of the save file in `data`.
+data::GameData savedSettings(const fs::path& data) {
+    const std::string bytes = readText(data / "tmp" / "tmp.vrx");
+    data::GameData save;
+    save.UnmarshalBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    return save;
+}
+
+const std::string openSettings = "wait active mainui\n"
+                                 "click mainui/Top/Settings\n"
+                                 "wait active setui 5s\n";
+
+TEST_F(TallowfenRunTest, JapaneseAndSoundOffChosenOnTheSettingsScreenHoldOverARestart) {
+    const fs::path shot = fs::path(TALLOWFEN_SHOT_DIR) / "run-settings-restarted.png";
+    const RunResult choose =
+        runScript(writeScript(dir, openSettings + "click setui/Panel/Langs/ja\n"
+                                                  "expect text setui/Panel/Title \"設定\" 2s\n"
+                                                  "click setui/Panel/SoundT\n"
+                                                  "wait 0.5s\n"
+                                                  "quit\n"));
+    ASSERT_EQ(choose.exitCode, 0) << choose.output;
+    const data::GameData chosen = savedSettings(dir / "data");
+    EXPECT_EQ(chosen.langKey, "ja");
+    EXPECT_EQ(chosen.bgV, 0.0f);
+    EXPECT_EQ(chosen.soundV, 0.0f);
+    // The next start reads both back: the hub in Japanese, the switch still on (sound off), so one
+    // press turns the sound on again.
+    const RunResult restarted =
+        runScript(writeScript(dir, "wait active mainui\n"
+                                   "expect text mainui/Bottom/heroBtn/Label \"ヒーロー\" 2s\n" +
+                                       openSettings + "wait 0.5s\nscreenshot " + shot.string() +
+                                       "\n"
+                                       "click setui/Panel/SoundT\n"
+                                       "wait 0.5s\n"
+                                       "quit\n"));
+    ASSERT_EQ(restarted.exitCode, 0) << restarted.output;
+    EXPECT_EQ(restarted.output.find("[error]"), std::string::npos) << restarted.output;
+    const data::GameData after = savedSettings(dir / "data");
+    EXPECT_EQ(after.langKey, "ja");
+    EXPECT_EQ(after.bgV, 1.0f);
+    EXPECT_EQ(after.soundV, 1.0f);
+    EXPECT_GT(readPicture(shot).colours, 20u);
+}
+
+TEST_F(TallowfenRunTest, AResetAsksFirstCancelKeepsEverythingAndOkClearsStarsAndDiamonds) {
+    ASSERT_NO_FATAL_FAILURE(editFirstSave(dir / "data", [](data::GameData& save) {
+        save.gamePro->set_diamond(50);
+        auto* won = save.gamePro->add_levels();
+        won->set_id(1);
+        won->set_star(3);
+    }));
+    const std::string counters = "expect text mainui/Top/Diamond/Label \"{D}\" 2s\n"
+                                 "expect text mainui/Top/Stars/Label \"{S}/9\" 2s\n";
+    const auto expectCounters = [&counters](int diamonds, int stars) {
+        return replaced(replaced(counters, "{D}", std::to_string(diamonds)), "{S}", std::to_string(stars));
+    };
+    const RunResult run = runScript(writeScript(dir, openSettings + expectCounters(50, 3) +
+                                                         "click setui/Panel/Reset\n"
+                                                         "wait active messagebox 2s\n"
+                                                         "click messagebox/Panel/Close\n"
+                                                         "wait 0.5s\n" +
+                                                         expectCounters(50, 3) +
+                                                         "click setui/Panel/Reset\n"
+                                                         "wait active messagebox 2s\n"
+                                                         "click messagebox/Panel/Ok\n"
+                                                         "wait active mainui 2s\n" +
+                                                         expectCounters(0, 0) + "quit\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    const data::GameData save = savedSettings(dir / "data");
+    ASSERT_TRUE(save.gamePro);
+    EXPECT_EQ(save.gamePro->diamond(), 0);
+    EXPECT_EQ(save.gamePro->levels_size(), 0);
+}
+
+TEST_F(TallowfenRunTest, OnlyTheMapEditorFlagShowsTheSettingsScreensEditorButton) {
+    const std::string pressEditor = openSettings + "wait 0.5s\nclick setui/Panel/Editor\nwait 0.5s\nquit\n";
+    const RunResult hidden = runScript(writeScript(dir, pressEditor));
+    EXPECT_EQ(hidden.exitCode, 4) << hidden.output;
+    EXPECT_NE(hidden.output.find("setui/Panel/Editor is not active"), std::string::npos) << hidden.output;
+    const RunResult shown = runScript(writeScript(dir, pressEditor), "--map-editor");
+    EXPECT_EQ(shown.exitCode, 0) << shown.output;
+    // The editor's own screen comes later: the switch closes the hub and asks for it.
+    EXPECT_NE(shown.output.find("mapeditorui"), std::string::npos) << shown.output;
+}
