@@ -15,4 +15,5 @@ ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 300
 
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTALLOWFEN_SANITIZE=ON >/dev/null
 cmake --build build/asan -j "$jobs"
-ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 300
+# The long end-to-end battles ("long") draw every frame; the optimised pass above runs them.
+ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 300 -LE long

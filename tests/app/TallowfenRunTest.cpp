@@ -738,9 +738,6 @@ std::string levelWonThroughTheMenus(const MapPlan& plan, const std::string& onEn
 
 const char* const kStartTheWaves = "wait active waveStartBtn 20s\n"
                                    "click waveStartBtn\n";
-// The next wave called as soon as its button shows, for the bonus gold of an early call.
-const char* const kCallTheNextWave = "wait active waveStartBtn 60s\n"
-                                     "click waveStartBtn\n";
 
 // The first level played through the menus as the plain strategy the content is balanced
 // against plays it: the sites nearest the road first, the cheapest tower on each as soon as the
@@ -1383,9 +1380,9 @@ TEST_F(TallowfenRunTest, APlayerJoinsTwoElementsCastsTheMeteorUsesTheSwordAndWin
 }
 
 // Each skill of the bar dragged onto the monster found first, once its cover has counted down.
-std::string castEverySkill() {
+std::string castSkills(std::initializer_list<const char*> skills) {
     std::string script;
-    for (const char* skill : {"skill10000", "skill10001", "skill10002"}) {
+    for (const char* skill : skills) {
         const std::string button = std::string("battlemainui/ActiveSkills/") + skill;
         script += "expect text " + button +
                   "/Cool/Time \"\" 60s\n"
@@ -1394,6 +1391,10 @@ std::string castEverySkill() {
                   button + " monster 12\n";
     }
     return script;
+}
+
+std::string castEverySkill() {
+    return castSkills({"skill10000", "skill10001", "skill10002"});
 }
 
 // The second hero tapped and sent to the road at the window point `road`.
@@ -1557,31 +1558,43 @@ std::string everyCombinationUnlocked(const fs::path& screen, int left) {
 // water on the castle road; the skills cast between them from the fifth on. Three waves are
 // called early for their bonus gold: more early calls lose the map. Prices are the towers'
 // CostGold.
+// The scripted player's full strategy on this map: every site in reach of the road, nearest first,
+// in generating order (metal, water, wood, fire); then each tower in turn up its line to the third
+// level, first choice of the menu. The map's war chest pays for the field at once.
 MapPlan thirdMapPlan(const fs::path& fighting) {
-    const std::string castAndCall = castEverySkill() + kCallTheNextWave;
+    // The guards stand where they are cast and would take the taps meant for the towers there.
+    const std::string cast = castSkills({"skill10000", "skill10001"});
     return {3,
             {
                 {0, "Offer1", 70},
-                {2, "Offer3", 80},
-                {4, "Offer2", 70},
-                {1, "Offer4", 90, false, kStartTheWaves},
+                {1, "Offer3", 80},
+                {2, "Offer2", 70},
+                {5, "Offer4", 90, false, kStartTheWaves},
                 // the hero where the branches join, on the road at (7, 0)
-                {3, "Offer5", 80, false, heroSentTo("985,389") + castAndCall},
-                {11, "Offer1", 70, false, castAndCall},
-                {0, "Slot1", 110, true, castAndCall},
-                {2, "Slot1", 120, true},
-                {4, "Slot1", 110, true, castEverySkill()},
-                {1, "Slot1", 130, true},
-                {3, "Slot1", 120, true, castEverySkill()},
-                {11, "Slot1", 110, true, castEverySkill()},
-                {0, "Slot0", 180, true, "screenshot " + fighting.string() + "\n" + castEverySkill()},
-                {1, "Slot0", 190, true, castEverySkill()},
-                {2, "Slot0", 170, true, castEverySkill()},
-                {4, "Slot2", 190, true, castEverySkill()},
-                {3, "Slot1", 180, true, castEverySkill()},
-                {12, "Offer3", 80, false, castEverySkill()},
-                {11, "Slot0", 180, true},
-                {12, "Slot1", 120, true},
+                {6, "Offer1", 70, false, heroSentTo("985,389")},
+                {3, "Offer3", 80},
+                {4, "Offer2", 70},
+                {7, "Offer4", 90},
+                {8, "Offer1", 70},
+                {9, "Offer3", 80},
+                {10, "Offer2", 70},
+                {11, "Offer4", 90},
+                {12, "Offer1", 70},
+                {0, "Slot1", 110, true},
+                {0, "Slot0", 180, true},
+                {1, "Slot1", 120, true},
+                {1, "Slot0", 170, true},
+                {2, "Slot1", 110, true},
+                {2, "Slot0", 170, true, cast},
+                {5, "Slot1", 130, true, cast},
+                {5, "Slot0", 190, true, "screenshot " + fighting.string() + "\n" + cast},
+                {6, "Slot1", 110, true, cast},
+                {6, "Slot0", 180, true, cast},
+                {3, "Slot1", 120, true, cast},
+                {3, "Slot0", 170, true, cast},
+                {4, "Slot1", 110, true, cast},
+                {4, "Slot0", 170, true, cast},
+                {7, "Slot1", 130, true},
             }};
 }
 
