@@ -10,6 +10,7 @@
 #include "flow/platform/RewardedAdsControl.h"
 #include "library/screens/UIName.h"
 #include "library/util/LibUtil.h"
+#include "screens/AdsUI.h"
 #include "screens/MessageBoxUI.h"
 #include "screens/battle/RunningLevel.h"
 
@@ -141,11 +142,17 @@ void LeftBtnUI::showTimeLeft(BuffType status, engine::Text* label) {
 }
 
 void LeftBtnUI::adsRewardGoldFun() {
-    // The offer dialog is not in the game yet: the advert service is asked directly. It pauses
-    // the battle while the advert plays and lifts the pause however the advert ends (watched,
-    // closed early, failed, or none loaded).
-    spdlog::info("LeftBtnUI: no advert offer dialog; the advert for {} starts at once", adsRewardGold);
-    flow::RewardedAdsControl::current().openAd(adsRewardGold);
+    // The offer pauses the battle and names the reward; its OK starts the advert, whose end lifts
+    // the pause however it ends (watched, closed early, failed, or none loaded).
+    const auto screen = GameControl::openScreen(library::UIName::adsui);
+    const auto offer = screen ? screen->getComponent<AdsUI>() : nullptr;
+    if (!offer) {
+        spdlog::warn("LeftBtnUI: no advert offer; the advert for {} starts at once", adsRewardGold);
+        flow::RewardedAdsControl::current().openAd(adsRewardGold);
+        return;
+    }
+    offer->gold = kAdvertGold;
+    offer->setAdsKey(adsRewardGold, {}, {});
 }
 
 void LeftBtnUI::adsFun(const std::string& /*eventName*/, std::any& obj) {

@@ -16,8 +16,9 @@
 namespace screens {
 
 // The battle screen's left side over a running battle: hero rows whose template is a FakeHero,
-// a lane on the battle's map to stand the hero on, the portrait and message-box templates, the
-// labels the widgets show, and one server clock for the controller and the progress alike.
+// a lane on the battle's map to stand the hero on, the portrait, message-box and advert-offer
+// templates, the labels the widgets show, and one server clock for the controller and the
+// progress alike.
 class BattleLeftSideFixture : public BattleScreenFixture {
 protected:
     static constexpr const char* kHeroPath = "assets/gamelogic/res/prefab/hero/portrait.prefab";
@@ -28,7 +29,7 @@ protected:
         BattleScreenFixture::SetUp();
         library::Loom::reset();
         engine::ComponentRegistry::add<battle::FakeHero>("PortraitHero");
-        auto entries = tests::screenTemplates({"heroiconitem", "messagebox"});
+        auto entries = tests::screenTemplates({"heroiconitem", "messagebox", "adsui"});
         entries[kHeroPath] = tests::BundleFolder::bytes(
             R"({"name": "hero", "components": [{"type": "EmptyUnitAnimation"}, {"type": "PortraitHero"}]})");
         bundles.add("leftside", entries);

@@ -6,6 +6,9 @@
 #include "flow/GameControl.h"
 #include "flow/platform/AdvertPanel.h"
 #include "flow/platform/RewardedAdsControl.h"
+#include "library/screens/UIManager.h"
+#include "library/screens/UIName.h"
+#include "screens/AdsUI.h"
 #include "tests/game/BattleLeftSideFixture.h"
 #include "tests/game/LevelAccess.h"
 #include "tests/support/LogCapture.h"
@@ -151,10 +154,11 @@ TEST_F(LeftBtnUITest, TheBoostsRunOnTheServerClockAndARepurchaseRestarts) {
     EXPECT_EQ(level->economy().gold(), 15);
 }
 
-// However the advert ends, the battle runs again; only a watched advert pays, double under the
-// gold boost. The advert's end lifts only its own pause.
+// The button opens the offer, which pauses the battle; its OK starts the advert. However the
+// advert ends, or the offer is closed, the battle runs again; only a watched advert pays, double
+// under the gold boost. The advert's end lifts only its own pause.
 TEST_F(LeftBtnUITest, TheAdvertsPauseEndsHoweverItEnds) {
-    enum class Outcome { Watched, Skipped, NotLoaded };
+    enum class Outcome { Watched, Skipped, NotLoaded, OfferClosed };
     struct Case {
         const char* name;
         Outcome outcome;
@@ -167,7 +171,8 @@ TEST_F(LeftBtnUITest, TheAdvertsPauseEndsHoweverItEnds) {
                           Case{"watched under double gold", Outcome::Watched, true, false, 200, false},
                           Case{"watched behind the pause menu", Outcome::Watched, false, true, 100, true},
                           Case{"closed early", Outcome::Skipped, false, false, 0, false},
-                          Case{"none loaded", Outcome::NotLoaded, false, false, 0, false}}) {
+                          Case{"none loaded", Outcome::NotLoaded, false, false, 0, false},
+                          Case{"offer closed", Outcome::OfferClosed, false, false, 0, false}}) {
         SCOPED_TRACE(c.name);
         tests::LogCapture log;
         flow::RewardedAdsControl& ads = flow::RewardedAdsControl::current();
@@ -185,7 +190,17 @@ TEST_F(LeftBtnUITest, TheAdvertsPauseEndsHoweverItEnds) {
         }
         tests::setGold(*level, 0);
         press(bar->adsRewardGoldBtn);
-        if (c.outcome != Outcome::NotLoaded) {
+        const auto screen = library::UIManager::getUI(library::UIName::adsui);
+        const auto offer = screen ? screen->getComponent<screens::AdsUI>() : nullptr;
+        ASSERT_TRUE(offer) << "the offer stands between the tap and the advert";
+        EXPECT_TRUE(GameControl::IsPause(PauseReason::Advert));
+        EXPECT_EQ(offer->gold, LeftBtnUI::kAdvertGold);
+        if (c.outcome == Outcome::OfferClosed) {
+            offer->closeFun();
+        } else {
+            offer->okFun();
+        }
+        if (c.outcome != Outcome::NotLoaded && c.outcome != Outcome::OfferClosed) {
             EXPECT_TRUE(GameControl::IsPause()) << "the advert covers the battle";
             ASSERT_TRUE(advert());
         }
