@@ -11,14 +11,11 @@
 #include "data/GameGlobalData.h"
 #include "data/PBData.h"
 #include "engine/input/PointerEventData.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "flow/GameControl.h"
 #include "flow/Level.h"
 #include "flow/level/LevelScriptsFactory.h"
 #include "flow/level/MapView.h"
-#include "library/screens/UIManager.h"
-#include "library/screens/UIName.h"
 #include "screens/battle/BattleMainUI.h"
 #include "screens/battle/TowerListItem.h"
 #include "screens/battle/TowerListUI.h"
@@ -517,8 +514,7 @@ void PlainPlayer::learnSkill(const std::shared_ptr<flow::Level>& level, const Sk
     if (!level->hasGold(choice.price)) {
         return;
     }
-    const auto screen = library::UIManager::getUI("battlemainui");
-    const auto view = screen ? screen->getComponent<screens::BattleMainUI>() : nullptr;
+    const auto view = battleScreen();
     if (!view || !view->towerSkill) {
         return;
     }
