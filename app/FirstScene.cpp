@@ -1,5 +1,6 @@
 #include "app/FirstScene.h"
 
+#include "editor/EditorTypes.h"
 #include "engine/physics/PhysicsRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -10,6 +11,7 @@
 namespace app {
 
 void buildFirstScene() {
+    editor::EditorTypes::registerAll();
     engine::GameObject::create("Main")->addComponent<flow::Main>()->isWatchFocus = true;
 
     auto canvas = engine::GameObject::create("Canvas");

@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Sha256.h"
+#include "tests/app/RunFixture.h"
 #include "tests/support/ContentServer.h"
 
 #include <SDL.h>
@@ -31,87 +32,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace tests;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-    long peakKiB = 0; // the game's peak resident memory
-    double seconds = 0;
-};
-
-// Runs the game with the given arguments (no display: DISPLAY is cleared) and captures its output,
-// its exit code, its peak memory and how long it took. With `killAt`, the game is killed
-// (SIGKILL, as a crash or a power cut would) as soon as that file appears.
-RunResult runGame(const std::string& args, const fs::path& killAt = {}) {
-    const std::string command =
-        "exec env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TALLOWFEN_EXE) + " " + args + " 2>&1";
-    RunResult result;
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        return result;
-    }
-    const auto began = std::chrono::steady_clock::now();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(fds[1], STDOUT_FILENO);
-        ::close(fds[0]);
-        ::close(fds[1]);
-        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(fds[1]);
-    char buffer[4096];
-    bool killed = false;
-    for (;;) {
-        if (!killAt.empty() && !killed && fs::exists(killAt)) {
-            ::kill(child, SIGKILL);
-            killed = true;
-        }
-        // A short wait for output, so the file is noticed within a few frames.
-        pollfd out{fds[0], POLLIN, 0};
-        if (::poll(&out, 1, killAt.empty() ? -1 : 5) == 0) {
-            continue;
-        }
-        const ssize_t got = ::read(fds[0], buffer, sizeof buffer);
-        if (got == 0 || (got < 0 && errno != EINTR)) {
-            break;
-        }
-        if (got > 0) {
-            result.output.append(buffer, static_cast<std::size_t>(got));
-        }
-    }
-    ::close(fds[0]);
-    int status = 0;
-    rusage usage{};
-    if (child > 0 && ::wait4(child, &status, 0, &usage) == child) {
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.peakKiB = usage.ru_maxrss;
-    }
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    return result;
-}
-
-class TallowfenRunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        // The process id keeps runs of other checkouts on this machine out of the folder.
-        dir =
-            fs::temp_directory_path() /
-            ("tallowfen-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string dataFlag() const { return "--data-dir " + (dir / "data").string(); }
-    // A headless run of the input script at `script`, with `flags` besides.
-    RunResult runScript(const fs::path& script, const std::string& flags = "",
-                        const fs::path& killAt = {}) const {
-        return runGame("--headless " + flags + " --input-script " + script.string() + " " + dataFlag(),
-                       killAt);
-    }
-    fs::path dir;
-};
+class TallowfenRunTest : public RunFixture {};
 
 TEST_F(TallowfenRunTest, HelpListsTheFlags) {
     const RunResult run = runGame("--help");
@@ -137,40 +60,6 @@ TEST_F(TallowfenRunTest, WithoutDisplayAndWithoutHeadlessItNamesTheFlag) {
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
 }
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::size_t colours = 0; // distinct colours on a 4-pixel grid
-};
-
-// Records a test failure and returns an empty picture when the PNG cannot be read.
-Picture readPicture(const fs::path& png) {
-    Picture picture;
-    SDL_Surface* loaded = IMG_Load(png.string().c_str());
-    EXPECT_NE(loaded, nullptr) << IMG_GetError();
-    if (loaded == nullptr) {
-        return picture;
-    }
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    EXPECT_NE(image, nullptr);
-    if (image == nullptr) {
-        return picture;
-    }
-    picture.width = image->w;
-    picture.height = image->h;
-    std::set<Uint32> colours;
-    const auto* pixels = static_cast<const Uint32*>(image->pixels);
-    for (int y = 0; y < image->h; y += 4) {
-        for (int x = 0; x < image->w; x += 4) {
-            colours.insert(pixels[y * (image->pitch / 4) + x]);
-        }
-    }
-    SDL_FreeSurface(image);
-    picture.colours = colours.size();
-    return picture;
-}
-
 TEST_F(TallowfenRunTest, HeadlessRunWritesANonBlankScreenshot) {
     const fs::path shot = dir / "out.png";
     const RunResult run = runGame("--headless --frames 600 --screenshot " + shot.string() + " " + dataFlag());
@@ -181,16 +70,6 @@ TEST_F(TallowfenRunTest, HeadlessRunWritesANonBlankScreenshot) {
     // Background, bands, frame and anti-aliased text: far more than a blank frame's one colour.
     EXPECT_GT(picture.colours, 20u);
     EXPECT_TRUE(fs::exists(dir / "data" / "logs" / "tallowfen.log"));
-}
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {(std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()};
-}
-
-void writeText(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 std::string sha256Of(const std::string& text) {
@@ -509,13 +388,6 @@ TEST_F(TallowfenRunTest, AnUnknownLanguageIsRefusedWithAWarning) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("--lang klingon: not one of the game's 16 languages"), std::string::npos)
         << run.output;
-}
-
-fs::path writeScript(const fs::path& dir, const std::string& text) {
-    static int count = 0;
-    const fs::path file = dir / ("script" + std::to_string(++count) + ".txt");
-    writeText(file, text);
-    return file;
 }
 
 TEST_F(TallowfenRunTest, AnInputScriptWaitsForTheHubPressesAButtonAndReadsItsLabels) {
@@ -875,21 +747,6 @@ TEST_F(TallowfenRunTest, APlayerHoldsTheRoadWithBarracksAndWinsTheFirstLevel) {
     for (const fs::path& shot : {flag, rallied, holding, won}) {
         EXPECT_GT(readPicture(shot).colours, 20u) << shot;
     }
-}
-
-// The save a first start writes into `data`, changed by `edit`.
-void editFirstSave(const fs::path& data, const std::function<void(data::GameData&)>& edit) {
-    const RunResult first = runGame("--headless --frames 600 --data-dir " + data.string());
-    ASSERT_EQ(first.exitCode, 0) << first.output;
-    const fs::path file = data / "tmp" / "tmp.vrx";
-    const std::string bytes = readText(file);
-    data::GameData save;
-    save.UnmarshalBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    ASSERT_TRUE(save.gamePro);
-    edit(save);
-    const auto written = save.MarshalBinary();
-    ASSERT_TRUE(written);
-    writeText(file, std::string(written->begin(), written->end()));
 }
 
 // The save a first start writes into `data`, with level 1 won with three stars: map 2 opens.
@@ -1416,32 +1273,6 @@ int lifeLeft(const std::string& output, int map) {
 }
 
 // The stars the save in `data` keeps for level `id`; -1 when it has none.
-int savedStars(const fs::path& data, int id) {
-    const std::string bytes = readText(data / "tmp" / "tmp.vrx");
-    data::GameData save;
-    save.UnmarshalBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    if (!save.gamePro) {
-        return -1;
-    }
-    for (const auto& level : save.gamePro->levels()) {
-        if (level.id() == id) {
-            return level.star();
-        }
-    }
-    return -1;
-}
-
-// Levels 1 up to `won` kept with three stars in the save a first start writes, and `diamonds`.
-void saveLevelsWon(const fs::path& data, int won, int diamonds) {
-    editFirstSave(data, [won, diamonds](data::GameData& save) {
-        for (int id = 1; id <= won; ++id) {
-            auto* level = save.gamePro->add_levels();
-            level->set_id(id);
-            level->set_star(3);
-        }
-        save.gamePro->set_diamond(diamonds);
-    });
-}
 
 // Map 2's purchases, by the sites of sitesOf(2): metal and wood round the junction, each up to
 // level 2, then the first of them to level 3 (the flying sword); the skills cast between them

@@ -1,0 +1,7 @@
+#include "editor/EditorTypes.h"
+
+namespace editor {
+
+void EditorTypes::registerAll() {}
+
+} // namespace editor
