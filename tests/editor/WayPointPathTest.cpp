@@ -5,14 +5,19 @@
 #include "engine/core/Random.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "flow/level/CurveMeshBuilder.h"
+#include "tests/engine/WorldFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
 #include <google/protobuf/util/message_differencer.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -518,6 +523,65 @@ TEST_F(WayPointPathTest, AFramesEditsAreDrawnOnTheNextFrame) {
     path->RemoveNode(b);
     step();
     EXPECT_TRUE(path->mesh()->vertices().empty());
+}
+
+// The drawing order of the first renderer with one in a shipped map template.
+int sortingOrderIn(const std::string& file) {
+    std::ifstream in(std::string(TALLOWFEN_MAP_TEMPLATES) + "/" + file);
+    const auto root = nlohmann::json::parse(in, nullptr, false);
+    const std::function<int(const nlohmann::json&)> find = [&](const nlohmann::json& node) {
+        for (const auto& component : node.value("components", nlohmann::json::array())) {
+            if (component.value("type", "") == "MeshRenderer" && component.contains("sortingOrder")) {
+                return component["sortingOrder"].get<int>();
+            }
+        }
+        for (const auto& child : node.value("children", nlohmann::json::array())) {
+            if (const int order = find(child); order != 0) {
+                return order;
+            }
+        }
+        return 0;
+    };
+    return root.is_discarded() ? 0 : find(root);
+}
+
+class WayPointPathDrawTest : public tests::WorldFixture {};
+
+TEST_F(WayPointPathDrawTest, EdgesShowOverTheGroundAndUnderTheRoads) {
+    const int groundOrder = sortingOrderIn("towermap/map1.prefab");
+    const int roadOrder = sortingOrderIn("road.prefab");
+    ASSERT_LT(groundOrder, roadOrder);
+
+    const engine::Color32 groundColour{0, 160, 0}, roadColour{0, 0, 200};
+    auto ground = engine::GameObject::create("Ground");
+    auto plane = std::make_shared<engine::Mesh>("ground");
+    plane->setVertices({{-6, 0, -6}, {6, 0, -6}, {-6, 0, 6}, {6, 0, 6}});
+    plane->setTriangles({0, 2, 1, 1, 2, 3});
+    ground->addComponent<engine::MeshFilter>()->mesh = plane;
+    auto groundRenderer = ground->addComponent<engine::MeshRenderer>();
+    groundRenderer->sortingOrder = groundOrder;
+    groundRenderer->baseColorOverride = engine::Color(groundColour);
+
+    auto road = engine::GameObject::create("road")->addComponent<flow::CurveMeshBuilder>();
+    road->nodeList = {{-4, 0}, {4, 0}};
+    road->BuildMesh();
+    auto roadRenderer = road->getComponent<engine::MeshRenderer>();
+    roadRenderer->sortingOrder = roadOrder;
+    roadRenderer->baseColorOverride = engine::Color(roadColour);
+
+    // One edge along the road, narrower than it, and one leaving it.
+    auto path = engine::GameObject::create("wayPoint")->addComponent<WayPointPath>();
+    path->width = 0.6f;
+    const auto a = path->AddNode(nullptr, {-4, 0});
+    path->AddNode(a, {4, 0});
+    path->AddNode(a, {-4, 4});
+    step();
+    draw();
+
+    const engine::Color32 edgeColour(WayPointPath::kEdgeColor);
+    EXPECT_EQ(pixel(10, 20), edgeColour) << "(-4, 3): the edge off the road, over the ground";
+    EXPECT_EQ(pixel(70, 50), roadColour) << "(2, 0): the road over the edge along it";
+    EXPECT_EQ(pixel(80, 20), groundColour) << "(3, 3): the ground alone";
 }
 
 } // namespace
