@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace editor {
@@ -239,6 +240,59 @@ TEST_F(MapEditorControlTest, SaveWritesTheOpenedMapAndNamesAFailedWrite) {
     succeed = false;
     editor->saveFun();
     EXPECT_TRUE(log.contains("map editor: the maps could not be written; the file on disk is unchanged"));
+}
+
+TEST_F(MapEditorControlTest, CloseGoesBackToTheHubAndTakesTheEditorsWorldObjectsAlong) {
+    startStore();
+    const auto first = openEditor();
+    ASSERT_TRUE(first);
+    const std::weak_ptr<engine::GameObject> level = first->mapEditorLevel;
+    ASSERT_TRUE(level.lock());
+    first->closeFun();
+    step();
+    EXPECT_TRUE(library::UIManager::getUI("mainui"));
+    EXPECT_FALSE(library::UIManager::getUI("mapeditorui"));
+    EXPECT_FALSE(level.lock() && level.lock()->alive());
+    EXPECT_EQ(scene.find("mapEditorLevel", true), nullptr);
+
+    const auto second = openEditor();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    ASSERT_TRUE(second->mapEditorLevel);
+    EXPECT_NE(second->mapEditorLevel, level.lock());
+}
+
+TEST_F(MapEditorControlTest, RoadsAndTowerSitesAreNeverShownTogether) {
+    startStore();
+    const auto editor = openEditor();
+    ASSERT_TRUE(editor);
+    openMap(1);
+    const auto shown = [&](const char* key) {
+        return editor->panel(key) && editor->panel(key)->activeSelf();
+    };
+    struct Case {
+        void (MapEditorUI::*tab)();
+        bool roads;
+        bool sites;
+    };
+    editor->panel("roadUI")->setActive(false);
+    editor->panel("towerPosUI")->setActive(false);
+    for (const Case& c :
+         {Case{&MapEditorUI::roadFun, true, false}, Case{&MapEditorUI::towerPosFun, false, true},
+          Case{&MapEditorUI::roadFun, true, false}, Case{&MapEditorUI::roadFun, false, false},
+          Case{&MapEditorUI::towerPosFun, false, true}, Case{&MapEditorUI::towerPosFun, false, false}}) {
+        ((*editor).*c.tab)();
+        EXPECT_EQ(shown("roadUI"), c.roads);
+        EXPECT_EQ(shown("towerPosUI"), c.sites);
+    }
+    for (const auto& [tab, key] :
+         {std::pair{&MapEditorUI::mapListFun, "mapListUI"}, std::pair{&MapEditorUI::mapFun, "mapAttrUI"},
+          std::pair{&MapEditorUI::monsterFun, "waveUI"}, std::pair{&MapEditorUI::decFun, "mapPartUI"}}) {
+        SCOPED_TRACE(key);
+        const bool before = shown(key);
+        ((*editor).*tab)();
+        EXPECT_NE(shown(key), before) << "each tab toggles its panel";
+    }
 }
 
 } // namespace
