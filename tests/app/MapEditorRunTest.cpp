@@ -77,4 +77,24 @@ TEST_F(MapEditorRunTest, SaveAfterSelectingAnotherRowLeavesThatMapAsPackaged) {
     ASSERT_TRUE(mapOf(*saved, 1)) << "the opened map is kept";
 }
 
+TEST_F(MapEditorRunTest, ALevelWhoseMapCannotBePlayedIsRefusedAndTheWorldMapStays) {
+    auto maps = data::ProtoCodec::parse<ConfigProtobuf::MapDatas>(readText(TALLOWFEN_MAP_BLOB));
+    ASSERT_TRUE(maps);
+    ASSERT_EQ(maps->data(0).key(), 1);
+    maps->mutable_data(0)->mutable_value()->clear_waves();
+    fs::create_directories(dir / "data" / "tmp");
+    writeText(dir / "data" / "tmp" / "mapdatas.bytes", data::ProtoCodec::serialize(*maps));
+    const RunResult run = runEditorScript("wait active mainui\n"
+                                          "click worldmap/Levels/level1\n"
+                                          "wait 30\n"
+                                          "wait active mainui\n"
+                                          "wait active worldmap\n"
+                                          "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("SwitchMap(1): map 1: waves: has no wave; the level is not played"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("battle of map 1"), std::string::npos) << run.output;
+}
+
 } // namespace
