@@ -1,7 +1,11 @@
 #include "editor/EditorTypes.h"
 
+#include "editor/WayPointTypes.h"
+
 namespace editor {
 
-void EditorTypes::registerAll() {}
+void EditorTypes::registerAll() {
+    registerWayPointTypes();
+}
 
 } // namespace editor
