@@ -5,7 +5,9 @@
 #include "engine/scene/Component.h"
 #include "library/screens/TemplateLinks.h"
 
+#include <any>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ConfigProtobuf {
@@ -66,15 +68,26 @@ public:
     void insertPosFun();
     void mergePosFun();
 
+    // The buttons' labels in the current language.
+    void relabel();
+    void langChangeFun(const std::string& eventName, std::any& data);
+
     library::TemplateLinks links;
 
 protected:
     void awake() override;
     void start() override;
+    void onDestroy() override;
 
 private:
+    struct Wiring {
+        std::shared_ptr<engine::Button> button;
+        const char* name;
+        void (RoadUI::*fun)();
+    };
+    std::vector<Wiring> wiring() const;
     void destroyRoad(const std::shared_ptr<RoadComponent>& road);
-    void addGraphNodeAfterSelected();
+    bool listening = false;
 };
 
 } // namespace editor
