@@ -20,15 +20,22 @@ protected:
     }
 };
 
+// The hub's settings, then the editor's button.
+const std::string editorFromTheHub = "wait active mainui 20s\n"
+                                     "click mainui/Top/Settings\n"
+                                     "wait active setui 5s\n"
+                                     "click setui/Panel/Editor\n"
+                                     "wait active mapeditorui 5s\n";
+
 // The collection the editor wrote into the data folder `data`; a failure and nothing when it is
 // missing or does not parse.
-ConfigProtobuf::MapDatas editorMaps(const fs::path& data) {
+ConfigProtobuf::MapDatas savedEditorMaps(const fs::path& data) {
     ConfigProtobuf::MapDatas maps;
     EXPECT_TRUE(maps.ParseFromString(readText(data / "tmp" / "mapdatas.bytes")));
     return maps;
 }
 
-const ConfigProtobuf::MapData* mapOf(const ConfigProtobuf::MapDatas& maps, int id) {
+const ConfigProtobuf::MapData* savedMap(const ConfigProtobuf::MapDatas& maps, int id) {
     for (const auto& entry : maps.data()) {
         if (entry.key() == id) {
             return &entry.value();
@@ -40,21 +47,16 @@ const ConfigProtobuf::MapData* mapOf(const ConfigProtobuf::MapDatas& maps, int i
 TEST_F(MapEditorRunTest, ARoadHandleDraggedAndSavedMovesThatPointOfTheRoadOnly) {
     // Map 1 as it opens: its fourth control point (1, -1) stands at this window point, its
     // graph handle under it; the drag takes the road's, made first.
-    const RunResult run = runEditorScript("wait active mainui 20s\n"
-                                          "click mainui/Top/Settings\n"
-                                          "wait active setui 5s\n"
-                                          "click setui/Panel/Editor\n"
-                                          "wait active mapeditorui 5s\n"
-                                          "click mapeditorui/MapList/OpenBtn\n"
-                                          "wait 3\n"
-                                          "drag 706,426 706,626 10\n"
-                                          "wait 3\n"
-                                          "click mapeditorui/SaveBtn\n"
-                                          "wait 3\n"
-                                          "quit\n");
+    const RunResult run = runEditorScript(editorFromTheHub + "click mapeditorui/MapList/OpenBtn\n"
+                                                             "wait 3\n"
+                                                             "drag 706,426 706,626 10\n"
+                                                             "wait 3\n"
+                                                             "click mapeditorui/SaveBtn\n"
+                                                             "wait 3\n"
+                                                             "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const auto maps = editorMaps(dir / "data");
-    const auto* map = mapOf(maps, 1);
+    const auto maps = savedEditorMaps(dir / "data");
+    const auto* map = savedMap(maps, 1);
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(map->road_size(), 1);
     const auto& curve = map->road(0).curve();
