@@ -724,4 +724,17 @@ TEST_F(ScreenshotTest, TheMapEditorWithMapOneOpenOnTheRoadsPanel) {
     library::UIManager::changeLangauge("en");
     frames(1);
     shoot("editor-roads-map1.png");
+
+    // A second entry below the road, extended twice, and a new road: edges and labels off the ribbon.
+    auto& panel = *shell->roadUI;
+    panel.addStartPosFun();
+    panel.wpc->selectNode->transform().setPosition({-2, 0, -3});
+    panel.wpc->selectNode->updatePos();
+    panel.addPosFun();
+    panel.addPosFun();
+    panel.addRoadFun();
+    frames(3);
+    ASSERT_EQ(panel.wpc->_roadNodes.size(), 10u);
+    EXPECT_EQ(panel.wpc->_roadNodes.back()->t->text, "9");
+    shoot("editor-roads-map1-edited.png");
 }
