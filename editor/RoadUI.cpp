@@ -27,10 +27,10 @@ namespace {
 using ConfigProtobuf::MapData;
 using engine::Vector2;
 
-// The ribbon's own colour where the map gives none: packed earth, half see-through so the graph
-// drawn under it still shows.
+// The ribbon's own colour where the map gives none: packed earth, a little see-through so the
+// graph's edges drawn under it still show.
 constexpr engine::Color kRoadColor{0.78f, 0.62f, 0.40f, 0.85f};
-// Below the handles and labels, above the ground plane.
+// The battle road's order: over the ground and the graph's edges, under the handles.
 constexpr int kRoadSortingOrder = -8;
 
 // A button's label key: the prefix and the button's field name.
