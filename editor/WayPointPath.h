@@ -45,9 +45,8 @@ public:
     // For callers that build a graph directly; edits through it do not mark a rebuild.
     WayPointPathGraph& graph() { return _graph; }
 
-    // Nodes are taken by value: a caller may pass an element of getNodes(), which the edit
-    // reorders.
-    // A new node at `pos` after `perNode`, or a new entry when `perNode` is null.
+    // The edits take nodes by value, since a caller may pass an element of getNodes(), which
+    // they reorder. AddNode: a new node at `pos` after `perNode`, or a new entry when null.
     NodePtr AddNode(NodePtr perNode, engine::Vector2 pos);
     // Splits the edge from `perNode` to its first successor at `pos`; an add when `perNode`
     // has no successor.
@@ -67,8 +66,8 @@ public:
     // Replaces the graph by the saved one. Indices outside the records, and entries equal to no
     // record, are logged and skipped; nodes no entry reaches load unlinked.
     void loadGraph(const ConfigProtobuf::WaypointGraph& g);
-    // Writes the graph into `g` (expected empty): every node's place, the links of the nodes
-    // an entry reaches, the entries and exits as complete copies of their records.
+    // Replaces `g` by the graph: every node's place, the links of the nodes an entry reaches,
+    // the entries and exits as complete copies of their records.
     void saveGraph(ConfigProtobuf::WaypointGraph& g) const;
 
     // One segment per link, in `nodes` order then link order.
