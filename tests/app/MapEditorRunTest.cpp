@@ -85,4 +85,36 @@ TEST_F(MapEditorRunTest, ARoadHandleDraggedAndSavedMovesThatPointOfTheRoadOnly) 
     EXPECT_FLOAT_EQ(map->graph().nodes(3).point().y(), -1.0f);
 }
 
+// From the hub: a new map, opened, given one entry node of the graph and nothing else, saved,
+// and the editor closed back to the hub.
+const std::string newMapWithOnlyAnEntry = editorFromTheHub + "click mapeditorui/MapList/NewBtn\n"
+                                                             "wait 2\n"
+                                                             "click mapeditorui/MapList/OpenBtn\n"
+                                                             "wait 3\n"
+                                                             "click mapeditorui/Road/addStartPosBtn\n"
+                                                             "wait 2\n"
+                                                             "click mapeditorui/SaveBtn\n"
+                                                             "wait 2\n"
+                                                             "click mapeditorui/CloseBtn\n"
+                                                             "wait active mainui 5s\n";
+
+// The new map of newMapWithOnlyAnEntry, id 4, as the editor's file holds it.
+void expectOnlyAnEntry(const fs::path& data) {
+    const auto maps = savedEditorMaps(data);
+    const auto* made = savedMap(maps, 4);
+    ASSERT_NE(made, nullptr) << "the new map is saved";
+    EXPECT_EQ(made->road_size(), 0);
+    ASSERT_EQ(made->graph().nodes_size(), 1);
+    ASSERT_EQ(made->graph().roots_size(), 1);
+    EXPECT_EQ(made->graph().nodes(0).childnodes_size(), 0);
+    EXPECT_FLOAT_EQ(made->graph().nodes(0).point().x(), 0.0f);
+}
+
+TEST_F(MapEditorRunTest, ANewMapGivenOnlyAnEntryIsSavedSoAndListedOnTheWorldMap) {
+    const RunResult run = runEditorScript(newMapWithOnlyAnEntry + "wait active worldmap/Levels/level4 5s\n"
+                                                                  "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    expectOnlyAnEntry(dir / "data");
+}
+
 } // namespace
