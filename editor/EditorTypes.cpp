@@ -1,13 +1,15 @@
 #include "editor/EditorTypes.h"
 
-#include "editor/WayPointTypes.h"
+#include "editor/RoadTypes.h"
 #include "editor/ShellTypes.h"
+#include "editor/WayPointTypes.h"
 
 namespace editor {
 
 void EditorTypes::registerAll() {
     registerWayPointTypes();
     registerShellTypes();
+    registerRoadTypes();
 }
 
 } // namespace editor

@@ -3,6 +3,7 @@
 #include "editor/ButtonLabel.h"
 #include "editor/MapEditorControl.h"
 #include "editor/MapListUI.h"
+#include "editor/RoadUI.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "flow/GameControl.h"
@@ -38,6 +39,9 @@ void MapEditorUI::awake() {
     bindings.bind(decorationsBtn, *this, &MapEditorUI::decFun);
 
     mapEditorLevel = engine::GameObject::create("mapEditorLevel");
+    if ((roadUI = links.find<RoadUI>(*this, "roadUI"))) {
+        roadUI->parent = mapEditorLevel;
+    }
 }
 
 void MapEditorUI::start() {
@@ -123,7 +127,11 @@ void MapEditorUI::saveFun() {
     }
 }
 
-void MapEditorUI::savePanels() {}
+void MapEditorUI::savePanels() {
+    if (roadUI) {
+        roadUI->saveFun();
+    }
+}
 
 void MapEditorUI::changeMapData() {
     if (!MapEditorControl::currentMapData()) {
@@ -135,6 +143,9 @@ void MapEditorUI::changeMapData() {
             showPanel(key, true);
         }
         setLocked(false);
+    }
+    if (roadUI) {
+        roadUI->loadRoad();
     }
 }
 
