@@ -1,7 +1,11 @@
 #include "editor/EditorTypes.h"
 
+#include "editor/ShellTypes.h"
+
 namespace editor {
 
-void EditorTypes::registerAll() {}
+void EditorTypes::registerAll() {
+    registerShellTypes();
+}
 
 } // namespace editor
