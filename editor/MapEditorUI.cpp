@@ -3,6 +3,7 @@
 #include "editor/ButtonLabel.h"
 #include "editor/MapEditorControl.h"
 #include "editor/MapListUI.h"
+#include "editor/TowerPosUI.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "flow/GameControl.h"
@@ -38,6 +39,10 @@ void MapEditorUI::awake() {
     bindings.bind(decorationsBtn, *this, &MapEditorUI::decFun);
 
     mapEditorLevel = engine::GameObject::create("mapEditorLevel");
+    towerPosUI = links.find<TowerPosUI>(*this, "towerPosUI");
+    if (towerPosUI) {
+        towerPosUI->parent = mapEditorLevel;
+    }
 }
 
 void MapEditorUI::start() {
@@ -115,7 +120,11 @@ void MapEditorUI::saveFun() {
     }
 }
 
-void MapEditorUI::savePanels() {}
+void MapEditorUI::savePanels() {
+    if (towerPosUI) {
+        towerPosUI->saveFun();
+    }
+}
 
 void MapEditorUI::changeMapData() {
     if (!MapEditorControl::currentMapData()) {
@@ -127,6 +136,9 @@ void MapEditorUI::changeMapData() {
             showPanel(key, true);
         }
         setLocked(false);
+    }
+    if (towerPosUI) {
+        towerPosUI->loadTowerPos();
     }
 }
 
