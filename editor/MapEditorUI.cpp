@@ -3,6 +3,7 @@
 #include "editor/ButtonLabel.h"
 #include "editor/MapEditorControl.h"
 #include "editor/MapListUI.h"
+#include "editor/RoadUI.h"
 #include "editor/TowerPosUI.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -39,6 +40,9 @@ void MapEditorUI::awake() {
     bindings.bind(decorationsBtn, *this, &MapEditorUI::decFun);
 
     mapEditorLevel = engine::GameObject::create("mapEditorLevel");
+    if ((roadUI = links.find<RoadUI>(*this, "roadUI"))) {
+        roadUI->parent = mapEditorLevel;
+    }
     towerPosUI = links.find<TowerPosUI>(*this, "towerPosUI");
     if (towerPosUI) {
         towerPosUI->parent = mapEditorLevel;
@@ -121,6 +125,9 @@ void MapEditorUI::saveFun() {
 }
 
 void MapEditorUI::savePanels() {
+    if (roadUI) {
+        roadUI->saveFun();
+    }
     if (towerPosUI) {
         towerPosUI->saveFun();
     }
@@ -136,6 +143,9 @@ void MapEditorUI::changeMapData() {
             showPanel(key, true);
         }
         setLocked(false);
+    }
+    if (roadUI) {
+        roadUI->loadRoad();
     }
     if (towerPosUI) {
         towerPosUI->loadTowerPos();
