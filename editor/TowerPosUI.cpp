@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "flow/GameControl.h"
+#include "library/screens/UIEvent.h"
 
 #include <spdlog/spdlog.h>
 
@@ -17,11 +18,20 @@ void TowerPosUI::awake() {
     removeBtn = links.find<engine::Button>(*this, "removeBtn");
     bindings.bind(addBtn, *this, &TowerPosUI::addFun);
     bindings.bind(removeBtn, *this, &TowerPosUI::removeFun);
+    bindings.listen(library::UIEvent::LanguageChangeEvent, *this, &TowerPosUI::langChangeFun);
+    relabel();
+}
+
+void TowerPosUI::langChangeFun(const std::string& /*eventName*/, std::any& /*data*/) {
+    relabel();
+}
+
+void TowerPosUI::relabel() {
+    labelButton(addBtn, "mapEditorUI_AddSiteBtn");
+    labelButton(removeBtn, "mapEditorUI_RemoveSiteBtn");
 }
 
 void TowerPosUI::start() {
-    labelButton(addBtn, "mapEditorUI_AddSiteBtn");
-    labelButton(removeBtn, "mapEditorUI_RemoveSiteBtn");
     gameObject().setActive(false);
 }
 

@@ -4,7 +4,9 @@
 #include "library/screens/ScreenBindings.h"
 #include "library/screens/TemplateLinks.h"
 
+#include <any>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ConfigProtobuf {
@@ -50,6 +52,8 @@ public:
     // written. False when there is no opened map or the file could not be written.
     bool saveFun();
 
+    void langChangeFun(const std::string& eventName, std::any& data);
+
     // The sites of `map`, replaced by the markers' places.
     void storeInto(ConfigProtobuf::MapData& map) const;
 
@@ -60,6 +64,7 @@ protected:
 
 private:
     void clearHolders();
+    void relabel();
 
     library::ScreenBindings bindings;
 };
