@@ -1,13 +1,10 @@
 #include "editor/MapEditorTowerHolder.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 
 #include <spdlog/spdlog.h>
-
-#include <vector>
 
 namespace editor {
 
@@ -31,19 +28,9 @@ bool MapEditorTowerHolder::moveTo(engine::Vector2 screen) {
     if (!camera) {
         return false;
     }
-    // The site's own shape would catch the ray above the ground and walk it towards the camera.
-    std::vector<std::shared_ptr<engine::Collider>> own;
-    for (const auto& collider : gameObject().getComponentsInChildren<engine::Collider>()) {
-        if (collider->enabled()) {
-            collider->setEnabled(false);
-            own.push_back(collider);
-        }
-    }
+    // Its own shape left out: it would catch the ray above the ground.
     engine::Vector3 point;
-    const bool hit = engine::Physics::ScenePoint(camera->ScreenPointToRay(screen), point);
-    for (const auto& collider : own) {
-        collider->setEnabled(true);
-    }
+    const bool hit = engine::Physics::ScenePoint(camera->ScreenPointToRay(screen), point, &gameObject());
     if (!hit) {
         return false;
     }

@@ -146,6 +146,31 @@ TEST_F(TowerPosUITest, ADragMovesWithoutSelectingAndATapSelectsForRemoval) {
     EXPECT_EQ(markerPlaces().size(), 1u);
 }
 
+TEST_F(TowerPosUITest, ADraggedMarkerLandsOnTheGroundUnderThePointerHoweverTheCameraLooks) {
+    openWithSites({{1, 2}});
+    struct Case {
+        float pitch; // degrees below the horizon
+        engine::Vector3 eye;
+    };
+    const Case cases[] = {{90, {0, 10, 0}}, {50, {0, 10, -8}}, {30, {0, 6, -10}}};
+    Point from{1, 2};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pitch);
+        camera->transform().setPosition(c.eye);
+        camera->transform().setEulerAngles({c.pitch, 0, 0});
+        step();
+        const Point to{from.first + 1.5f, from.second - 1.5f};
+        engine::InputScript drag;
+        drag.drag(screenOf(from.first, from.second), screenOf(to.first, to.second), 8).wait(1);
+        play(drag);
+        const auto places = markerPlaces();
+        ASSERT_EQ(places.size(), 1u);
+        EXPECT_NEAR(places[0].first, to.first, 1e-3f);
+        EXPECT_NEAR(places[0].second, to.second, 1e-3f);
+        from = places[0];
+    }
+}
+
 TEST_F(TowerPosUITest, SitesGoIntoTheOpenedMapNotARowSelectedSince) {
     openWithSites({{1, 2}});
     selectMap(2);
