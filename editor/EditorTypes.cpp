@@ -3,6 +3,7 @@
 #include "editor/RoadTypes.h"
 #include "editor/ShellTypes.h"
 #include "editor/WayPointTypes.h"
+#include "editor/TowerPosTypes.h"
 
 namespace editor {
 
@@ -10,6 +11,7 @@ void EditorTypes::registerAll() {
     registerWayPointTypes();
     registerShellTypes();
     registerRoadTypes();
+    registerTowerPosTypes();
 }
 
 } // namespace editor

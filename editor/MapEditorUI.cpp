@@ -4,6 +4,7 @@
 #include "editor/MapEditorControl.h"
 #include "editor/MapListUI.h"
 #include "editor/RoadUI.h"
+#include "editor/TowerPosUI.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "flow/GameControl.h"
@@ -41,6 +42,10 @@ void MapEditorUI::awake() {
     mapEditorLevel = engine::GameObject::create("mapEditorLevel");
     if ((roadUI = links.find<RoadUI>(*this, "roadUI"))) {
         roadUI->parent = mapEditorLevel;
+    }
+    towerPosUI = links.find<TowerPosUI>(*this, "towerPosUI");
+    if (towerPosUI) {
+        towerPosUI->parent = mapEditorLevel;
     }
 }
 
@@ -131,6 +136,9 @@ void MapEditorUI::savePanels() {
     if (roadUI) {
         roadUI->saveFun();
     }
+    if (towerPosUI) {
+        towerPosUI->saveFun();
+    }
 }
 
 void MapEditorUI::changeMapData() {
@@ -146,6 +154,9 @@ void MapEditorUI::changeMapData() {
     }
     if (roadUI) {
         roadUI->loadRoad();
+    }
+    if (towerPosUI) {
+        towerPosUI->loadTowerPos();
     }
 }
 
