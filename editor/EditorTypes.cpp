@@ -1,7 +1,11 @@
 #include "editor/EditorTypes.h"
 
+#include "editor/AttrTypes.h"
+
 namespace editor {
 
-void EditorTypes::registerAll() {}
+void EditorTypes::registerAll() {
+    registerAttrTypes();
+}
 
 } // namespace editor
