@@ -1,8 +1,14 @@
 #include "editor/AttrTypes.h"
 
+#include "editor/ColorPickUI.h"
 #include "editor/LanguageText.h"
+#include "editor/MapAttrTowerIcon.h"
+#include "editor/MapPlane.h"
 #include "editor/WaveMonsterAttr.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/InputField.h"
+#include "library/widgets/ColorPick.h"
+#include "library/widgets/ColorPickClick.h"
 
 namespace editor {
 
@@ -21,6 +27,25 @@ void registerAttrTypes() {
     ComponentRegistry::add<LanguageText>("LanguageText", [](LanguageText& filler, const PropertyReader& p) {
         filler.prefix = p.text("prefix");
     });
+    // Its labels are its children "Text" and "Placeholder", linked by the panels that hold it.
+    ComponentRegistry::add<engine::InputField>(
+        "InputField", [](engine::InputField& field, const PropertyReader& p) {
+            const std::string type = p.text("contentType");
+            field.contentType = type == "IntegerNumber"   ? engine::InputField::ContentType::IntegerNumber
+                                : type == "DecimalNumber" ? engine::InputField::ContentType::DecimalNumber
+                                                          : engine::InputField::ContentType::Standard;
+            field.characterLimit = p.integer("characterLimit", field.characterLimit);
+        });
+    ComponentRegistry::add<library::ColorPick>("ColorPick");
+    ComponentRegistry::add<library::ColorPickClick>("ColorPickClick");
+    ComponentRegistry::add<ColorPickUI>("ColorPickUI", [](ColorPickUI& ui, const PropertyReader& p) {
+        ui.links.read(p, {"cp", "closeBtn"});
+    });
+    ComponentRegistry::add<MapAttrTowerIcon>("MapAttrTowerIcon",
+                                             [](MapAttrTowerIcon& cell, const PropertyReader& p) {
+                                                 cell.links.read(p, {"icon", "t"});
+                                             });
+    ComponentRegistry::add<MapPlane>("MapPlane");
 }
 
 } // namespace editor

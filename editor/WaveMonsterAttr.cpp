@@ -41,6 +41,7 @@ void WaveMonsterAttr::bindControls() {
     unbindInput();
     bindings.clear();
     if (input) {
+        linkFieldLabels(*input);
         const std::weak_ptr<WaveMonsterAttr> self =
             std::static_pointer_cast<WaveMonsterAttr>(shared_from_this());
         inputListener = input->onValueChanged.addListener([self](const std::string& text) {
@@ -53,6 +54,19 @@ void WaveMonsterAttr::bindControls() {
     bindings.bind(add1Btn, *this, &WaveMonsterAttr::add1Fun);
     bindings.bind(add10Btn, *this, &WaveMonsterAttr::add10Fun);
     bindings.bind(add100Btn, *this, &WaveMonsterAttr::add100Fun);
+}
+
+void WaveMonsterAttr::linkFieldLabels(engine::InputField& field) {
+    const auto childGraphic = [&field]<class T>(const char* name) -> std::shared_ptr<T> {
+        const engine::Transform* child = field.transform().find(name);
+        return child != nullptr ? child->gameObject().getComponent<T>() : nullptr;
+    };
+    if (field.textComponent.expired()) {
+        field.textComponent = childGraphic.template operator()<engine::Text>("Text");
+    }
+    if (field.placeholder.expired()) {
+        field.placeholder = childGraphic.template operator()<engine::Graphic>("Placeholder");
+    }
 }
 
 void WaveMonsterAttr::setData(int num, int a, int b, int c, int min, int max) {

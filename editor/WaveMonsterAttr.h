@@ -57,6 +57,8 @@ public:
     // `value` + `step` clamped, computed wide so no step overflows.
     static int stepped(int value, int step, int min, int max);
     static std::optional<int> parseWhole(const std::string& text);
+    // A field from a template shows its text in its child "Text" and its hint in "Placeholder".
+    static void linkFieldLabels(engine::InputField& field);
 
 protected:
     void awake() override;
