@@ -3,6 +3,7 @@
 #include "editor/ColorPickUI.h"
 #include "editor/LanguageText.h"
 #include "editor/MapAttrTowerIcon.h"
+#include "editor/MapAttrUI.h"
 #include "editor/MapPlane.h"
 #include "editor/WaveMonsterAttr.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -46,6 +47,10 @@ void registerAttrTypes() {
                                                  cell.links.read(p, {"icon", "t"});
                                              });
     ComponentRegistry::add<MapPlane>("MapPlane");
+    ComponentRegistry::add<MapAttrUI>("MapAttrUI", [](MapAttrUI& panel, const PropertyReader& p) {
+        panel.links.read(p, {"mapImage", "mapIDText", "roadImage", "roadColorBtn", "okBtn", "goldAttr",
+                             "limitTowerLv", "temp", "cpUI", "ASTs"});
+    });
 }
 
 } // namespace editor

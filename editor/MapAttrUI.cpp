@@ -6,7 +6,6 @@
 #include "editor/MapAttrTowerIcon.h"
 #include "editor/MapEditorControl.h"
 #include "editor/MapPlane.h"
-#include "editor/RoadUI.h"
 #include "editor/WaveMonsterAttr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -130,7 +129,7 @@ void MapAttrUI::loadAttr() {
     if (_icons.empty()) {
         buildIcons();
     }
-    const MapData* map = MapEditorControl::currentMapData();
+    const MapData* map = MapEditorControl::openedMapData();
     if (map == nullptr) {
         loadedId.reset();
         return;
@@ -242,9 +241,6 @@ void MapAttrUI::roadColorFun() {
 }
 
 void MapAttrUI::setRoadColor(engine::Color c) {
-    if (roadUI) {
-        roadUI->updateRoadColor(c);
-    }
     if (roadImage) {
         roadImage->color = c;
     }
