@@ -1,12 +1,16 @@
 #include "editor/EditorTypes.h"
 
 #include "editor/AttrTypes.h"
+#include "editor/RoadTypes.h"
 #include "editor/ShellTypes.h"
+#include "editor/WayPointTypes.h"
 
 namespace editor {
 
 void EditorTypes::registerAll() {
+    registerWayPointTypes();
     registerShellTypes();
+    registerRoadTypes();
     registerAttrTypes();
 }
 

@@ -6,6 +6,7 @@
 #include "editor/MapAttrTowerIcon.h"
 #include "editor/MapEditorControl.h"
 #include "editor/MapPlane.h"
+#include "editor/RoadUI.h"
 #include "editor/WaveMonsterAttr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -241,6 +242,9 @@ void MapAttrUI::roadColorFun() {
 }
 
 void MapAttrUI::setRoadColor(engine::Color c) {
+    if (roadUI) {
+        roadUI->updateRoadColor(c);
+    }
     if (roadImage) {
         roadImage->color = c;
     }

@@ -5,6 +5,7 @@
 #include "editor/MapEditorControl.h"
 #include "editor/MapListUI.h"
 #include "editor/MapPlane.h"
+#include "editor/RoadUI.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "flow/GameControl.h"
@@ -40,6 +41,9 @@ void MapEditorUI::awake() {
     bindings.bind(decorationsBtn, *this, &MapEditorUI::decFun);
 
     mapEditorLevel = engine::GameObject::create("mapEditorLevel");
+    if ((roadUI = links.find<RoadUI>(*this, "roadUI"))) {
+        roadUI->parent = mapEditorLevel;
+    }
     mapAttrUI = links.find<MapAttrUI>(*this, "mapAttrUI");
 }
 
@@ -122,7 +126,11 @@ void MapEditorUI::saveFun() {
     }
 }
 
-void MapEditorUI::savePanels() {}
+void MapEditorUI::savePanels() {
+    if (roadUI) {
+        roadUI->saveFun();
+    }
+}
 
 void MapEditorUI::changeMapData() {
     if (!MapEditorControl::currentMapData()) {
@@ -134,6 +142,9 @@ void MapEditorUI::changeMapData() {
             showPanel(key, true);
         }
         setLocked(false);
+    }
+    if (roadUI) {
+        roadUI->loadRoad();
     }
     if (mapAttrUI) {
         mapAttrUI->loadAttr();
