@@ -1,13 +1,18 @@
 #include "editor/MapAttrUI.h"
 
+#include "editor/ColorPickUI.h"
 #include "editor/MapAttrTowerIcon.h"
 #include "editor/MapPlane.h"
+#include "editor/RoadComponent.h"
+#include "editor/RoadUI.h"
 #include "editor/WaveMonsterAttr.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "flow/level/LevelTypes.h"
+#include "library/widgets/ColorPick.h"
 #include "tests/support/EditorFixture.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +252,29 @@ TEST_F(MapAttrUITest, OkStoresOnlyIntoTheMapItLoadedAndNeverWithABadField) {
     log.clear();
     panel->okFun();
     EXPECT_TRUE(log.contains("map editor: no map loaded; nothing stored"));
+}
+
+TEST_F(MapAttrUITest, ThePickedRoadColourTintsEveryRoadAndReachesTheMapOnlyAtOk) {
+    openAttributes(1);
+    ASSERT_TRUE(panel->roadUI);
+    ASSERT_FALSE(panel->roadUI->rcs.empty());
+    ASSERT_FALSE(panel->cpUI->gameObject().activeSelf());
+    panel->roadColorBtn->onClick.invoke();
+    ASSERT_TRUE(panel->cpUI->gameObject().activeSelf());
+    const engine::Color picked{0.3f, 0.6f, 0.9f, 1};
+    panel->cpUI->cp->Paint->color = picked;
+    panel->cpUI->closeBtn->onClick.invoke();
+
+    EXPECT_FALSE(panel->cpUI->gameObject().activeSelf());
+    EXPECT_EQ(panel->roadImage->color, picked);
+    for (const auto& road : panel->roadUI->rcs) {
+        const auto renderer = road->getComponent<engine::MeshRenderer>();
+        ASSERT_TRUE(renderer && renderer->baseColorOverride);
+        EXPECT_EQ(*renderer->baseColorOverride, picked);
+    }
+    EXPECT_EQ(MapEditorControl::find(1)->roadcolor().g(), kDusk.g) << "not before OK";
+    panel->okFun();
+    EXPECT_EQ(MapEditorControl::find(1)->roadcolor().g(), picked.g);
 }
 
 } // namespace
