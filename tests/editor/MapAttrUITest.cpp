@@ -72,8 +72,14 @@ protected:
         ASSERT_TRUE(openEditor());
         panel = shell()->mapAttrUI;
         ASSERT_TRUE(panel);
-        templateGround = panel->mapImage->color;
-        templateRoad = panel->roadImage->color;
+        // The swatches as the template paints them, before any map is loaded.
+        const auto swatch = [&](const char* name) {
+            const engine::Transform* found = panel->transform().find(name);
+            return found != nullptr ? found->gameObject().getComponent<engine::Image>() : nullptr;
+        };
+        ASSERT_TRUE(swatch("MapImage") && swatch("RoadColor"));
+        templateGround = swatch("MapImage")->color;
+        templateRoad = swatch("RoadColor")->color;
     }
 
     // Opens map `id` and shows the panel as its tab does.
