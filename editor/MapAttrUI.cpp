@@ -152,6 +152,9 @@ void MapAttrUI::loadAttr() {
     }
     if (mapImage) {
         mapImage->color = map->has_mapbgcolor() ? colorOf(map->mapbgcolor()) : templateGround;
+        if (mp) {
+            mp->tint(mapImage->color);
+        }
     }
     if (roadImage) {
         roadImage->color = map->has_roadcolor() ? colorOf(map->roadcolor()) : templateRoad;

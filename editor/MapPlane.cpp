@@ -1,5 +1,6 @@
 #include "editor/MapPlane.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "flow/GameControl.h"
 
@@ -16,6 +17,12 @@ void MapPlane::start() {
 void MapPlane::OnPointerClick(engine::PointerEventData& /*data*/) {
     if (onTap) {
         onTap();
+    }
+}
+
+void MapPlane::tint(engine::Color c) {
+    if (const auto renderer = getComponent<engine::MeshRenderer>()) {
+        renderer->baseColorOverride = c;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/PointerHandlers.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -32,6 +33,9 @@ public:
     // Shows background `id` instead of the current one; a background without a template leaves
     // the current one shown (logged).
     void updateColor(int id);
+
+    // The ground takes the map's ground colour, as the battle tints it.
+    void tint(engine::Color c);
 
     void OnPointerClick(engine::PointerEventData& data) override;
 
