@@ -2,10 +2,23 @@
 
 #include "engine/ui/Text.h"
 #include "flow/GameControl.h"
+#include "library/screens/UIEvent.h"
 
 namespace editor {
 
+void LanguageText::awake() {
+    bindings.listen(library::UIEvent::LanguageChangeEvent, *this, &LanguageText::langChangeFun);
+}
+
 void LanguageText::start() {
+    fill();
+}
+
+void LanguageText::onDestroy() {
+    bindings.clear();
+}
+
+void LanguageText::langChangeFun(const std::string& /*eventName*/, std::any& /*data*/) {
     fill();
 }
 

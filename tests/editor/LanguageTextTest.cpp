@@ -1,5 +1,6 @@
 #include "editor/LanguageText.h"
 
+#include "data/StoreTables.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "tests/game/GameFixture.h"
@@ -46,6 +47,12 @@ TEST_F(LanguageTextTest, LabelsTakeThePrefixedKeyTruncatedAndMissingKeysKeepThei
     EXPECT_EQ(hiddenOk->text, "确定") << "hidden labels are filled too";
     EXPECT_EQ(missing->text, "template");
     EXPECT_EQ(missing->verticalOverflow, engine::Text::VerticalWrapMode::Overflow);
+
+    library::UIManager::LangKeyHolder = std::make_shared<data::DataLangKeyHolder>();
+    library::UIManager::changeLangauge("en");
+    EXPECT_EQ(gold->text, "Gold") << "a change of language relabels";
+    EXPECT_EQ(hiddenOk->text, "OK");
+    EXPECT_EQ(missing->text, "template");
 }
 
 } // namespace
