@@ -1,5 +1,6 @@
 #include "editor/ColorPickUI.h"
 
+#include "editor/LinkedField.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,12 +11,8 @@
 namespace editor {
 
 void ColorPickUI::awake() {
-    if (links.has("cp")) {
-        cp = links.find<library::ColorPick>(*this, "cp");
-    }
-    if (links.has("closeBtn")) {
-        closeBtn = links.find<engine::Button>(*this, "closeBtn");
-    }
+    linkIfGiven(links, *this, cp, "cp");
+    linkIfGiven(links, *this, closeBtn, "closeBtn");
     bindings.bind(closeBtn, *this, &ColorPickUI::closeFun);
     if (cp) {
         wirePicker(*cp);

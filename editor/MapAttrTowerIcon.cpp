@@ -2,6 +2,7 @@
 
 #include "data/GameConst.h"
 #include "data/Protobuf/ConfigProtobuf.pb.h"
+#include "editor/LinkedField.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
@@ -14,12 +15,8 @@
 namespace editor {
 
 void MapAttrTowerIcon::awake() {
-    if (links.has("icon")) {
-        icon = links.find<engine::Image>(*this, "icon");
-    }
-    if (links.has("t")) {
-        t = links.find<engine::Toggle>(*this, "t");
-    }
+    linkIfGiven(links, *this, icon, "icon");
+    linkIfGiven(links, *this, t, "t");
     markToggle();
     ta = screens::IconAtlas::load(*this, data::GameConst::towerIcon_Path);
 }

@@ -3,6 +3,7 @@
 #include "data/GameGlobalData.h"
 #include "data/PBData.h"
 #include "editor/ColorPickUI.h"
+#include "editor/LinkedField.h"
 #include "editor/MapAttrTowerIcon.h"
 #include "editor/MapEditorControl.h"
 #include "editor/MapPlane.h"
@@ -45,20 +46,15 @@ void show(const std::shared_ptr<engine::GameObject>& object, bool on) {
 } // namespace
 
 void MapAttrUI::awake() {
-    const auto linked = [this]<class T>(std::shared_ptr<T>& field, const char* key) {
-        if (links.has(key)) {
-            field = links.find<T>(*this, key);
-        }
-    };
-    linked(mapImage, "mapImage");
-    linked(mapIDText, "mapIDText");
-    linked(roadImage, "roadImage");
-    linked(roadColorBtn, "roadColorBtn");
-    linked(okBtn, "okBtn");
-    linked(goldAttr, "goldAttr");
-    linked(limitTowerLv, "limitTowerLv");
-    linked(temp, "temp");
-    linked(cpUI, "cpUI");
+    linkIfGiven(links, *this, mapImage, "mapImage");
+    linkIfGiven(links, *this, mapIDText, "mapIDText");
+    linkIfGiven(links, *this, roadImage, "roadImage");
+    linkIfGiven(links, *this, roadColorBtn, "roadColorBtn");
+    linkIfGiven(links, *this, okBtn, "okBtn");
+    linkIfGiven(links, *this, goldAttr, "goldAttr");
+    linkIfGiven(links, *this, limitTowerLv, "limitTowerLv");
+    linkIfGiven(links, *this, temp, "temp");
+    linkIfGiven(links, *this, cpUI, "cpUI");
     if (mapIDText) {
         WaveMonsterAttr::linkFieldLabels(*mapIDText);
     }

@@ -1,5 +1,6 @@
 #include "editor/WaveMonsterAttr.h"
 
+#include "editor/LinkedField.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -10,18 +11,13 @@
 namespace editor {
 
 void WaveMonsterAttr::awake() {
-    const auto linked = [this]<class T>(std::shared_ptr<T>& field, const char* key) {
-        if (links.has(key)) {
-            field = links.find<T>(*this, key);
-        }
-    };
-    linked(input, "input");
-    linked(add1Btn, "add1Btn");
-    linked(label1, "label1");
-    linked(add10Btn, "add10Btn");
-    linked(label10, "label10");
-    linked(add100Btn, "add100Btn");
-    linked(label100, "label100");
+    linkIfGiven(links, *this, input, "input");
+    linkIfGiven(links, *this, add1Btn, "add1Btn");
+    linkIfGiven(links, *this, label1, "label1");
+    linkIfGiven(links, *this, add10Btn, "add10Btn");
+    linkIfGiven(links, *this, label10, "label10");
+    linkIfGiven(links, *this, add100Btn, "add100Btn");
+    linkIfGiven(links, *this, label100, "label100");
     bindControls();
 }
 
