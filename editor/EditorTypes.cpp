@@ -3,6 +3,7 @@
 #include "editor/AttrTypes.h"
 #include "editor/RoadTypes.h"
 #include "editor/ShellTypes.h"
+#include "editor/TowerPosTypes.h"
 #include "editor/WayPointTypes.h"
 
 namespace editor {
@@ -11,6 +12,7 @@ void EditorTypes::registerAll() {
     registerWayPointTypes();
     registerShellTypes();
     registerRoadTypes();
+    registerTowerPosTypes();
     registerAttrTypes();
 }
 

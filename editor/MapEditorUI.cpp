@@ -6,6 +6,7 @@
 #include "editor/MapListUI.h"
 #include "editor/MapPlane.h"
 #include "editor/RoadUI.h"
+#include "editor/TowerPosUI.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "flow/GameControl.h"
@@ -43,6 +44,10 @@ void MapEditorUI::awake() {
     mapEditorLevel = engine::GameObject::create("mapEditorLevel");
     if ((roadUI = links.find<RoadUI>(*this, "roadUI"))) {
         roadUI->parent = mapEditorLevel;
+    }
+    towerPosUI = links.find<TowerPosUI>(*this, "towerPosUI");
+    if (towerPosUI) {
+        towerPosUI->parent = mapEditorLevel;
     }
     mapAttrUI = links.find<MapAttrUI>(*this, "mapAttrUI");
 }
@@ -130,6 +135,9 @@ void MapEditorUI::savePanels() {
     if (roadUI) {
         roadUI->saveFun();
     }
+    if (towerPosUI) {
+        towerPosUI->saveFun();
+    }
 }
 
 void MapEditorUI::changeMapData() {
@@ -145,6 +153,9 @@ void MapEditorUI::changeMapData() {
     }
     if (roadUI) {
         roadUI->loadRoad();
+    }
+    if (towerPosUI) {
+        towerPosUI->loadTowerPos();
     }
     if (mapAttrUI) {
         mapAttrUI->loadAttr();

@@ -58,6 +58,15 @@ library::EventHandler languageHandler(RoadUI& ui) {
     return library::EventHandler::member(&ui, &RoadUI::langChangeFun);
 }
 
+// The builder of `road` when one of its points is selected; null otherwise.
+flow::CurveMeshBuilder* selectedPointOf(const std::shared_ptr<RoadComponent>& road) {
+    if (!road || !road->cmb) {
+        return nullptr;
+    }
+    const int k = road->cmb->selectedNodeIndex;
+    return k >= 0 && k < static_cast<int>(road->cmb->nodeList.size()) ? road->cmb.get() : nullptr;
+}
+
 } // namespace
 
 void RoadUI::loadRoad() {
@@ -220,14 +229,12 @@ void RoadUI::addFun() {
 }
 
 void RoadUI::insertFun() {
-    if (!rc || !rc->cmb) {
+    flow::CurveMeshBuilder* const selected = selectedPointOf(rc);
+    if (selected == nullptr) {
         return;
     }
-    auto& cmb = *rc->cmb;
+    auto& cmb = *selected;
     const int k = cmb.selectedNodeIndex;
-    if (k < 0 || k >= static_cast<int>(cmb.nodeList.size())) {
-        return;
-    }
     const auto& nodes = cmb.nodeList;
     const Vector2 p =
         k > 0 ? (nodes[static_cast<std::size_t>(k - 1)] + nodes[static_cast<std::size_t>(k)]) * 0.5f
@@ -237,14 +244,12 @@ void RoadUI::insertFun() {
 }
 
 void RoadUI::removeFun() {
-    if (!rc || !rc->cmb) {
+    flow::CurveMeshBuilder* const selected = selectedPointOf(rc);
+    if (selected == nullptr) {
         return;
     }
-    auto& cmb = *rc->cmb;
+    auto& cmb = *selected;
     const int k = cmb.selectedNodeIndex;
-    if (k < 0 || k >= static_cast<int>(cmb.nodeList.size())) {
-        return;
-    }
     cmb.RemoveNode(k);
     rc->removeNodeItem(k);
     const int left = static_cast<int>(cmb.nodeList.size());

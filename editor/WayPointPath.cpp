@@ -37,12 +37,12 @@ std::string listText(const google::protobuf::RepeatedField<int>& list) {
 
 } // namespace
 
-NodePtr WayPointPath::AddNode(const NodePtr& perNode, Vector2 pos) {
+NodePtr WayPointPath::AddNode(NodePtr perNode, Vector2 pos) {
     _refresh = true;
     return _graph.insertNodeByVector3(perNode, pos);
 }
 
-NodePtr WayPointPath::InsertNode(const NodePtr& perNode, Vector2 pos) {
+NodePtr WayPointPath::InsertNode(NodePtr perNode, Vector2 pos) {
     const auto next = perNode ? perNode->liveNextNodes() : std::vector<NodePtr>{};
     if (next.empty()) {
         return AddNode(perNode, pos);
@@ -54,7 +54,7 @@ NodePtr WayPointPath::InsertNode(const NodePtr& perNode, Vector2 pos) {
     return node;
 }
 
-void WayPointPath::RemoveNode(const NodePtr& node) {
+void WayPointPath::RemoveNode(NodePtr node) {
     if (!_graph.contains(node)) {
         return;
     }

@@ -42,15 +42,19 @@ public:
     // The live list of the graph's nodes.
     std::vector<NodePtr>& getNodes() { return _graph.nodes; }
     const WayPointPathGraph& graph() const { return _graph; }
+    // For callers that build a graph directly; edits through it do not mark a rebuild.
+    WayPointPathGraph& graph() { return _graph; }
 
+    // Nodes are taken by value: a caller may pass an element of getNodes(), which the edit
+    // reorders.
     // A new node at `pos` after `perNode`, or a new entry when `perNode` is null.
-    NodePtr AddNode(const NodePtr& perNode, engine::Vector2 pos);
+    NodePtr AddNode(NodePtr perNode, engine::Vector2 pos);
     // Splits the edge from `perNode` to its first successor at `pos`; an add when `perNode`
     // has no successor.
-    NodePtr InsertNode(const NodePtr& perNode, engine::Vector2 pos);
+    NodePtr InsertNode(NodePtr perNode, engine::Vector2 pos);
     // Takes the node out, linking each predecessor to each successor. The successors of a
     // removed entry become entries in its place, so the road it started stays walkable.
-    void RemoveNode(const NodePtr& node);
+    void RemoveNode(NodePtr node);
     // Replaces the listed nodes of the graph by one at their mean place carrying every link to
     // the rest of the graph; when any of them was an entry, it takes the first such place.
     // Null, with the graph unchanged and a log line, when the new node would lie on a cycle or

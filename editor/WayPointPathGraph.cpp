@@ -20,7 +20,7 @@ void WayPointPathGraph::addLeafNode(const NodePtr& node) {
     leafs.push_back(node);
 }
 
-void WayPointPathGraph::insertNode(const NodePtr& perNode, const NodePtr& node) {
+void WayPointPathGraph::insertNode(NodePtr perNode, NodePtr node) {
     if (!node) {
         return;
     }
@@ -34,8 +34,7 @@ void WayPointPathGraph::insertNode(const NodePtr& perNode, const NodePtr& node) 
     }
 }
 
-WayPointPathGraph::NodePtr WayPointPathGraph::insertNodeByVector3(const NodePtr& perNode,
-                                                                  engine::Vector2 pos) {
+WayPointPathGraph::NodePtr WayPointPathGraph::insertNodeByVector3(NodePtr perNode, engine::Vector2 pos) {
     auto node = std::make_shared<WayPointPathNode>(pos);
     insertNode(perNode, node);
     return node;

@@ -24,8 +24,8 @@ public:
     void addLeafNode(const NodePtr& node);
     // Adds `node` to `nodes` unless there, then links perNode → node, or makes it an entry
     // when `perNode` is null.
-    void insertNode(const NodePtr& perNode, const NodePtr& node);
-    NodePtr insertNodeByVector3(const NodePtr& perNode, engine::Vector2 pos);
+    void insertNode(NodePtr perNode, NodePtr node);
+    NodePtr insertNodeByVector3(NodePtr perNode, engine::Vector2 pos);
 
     // Writes a one-line dump of the graph from every entry to the log.
     void log() const;

@@ -15,14 +15,17 @@
 #include "data/PBData.h"
 #include "editor/ColorPickUI.h"
 #include "editor/MapAttrUI.h"
+#include "editor/MapEditorTowerHolder.h"
 #include "editor/MapEditorUI.h"
 #include "editor/MapListUI.h"
 #include "editor/RoadNode.h"
 #include "editor/RoadUI.h"
+#include "editor/TowerPosUI.h"
 #include "editor/WayPointComponent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/MainLoop.h"
@@ -73,6 +76,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -726,6 +730,46 @@ TEST_F(ScreenshotTest, TheMapEditorWithMapOneOpenOnTheRoadsPanel) {
     library::UIManager::changeLangauge("en");
     frames(1);
     shoot("editor-roads-map1.png");
+}
+
+TEST_F(ScreenshotTest, TheMapEditorWithMapOnesTowerSitesMovedAndAdded) {
+    flow::GameControl::switchMapEditor();
+    frames(3);
+    const auto screen = library::UIManager::getUI("mapeditorui");
+    ASSERT_TRUE(screen);
+    const auto shell = screen->getComponent<editor::MapEditorUI>();
+    ASSERT_TRUE(shell && shell->mapListUI && shell->towerPosUI);
+    shell->mapListUI->openFun(); // map 1, the first row
+    frames(3);
+    shell->towerPosFun();
+    frames(2);
+    editor::TowerPosUI& sites = *shell->towerPosUI;
+    ASSERT_TRUE(sites.gameObject().activeInHierarchy());
+    ASSERT_EQ(sites._towerHolders.size(), 8u);
+    // As a designer does it: the pointer drags the first site away, the added one off the
+    // origin, and the road's fourth point down.
+    const auto drag = [&](engine::Vector3 from, engine::Vector3 to) {
+        const auto camera = engine::Camera::main();
+        engine::InputScript script;
+        script.move(camera->WorldToScreenPoint(from).xy())
+            .drag(camera->WorldToScreenPoint(from).xy(), camera->WorldToScreenPoint(to).xy(), 10)
+            .wait(1);
+        script.run(*loop, engine::MainLoop::kHeadlessDelta);
+    };
+    drag({-8, 0, 2.2f}, {-6, 0, -3});
+    sites.addFun();
+    frames(1);
+    drag({0, 0, 0}, {3, 0, 3});
+    drag({1, 0, -1}, {1, 0, -4});
+    frames(3);
+    ASSERT_EQ(sites._towerHolders.size(), 9u);
+    for (const auto& [index, x, z] : {std::tuple{0u, -6.0f, -3.0f}, std::tuple{8u, 3.0f, 3.0f}}) {
+        const engine::Vector3 at = sites._towerHolders[index]->transform().position();
+        EXPECT_NEAR(at.x, x, 0.05f) << index;
+        EXPECT_NEAR(at.z, z, 0.05f) << index;
+    }
+    expectLabelsFit("the map editor's tower-sites panel");
+    shoot("editor-sites-map1.png");
 }
 
 TEST_F(ScreenshotTest, TheMapEditorsAttributePanelWithTheRoadColourPickerOpen) {

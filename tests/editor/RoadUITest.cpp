@@ -9,6 +9,7 @@
 #include "editor/WayPointPathNode.h"
 #include "engine/physics/PhysicsRaycaster.h"
 #include "engine/platform/PlatformEvent.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "flow/GameControl.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -455,12 +457,16 @@ TEST_F(RoadUITest, OpeningAMapLogsItsGraphAndDropsThePreviousRoadsAndHandles) {
     const auto oldRoad = ui->rcs[0];
     const auto oldHandle = oldRoad->_roadNodes[0];
     const auto oldGraph = ui->wpc;
+    click(ui->addStartPosBtn);
+    const auto oldGraphHandle = ui->wpc->selectNode;
+    ASSERT_TRUE(oldGraphHandle);
     log.clear();
     MapData map = withGraph({{{0, 0}, {1, 2}}, {{1, 0}, {}}, {{0, 1}, {}}});
     open(map);
     EXPECT_FALSE(oldRoad->alive());
     EXPECT_FALSE(oldHandle->alive());
     EXPECT_FALSE(oldGraph->alive());
+    EXPECT_FALSE(oldGraphHandle->alive()) << "unsaved graph edits are dropped with their handles";
     EXPECT_TRUE(ui->rcs.empty());
     EXPECT_FALSE(ui->rc);
     EXPECT_TRUE(log.contains("index: 0 child:[1,2] parent:[-1]index: 1 child:[] parent:[0]index: 2 child:[] "
@@ -502,6 +508,35 @@ TEST_F(RoadUITest, DraggingAGraphHandleFollowsTheGroundUnderThePointerNotItsOwnB
     EXPECT_EQ(ui->wpc->selectNode, handle);
     EXPECT_TRUE(VectorNear(ui->wpc->wpp->getNodes()[0]->pos, {0, 2}, 1e-3f));
     expectPoints(graphPoints(), {{0, 2}, {3, 0}});
+}
+
+TEST_F(RoadUITest, RoadsTakeTheMapsRoadColourAndTheOneGivenLater) {
+    MapData map = withRoads({{{0, 0}, {1, 0}}, {{0, 2}, {1, 2}}});
+    auto* colour = map.mutable_roadcolor();
+    colour->set_r(0.1f);
+    colour->set_g(0.2f);
+    colour->set_b(0.3f);
+    colour->set_a(1);
+    open(map);
+    click(ui->addRoadBtn);
+    ASSERT_EQ(ui->rcs.size(), 3u);
+    auto colours = [&] {
+        std::vector<std::optional<engine::Color>> found;
+        for (const auto& road : ui->rcs) {
+            found.push_back(road->getComponent<engine::MeshRenderer>()->baseColorOverride);
+        }
+        return found;
+    };
+    for (const auto& c : colours()) {
+        ASSERT_TRUE(c);
+        EXPECT_FLOAT_EQ(c->g, 0.2f);
+    }
+    ui->updateRoadColor({0.9f, 0.8f, 0.7f, 0.5f});
+    for (const auto& c : colours()) {
+        ASSERT_TRUE(c);
+        EXPECT_FLOAT_EQ(c->r, 0.9f);
+        EXPECT_FLOAT_EQ(c->a, 0.5f);
+    }
 }
 
 TEST_F(RoadUITest, SaveWritesTheGraphThenTheRoads) {

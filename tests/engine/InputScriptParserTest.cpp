@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -39,6 +40,13 @@ TEST(InputScriptParserTest, GoodLinesBecomeSteps) {
         {"expect at least battlemainui/Top/Gold/Label 70 90s", Kind::ExpectAtLeast, 90, true,
          "battlemainui/Top/Gold/Label", ""},
         {"quit", Kind::Quit, 0, false, "", ""},
+        {"type \"200\"", Kind::Type, 0, false, "", "200"},
+        {"type abc", Kind::Type, 0, false, "", "abc"},
+        {"type \"two words\"", Kind::Type, 0, false, "", "two words"},
+        {"wait exists mapEditorLevel/towerHolder#3 2s", Kind::WaitExists, 2, true,
+         "mapEditorLevel/towerHolder#3", ""},
+        {"remember a#b/c#", Kind::Remember, 0, false, "a#b/c#", ""},
+        {"remember list/item#99999", Kind::Remember, 0, false, "list/item#99999", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -150,6 +158,11 @@ TEST(InputScriptParserTest, BadLinesAreNamedWithWhatIsWrong) {
         {"expect still monster", "no earlier \"remember monster\" to compare with"},
         {"expect moved monster 2s", "no earlier \"remember monster\" to compare with"},
         {"wait 3\x01", "control character"},
+        {"type", "expected: type \"TEXT\""},
+        {"type \"a\" \"b\"", "expected: type \"TEXT\""},
+        {"type \"\"", "needs a text to type"},
+        {"click list/item#100000", "the sibling number in \"item#100000\" is larger than 99999"},
+        {"drag a item#123456789012345678901234567890", "is larger than 99999"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -217,6 +230,26 @@ TEST(InputScriptParserTest, HostileFilesAreRefusedWithAReason) {
     const auto loaded = InputScriptParser::load(good);
     EXPECT_TRUE(loaded.errors.empty());
     EXPECT_EQ(loaded.steps.size(), 2u);
+}
+
+TEST(InputScriptPathNameTest, OnlyDigitsAfterTheLastHashNumberASibling) {
+    struct Case {
+        const char* text;
+        const char* name;
+        std::optional<std::size_t> index;
+    };
+    const Case cases[] = {
+        {"roadNode#0", "roadNode", 0},  {"roadNode#12", "roadNode", 12},
+        {"a#b", "a#b", std::nullopt},   {"a#1#2", "a#1", 2},
+        {"#3", "#3", std::nullopt},     {"a#", "a#", std::nullopt},
+        {"a#-1", "a#-1", std::nullopt}, {"plain", "plain", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto split = InputScriptPathName::split(c.text);
+        EXPECT_EQ(split.name, c.name);
+        EXPECT_EQ(split.index, c.index);
+    }
 }
 
 } // namespace
