@@ -1,9 +1,10 @@
 #include "editor/EditorTypes.h"
 
+#include "editor/AttrTypes.h"
 #include "editor/RoadTypes.h"
 #include "editor/ShellTypes.h"
-#include "editor/WayPointTypes.h"
 #include "editor/TowerPosTypes.h"
+#include "editor/WayPointTypes.h"
 
 namespace editor {
 
@@ -12,6 +13,7 @@ void EditorTypes::registerAll() {
     registerShellTypes();
     registerRoadTypes();
     registerTowerPosTypes();
+    registerAttrTypes();
 }
 
 } // namespace editor

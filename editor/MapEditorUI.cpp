@@ -1,8 +1,10 @@
 #include "editor/MapEditorUI.h"
 
 #include "editor/ButtonLabel.h"
+#include "editor/MapAttrUI.h"
 #include "editor/MapEditorControl.h"
 #include "editor/MapListUI.h"
+#include "editor/MapPlane.h"
 #include "editor/RoadUI.h"
 #include "editor/TowerPosUI.h"
 #include "engine/scene/GameObject.h"
@@ -47,6 +49,7 @@ void MapEditorUI::awake() {
     if (towerPosUI) {
         towerPosUI->parent = mapEditorLevel;
     }
+    mapAttrUI = links.find<MapAttrUI>(*this, "mapAttrUI");
 }
 
 void MapEditorUI::start() {
@@ -65,6 +68,10 @@ void MapEditorUI::start() {
         mapPlane->transform().setParent(&mapEditorLevel->transform(), false);
     }
     MapEditorControl::updateMapIDs();
+    if (mapAttrUI) {
+        mapAttrUI->mp = mapPlane ? mapPlane->getComponent<MapPlane>() : nullptr;
+        mapAttrUI->roadUI = roadUI;
+    }
 }
 
 void MapEditorUI::relabel() {
@@ -157,6 +164,9 @@ void MapEditorUI::changeMapData() {
     }
     if (towerPosUI) {
         towerPosUI->loadTowerPos();
+    }
+    if (mapAttrUI) {
+        mapAttrUI->loadAttr();
     }
 }
 

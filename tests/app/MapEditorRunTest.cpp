@@ -283,4 +283,63 @@ TEST_F(MapEditorRunTest, AMovedAndAnAddedTowerSiteAreKeptAndTheAddedOneTakesATow
     ASSERT_EQ(play.exitCode, 0) << play.output;
 }
 
+TEST_F(MapEditorRunTest, MapAttributesSetInTheEditorArePlayedAndStayAfterARestart) {
+    const std::string openAttributes = editorFromTheHub + "click mapeditorui/MapList/OpenBtn\n"
+                                                          "wait 3\n"
+                                                          // The roads panel, shown by Open, gives way.
+                                                          "click mapeditorui/Tabs/RoadBtn\n"
+                                                          "wait 2\n"
+                                                          "click mapeditorui/Tabs/MapBtn\n"
+                                                          "wait active mapeditorui/MapAttr 5s\n";
+    const fs::path shot = dir / "attributes.png";
+    // Map 1 starts with 300: one Backspace leaves 30, then +100 and seven times +10. The two
+    // wood towers a level-2 map offers are the second row's first cells; the meteor is skill 0.
+    std::string edit = openAttributes + "expect text mapeditorui/MapAttr/GoldAttr/Input/Text \"300\" 2s\n"
+                                        "click mapeditorui/MapAttr/GoldAttr/Input\n"
+                                        "key Backspace\n"
+                                        "wait 2\n"
+                                        "click mapeditorui/MapAttr/GoldAttr/Add100\n";
+    for (int i = 0; i < 7; ++i) {
+        edit += "click mapeditorui/MapAttr/GoldAttr/Add10\n";
+    }
+    edit += "expect text mapeditorui/MapAttr/GoldAttr/Input/Text \"200\" 2s\n"
+            "click 94,316\n"
+            "click 152,316\n"
+            "click mapeditorui/MapAttr/Skills/Skill0\n"
+            "wait 2\n"
+            "screenshot " +
+            shot.string() +
+            "\n"
+            "click mapeditorui/MapAttr/Ok\n"
+            "wait 3\n"
+            "click mapeditorui/CloseBtn\n"
+            "wait active mainui 10s\n"
+            "wait active worldmap 10s\n"
+            "click worldmap/Levels/level1\n"
+            "wait active battlemainui 10s\n"
+            "expect text battlemainui/Top/Gold/Label \"200\" 2s\n"
+            "click towerHolder\n"
+            "wait active battlemainui/TowerMenu 5s\n"
+            "wait 0.5s\n"
+            "wait active battlemainui/TowerMenu/Offer2/Lock 2s\n"
+            "quit\n";
+    const RunResult played = runEditorScript(edit);
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    const auto maps = savedEditorMaps(dir / "data");
+    const auto* map = savedMap(maps, 1);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->gold(), 200);
+    const std::vector<int> withheld(map->limittowerids().begin(), map->limittowerids().end());
+    for (const int id : {10021, 10022}) {
+        EXPECT_NE(std::find(withheld.begin(), withheld.end(), id), withheld.end()) << id;
+    }
+    EXPECT_EQ(std::vector<int>(map->limitactivetskillids().begin(), map->limitactivetskillids().end()),
+              (std::vector<int>{10000, 0, 10002}));
+    EXPECT_GT(readPicture(shot).colours, 20u);
+
+    const RunResult restarted = runEditorScript(
+        openAttributes + "expect text mapeditorui/MapAttr/GoldAttr/Input/Text \"200\" 2s\nquit\n");
+    EXPECT_EQ(restarted.exitCode, 0) << restarted.output;
+}
+
 } // namespace

@@ -13,6 +13,8 @@
 #include "data/GameLogicEventConst.h"
 #include "data/LanguageType.h"
 #include "data/PBData.h"
+#include "editor/ColorPickUI.h"
+#include "editor/MapAttrUI.h"
 #include "editor/MapEditorControl.h"
 #include "editor/MapEditorTowerHolder.h"
 #include "editor/MapEditorUI.h"
@@ -803,4 +805,32 @@ TEST_F(ScreenshotTest, TheMapEditorWithMapOnesTowerSitesMovedAndAdded) {
     }
     expectLabelsFit("the map editor's tower-sites panel");
     shoot("editor-sites-map1.png");
+}
+
+TEST_F(ScreenshotTest, TheMapEditorsAttributePanelWithTheRoadColourPickerOpen) {
+    flow::GameControl::switchMapEditor();
+    frames(3);
+    const auto screen = library::UIManager::getUI("mapeditorui");
+    ASSERT_TRUE(screen);
+    const auto shell = screen->getComponent<editor::MapEditorUI>();
+    ASSERT_TRUE(shell && shell->mapListUI && shell->mapAttrUI);
+    shell->mapListUI->openFun();
+    frames(3);
+    shell->roadFun(); // the roads panel, shown by Open, gives way
+    shell->mapFun();
+    frames(2);
+    const auto& panel = *shell->mapAttrUI;
+    ASSERT_TRUE(panel.gameObject().activeInHierarchy());
+    EXPECT_EQ(panel._icons.size(), 25u);
+    panel.roadColorBtn->onClick.invoke();
+    frames(2);
+    ASSERT_TRUE(panel.cpUI->gameObject().activeInHierarchy());
+    expectLabelsFit("the map editor's attribute panel");
+    for (const char* language : {"en", "zh", "ar", "de"}) {
+        library::UIManager::changeLangauge(language);
+        frames(1);
+        shoot(std::string("editor-attributes-") + language + ".png");
+    }
+    library::UIManager::changeLangauge("en");
+    frames(1);
 }
