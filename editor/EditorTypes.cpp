@@ -1,7 +1,11 @@
 #include "editor/EditorTypes.h"
 
+#include "editor/MapPartTypes.h"
+
 namespace editor {
 
-void EditorTypes::registerAll() {}
+void EditorTypes::registerAll() {
+    registerMapPartTypes();
+}
 
 } // namespace editor
