@@ -10,6 +10,7 @@ void registerMapPartTypes() {
     engine::ComponentRegistry::add<MapPartUI>("MapPartUI",
                                               [](MapPartUI& view, const engine::PropertyReader& p) {
                                                   view.links.read(p, {"list", "cell", "addBtn", "mpT"});
+                                                  view.captions.read(p);
                                               });
     engine::ComponentRegistry::add<MapPartTransform>(
         "MapPartTransform", [](MapPartTransform& view, const engine::PropertyReader& p) {

@@ -73,6 +73,7 @@ void MapPartUI::start() {
     if (partList) {
         partList->SetData(rows);
     }
+    captions.relabel(*this);
     const std::weak_ptr<MapPartUI> self = std::static_pointer_cast<MapPartUI>(shared_from_this());
     if (mpT) {
         mpT->delCall = [self] {

@@ -3,6 +3,7 @@
 #include "data/Protobuf/ConfigProtobuf.pb.h"
 #include "engine/scene/Component.h"
 #include "library/screens/TemplateLinks.h"
+#include "screens/books/BookList.h"
 
 #include <memory>
 #include <optional>
@@ -42,6 +43,7 @@ public:
     std::weak_ptr<engine::Canvas> _canvas;
     // "list", "cell", "addBtn" and "mpT" below the panel.
     library::TemplateLinks links;
+    screens::book::BookCaptions captions;
 
     // An instance of the row's template named by its key under `parent`, with its
     // MapEditorMapPart, appended to `_parts`; a template that cannot be loaded gives an empty
