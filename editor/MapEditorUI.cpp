@@ -3,6 +3,7 @@
 #include "editor/ButtonLabel.h"
 #include "editor/MapEditorControl.h"
 #include "editor/MapListUI.h"
+#include "editor/MapPartUI.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "flow/GameControl.h"
@@ -38,6 +39,9 @@ void MapEditorUI::awake() {
     bindings.bind(decorationsBtn, *this, &MapEditorUI::decFun);
 
     mapEditorLevel = engine::GameObject::create("mapEditorLevel");
+    if ((mapPartUI = links.find<MapPartUI>(*this, "mapPartUI"))) {
+        mapPartUI->parent = mapEditorLevel;
+    }
 }
 
 void MapEditorUI::start() {
@@ -115,7 +119,11 @@ void MapEditorUI::saveFun() {
     }
 }
 
-void MapEditorUI::savePanels() {}
+void MapEditorUI::savePanels() {
+    if (mapPartUI) {
+        mapPartUI->saveFun();
+    }
+}
 
 void MapEditorUI::changeMapData() {
     if (!MapEditorControl::currentMapData()) {
@@ -127,6 +135,9 @@ void MapEditorUI::changeMapData() {
             showPanel(key, true);
         }
         setLocked(false);
+    }
+    if (mapPartUI) {
+        mapPartUI->loadPart();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "battle/units/GameEntity.h"
 #include "data/DataManager.h"
 #include "data/PBData.h"
+#include "editor/MapEditorControl.h"
 #include "editor/MapEditorMapPart.h"
 #include "editor/MapPartListItem.h"
 #include "editor/MapPartTransform.h"
@@ -194,6 +195,24 @@ void MapPartUI::writeParts(ConfigProtobuf::MapData& map) const {
         if (part->alive()) {
             *map.add_parts() = part->record();
         }
+    }
+}
+
+void MapPartUI::saveFun() {
+    ConfigProtobuf::MapData* map = MapEditorControl::openedMapData();
+    if (map == nullptr) {
+        spdlog::warn("map editor: no opened map; the decorations are not stored");
+        return;
+    }
+    writeParts(*map);
+    MapEditorControl::saveMapData();
+}
+
+void MapPartUI::loadPart() {
+    if (const ConfigProtobuf::MapData* map = MapEditorControl::openedMapData()) {
+        loadPart(*map);
+    } else {
+        clearParts();
     }
 }
 
