@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "flow/level/LevelTypes.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/EditorFixture.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -364,6 +365,52 @@ TEST_F(MapPartUITest, TheFloatingPanelStaysInsideTheCanvasWhereverThePartStands)
     const auto rect = panel->mpT->gameObject().getComponent<engine::RectTransform>();
     EXPECT_NEAR(rect->screenPosition().x, 640, 0.5f);
     EXPECT_NEAR(rect->screenPosition().y, 360, 0.5f);
+}
+
+// The editor screen over the shipped maps and decorations.
+class MapPartShellTest : public EditorFixture {
+protected:
+    void SetUp() override {
+        EditorFixture::SetUp();
+        bundles.add("parts", tests::shippedEntries({"mappart"}));
+        bundles.install();
+        battle::registerBattleTypes();
+        flow::LevelTypes::registerAll();
+        startStore();
+        ASSERT_TRUE(openEditor());
+    }
+    static std::string partsOf(const ConfigProtobuf::MapData& map) {
+        ConfigProtobuf::MapData parts;
+        *parts.mutable_parts() = map.parts();
+        return parts.SerializeAsString();
+    }
+    std::string packagedParts(int id) const {
+        for (const auto& entry : maps.data()) {
+            if (entry.key() == id) {
+                return partsOf(entry.value());
+            }
+        }
+        ADD_FAILURE() << "no packaged map " << id;
+        return {};
+    }
+};
+
+TEST_F(MapPartShellTest, EachOpenShowsThatMapsDecorationsAndAnUntouchedSaveKeepsEveryMapsOwn) {
+    const auto panel = shell()->mapPartUI;
+    ASSERT_TRUE(panel);
+    openMap(3);
+    openMap(1);
+    ASSERT_EQ(panel->_parts.size(), static_cast<std::size_t>(MapEditorControl::find(1)->parts_size()));
+    for (const auto& part : panel->_parts) {
+        EXPECT_EQ(part->transform().parent(), &shell()->mapEditorLevel->transform());
+    }
+    shell()->saveFun();
+    const auto stored = storedMaps();
+    ASSERT_TRUE(stored);
+    for (const auto& entry : stored->data()) {
+        SCOPED_TRACE(entry.key());
+        EXPECT_EQ(partsOf(entry.value()), packagedParts(entry.key()));
+    }
 }
 
 } // namespace
