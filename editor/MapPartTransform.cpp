@@ -3,24 +3,17 @@
 #include "editor/MapEditorMapPart.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "library/screens/UIEvent.h"
 
 #include <algorithm>
 
 namespace editor {
 
 void MapPartTransform::awake() {
-    const std::weak_ptr<MapPartTransform> self =
-        std::static_pointer_cast<MapPartTransform>(shared_from_this());
-    const auto wire = [this, &self](std::shared_ptr<engine::Button>& button, const char* key,
-                                    void (MapPartTransform::*action)()) {
+    const auto wire = [this](std::shared_ptr<engine::Button>& button, const char* key,
+                             void (MapPartTransform::*action)()) {
         button = links.find<engine::Button>(*this, key);
-        if (button) {
-            button->onClick.addListener([self, action] {
-                if (const auto panel = self.lock(); panel && panel->alive()) {
-                    (panel.get()->*action)();
-                }
-            });
-        }
+        bindings.bind(button, *this, action);
     };
     wire(leftBtn, "leftBtn", &MapPartTransform::rLeftFun);
     wire(rightBtn, "rightBtn", &MapPartTransform::rRightFun);
@@ -32,6 +25,19 @@ void MapPartTransform::awake() {
     wire(scaleXBtn1, "scaleXBtn1", &MapPartTransform::scaleXFun1);
     wire(scaleZBtn, "scaleZBtn", &MapPartTransform::scaleZFun);
     wire(scaleZBtn1, "scaleZBtn1", &MapPartTransform::scaleZFun1);
+    bindings.listen(library::UIEvent::LanguageChangeEvent, *this, &MapPartTransform::langChangeFun);
+}
+
+void MapPartTransform::start() {
+    captions.relabel(*this);
+}
+
+void MapPartTransform::onDestroy() {
+    bindings.clear();
+}
+
+void MapPartTransform::langChangeFun(const std::string& /*event*/, std::any& /*data*/) {
+    captions.relabel(*this);
 }
 
 void MapPartTransform::delFun() {

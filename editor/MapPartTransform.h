@@ -1,10 +1,14 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "library/screens/ScreenBindings.h"
 #include "library/screens/TemplateLinks.h"
+#include "screens/books/BookList.h"
 
+#include <any>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 class Button;
@@ -39,6 +43,7 @@ public:
     std::shared_ptr<engine::Button> scaleZBtn1;
     // The ten buttons, by their field names.
     library::TemplateLinks links;
+    screens::book::BookCaptions captions;
 
     void delFun();
     void copyFun();
@@ -53,8 +58,13 @@ public:
 
 protected:
     void awake() override;
+    void start() override;
+    void onDestroy() override;
 
 private:
+    void langChangeFun(const std::string& event, std::any& data);
+
+    library::ScreenBindings bindings;
     // Null when no live decoration is edited.
     engine::GameObject* target() const;
     void turn(float degrees);

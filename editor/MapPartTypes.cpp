@@ -16,6 +16,7 @@ void registerMapPartTypes() {
         "MapPartTransform", [](MapPartTransform& view, const engine::PropertyReader& p) {
             view.links.read(p, {"leftBtn", "rightBtn", "topBtn", "bottomBtn", "delBtn", "copyBtn",
                                 "scaleXBtn", "scaleXBtn1", "scaleZBtn", "scaleZBtn1"});
+            view.captions.read(p);
         });
 }
 

@@ -15,12 +15,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameControl.h"
+#include "library/screens/UIEvent.h"
 #include "library/widgets/UIList.h"
 #include "screens/books/BookList.h"
 
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace editor {
 namespace {
@@ -46,6 +48,17 @@ float clampedOffset(float screen, float screenSize, float canvasSize, float pane
     return std::clamp(offset, -most, most);
 }
 
+// A call into the panel that does nothing once the panel is gone.
+template <class... Args>
+std::function<void(Args...)> guarded(MapPartUI& panel, void (MapPartUI::*method)(Args...)) {
+    const std::weak_ptr<MapPartUI> self = std::static_pointer_cast<MapPartUI>(panel.shared_from_this());
+    return [self, method](Args... args) {
+        if (const auto p = self.lock(); p && p->alive()) {
+            (p.get()->*method)(args...);
+        }
+    };
+}
+
 } // namespace
 
 void MapPartUI::awake() {
@@ -54,14 +67,17 @@ void MapPartUI::awake() {
     addBtn = links.find<engine::Button>(*this, "addBtn");
     mpT = links.find<MapPartTransform>(*this, "mpT");
     _canvas = gameObject().getComponentInParent<engine::Canvas>();
-    const std::weak_ptr<MapPartUI> self = std::static_pointer_cast<MapPartUI>(shared_from_this());
-    if (addBtn) {
-        addBtn->onClick.addListener([self] {
-            if (const auto panel = self.lock(); panel && panel->alive()) {
-                panel->addFun();
-            }
-        });
-    }
+    bindings.bind(addBtn, *this, &MapPartUI::addFun);
+    bindings.listen(library::UIEvent::LanguageChangeEvent, *this, &MapPartUI::langChangeFun);
+}
+
+void MapPartUI::onDestroy() {
+    bindings.clear();
+    screens::book::releaseList(partList);
+}
+
+void MapPartUI::langChangeFun(const std::string& /*event*/, std::any& /*data*/) {
+    captions.relabel(*this);
 }
 
 void MapPartUI::start() {
@@ -75,18 +91,9 @@ void MapPartUI::start() {
         partList->SetData(rows);
     }
     captions.relabel(*this);
-    const std::weak_ptr<MapPartUI> self = std::static_pointer_cast<MapPartUI>(shared_from_this());
     if (mpT) {
-        mpT->delCall = [self] {
-            if (const auto panel = self.lock(); panel && panel->alive()) {
-                panel->delFun();
-            }
-        };
-        mpT->copyCall = [self] {
-            if (const auto panel = self.lock(); panel && panel->alive()) {
-                panel->copyFun();
-            }
-        };
+        mpT->delCall = guarded(*this, &MapPartUI::delFun);
+        mpT->copyCall = guarded(*this, &MapPartUI::copyFun);
     }
     showMPT(nullptr, false);
     gameObject().setActive(false);
@@ -252,12 +259,7 @@ std::shared_ptr<engine::GameObject> MapPartUI::place(const std::string& key, con
 
 std::shared_ptr<MapEditorMapPart> MapPartUI::attach(const std::shared_ptr<engine::GameObject>& object) {
     const auto part = object->addComponent<MapEditorMapPart>();
-    const std::weak_ptr<MapPartUI> self = std::static_pointer_cast<MapPartUI>(shared_from_this());
-    part->call = [self](const std::shared_ptr<MapEditorMapPart>& p) {
-        if (const auto panel = self.lock(); panel && panel->alive()) {
-            panel->selectedPart(p);
-        }
-    };
+    part->call = guarded(*this, &MapPartUI::selectedPart);
     _parts.push_back(part);
     return part;
 }

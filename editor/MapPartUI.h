@@ -2,11 +2,14 @@
 
 #include "data/Protobuf/ConfigProtobuf.pb.h"
 #include "engine/scene/Component.h"
+#include "library/screens/ScreenBindings.h"
 #include "library/screens/TemplateLinks.h"
 #include "screens/books/BookList.h"
 
+#include <any>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -71,13 +74,16 @@ public:
 protected:
     void awake() override;
     void start() override;
+    void onDestroy() override;
 
 private:
+    void langChangeFun(const std::string& event, std::any& data);
     std::shared_ptr<engine::GameObject> place(const std::string& key, const std::string& path);
     std::shared_ptr<MapEditorMapPart> attach(const std::shared_ptr<engine::GameObject>& object);
     void clearParts();
 
     std::shared_ptr<std::vector<ConfigProtobuf::MapPartConfig>> rows;
+    library::ScreenBindings bindings;
 };
 
 } // namespace editor

@@ -13,6 +13,10 @@
 #include "data/GameLogicEventConst.h"
 #include "data/LanguageType.h"
 #include "data/PBData.h"
+#include "editor/MapEditorMapPart.h"
+#include "editor/MapEditorUI.h"
+#include "editor/MapListUI.h"
+#include "editor/MapPartUI.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
@@ -692,4 +696,32 @@ TEST_F(ScreenshotTest, TheSettingsScreenAndItsResetQuestionInFourLanguages) {
         shoot(std::string("settings-reset-") + language + ".png");
     }
     screens::SetUI::showEditorBtn = false;
+}
+
+TEST_F(ScreenshotTest, TheDecorationsPanelWithTheFloatingPanelOverTheFirstMap) {
+    flow::GameControl::switchMapEditor();
+    frames(3);
+    const auto screen = library::UIManager::getUI("mapeditorui");
+    ASSERT_TRUE(screen);
+    const auto shell = screen->getComponent<editor::MapEditorUI>();
+    ASSERT_TRUE(shell && shell->mapListUI && shell->mapPartUI);
+    shell->mapListUI->openFun();
+    frames(2);
+    shell->decFun();
+    frames(2);
+    const auto panel = shell->mapPartUI;
+    panel->partList->setSelectIndex(7);
+    panel->addFun();
+    frames(2);
+    ASSERT_FALSE(panel->_parts.empty());
+    const auto cottage = panel->_parts.back();
+    cottage->transform().setPosition({6, 0, -3});
+    panel->selectedPart(cottage);
+    frames(2);
+    expectLabelsFit("the decorations panel");
+    for (const char* language : {"en", "zh", "ar", "de"}) {
+        library::UIManager::changeLangauge(language);
+        frames(1);
+        shoot(std::string("editor-decorations-") + language + ".png");
+    }
 }
