@@ -41,9 +41,17 @@ void wireCell(MapPartListItem& cell, const engine::GameObject& copy) {
     screens::book::linkCellImages(copy, cell.icon, cell.selectImage, unused);
 }
 
+// Canvas units between a decoration and the floating panel beneath (or above) it, so the panel
+// never hides the decoration it edits nor the pointer that drags it.
+constexpr float kPanelGap = 48;
+
+// A screen coordinate as canvas units from the canvas centre.
+float toCanvas(float screen, float screenSize, float canvasSize) {
+    return (screen - screenSize / 2) / screenSize * canvasSize;
+}
+
 // The panel's offset from the canvas centre along one axis, kept inside the canvas.
-float clampedOffset(float screen, float screenSize, float canvasSize, float panelSize) {
-    const float offset = (screen - screenSize / 2) / screenSize * canvasSize;
+float clampedOffset(float offset, float canvasSize, float panelSize) {
     const float most = std::max(0.0f, (canvasSize - panelSize) / 2);
     return std::clamp(offset, -most, most);
 }
@@ -143,8 +151,13 @@ void MapPartUI::showMPT(const std::shared_ptr<engine::GameObject>& t, bool show)
     const engine::Vector2 C = canvas->size();
     const engine::Vector2 P = rect->rect().size();
     rect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    // Down the screen from the centre; beneath the decoration, or above it near the bottom edge.
+    float down = toCanvas(s.y, H, C.y);
+    const float shift = P.y / 2 + kPanelGap;
+    down += down + shift + P.y / 2 <= C.y / 2 ? shift : -shift;
     // Screen y runs down, canvas y up.
-    rect->setAnchoredPosition({clampedOffset(s.x, W, C.x, P.x), -clampedOffset(s.y, H, C.y, P.y)});
+    rect->setAnchoredPosition(
+        {clampedOffset(toCanvas(s.x, W, C.x), C.x, P.x), -clampedOffset(down, C.y, P.y)});
 }
 
 void MapPartUI::addFun() {

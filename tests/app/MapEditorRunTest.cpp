@@ -61,21 +61,23 @@ std::string partsOf(const ConfigProtobuf::MapData& map) {
 
 TEST_F(MapEditorRunTest, ADecorationPlacedTurnedAndScaledInTheEditorStandsInTheFirstLevel) {
     const fs::path shot = fs::path(TALLOWFEN_SHOT_DIR) / "run-editor-decoration.png";
-    const RunResult edit = runEditorScript(openFirstMapsDecorations +
-                                           "# the banner, the list's tenth kind\n"
-                                           "click mapeditorui/MapPart/List/Content/Cell9\n"
-                                           "click mapeditorui/MapPart/AddBtn\n"
-                                           "wait exists mapEditorLevel/qizi 2s\n"
-                                           "click mapEditorLevel/qizi\n"
-                                           "wait active mapeditorui/Transform 2s\n"
-                                           "click mapeditorui/Transform/leftBtn\n"
-                                           "click mapeditorui/Transform/leftBtn\n"
-                                           "click mapeditorui/Transform/topBtn\n"
-                                           "click mapeditorui/Transform/scaleXBtn\n"
-                                           "click mapeditorui/SaveBtn\n"
-                                           "wait 0.5s\n"
-                                           "screenshot " +
-                                           shot.string() + "\nquit\n");
+    const RunResult edit =
+        runEditorScript(openFirstMapsDecorations +
+                        "# the banner, the list's tenth kind\n"
+                        "click mapeditorui/MapPart/List/Content/Cell9\n"
+                        "click mapeditorui/MapPart/AddBtn\n"
+                        "wait exists mapEditorLevel/qizi 2s\n"
+                        "# right of and below the screen's centre; the drag's end selects it\n"
+                        "drag mapEditorLevel/qizi 900,500 10\n"
+                        "wait active mapeditorui/Transform 2s\n"
+                        "click mapeditorui/Transform/leftBtn\n"
+                        "click mapeditorui/Transform/leftBtn\n"
+                        "click mapeditorui/Transform/topBtn\n"
+                        "click mapeditorui/Transform/scaleXBtn\n"
+                        "click mapeditorui/SaveBtn\n"
+                        "wait 0.5s\n"
+                        "screenshot " +
+                        shot.string() + "\nquit\n");
     ASSERT_EQ(edit.exitCode, 0) << edit.output;
     const auto saved = mapsIn(dir / "data" / "tmp" / "mapdatas.bytes");
     ASSERT_TRUE(saved);
@@ -84,6 +86,8 @@ TEST_F(MapEditorRunTest, ADecorationPlacedTurnedAndScaledInTheEditorStandsInTheF
     ASSERT_GT(first->parts_size(), 0);
     const ConfigProtobuf::MapPart& banner = first->parts(first->parts_size() - 1);
     EXPECT_EQ(banner.key(), "qizi");
+    EXPECT_GT(banner.x(), 1);
+    EXPECT_LT(banner.y(), -1) << "ground z runs up the screen";
     EXPECT_NEAR(banner.ry(), 190, 1e-3);
     EXPECT_NEAR(banner.sx(), 1.2, 1e-3);
     EXPECT_NEAR(banner.sy(), 1.1, 1e-3);

@@ -342,29 +342,30 @@ TEST_F(MapPartUITest, APlainDecorationIsPickedThroughItsPicture) {
     EXPECT_TRUE(hit.collider->transform().isChildOf(part->transform()));
 }
 
-TEST_F(MapPartUITest, TheFloatingPanelStaysInsideTheCanvasWhereverThePartStands) {
+TEST_F(MapPartUITest, TheFloatingPanelStaysInsideTheCanvasAndOffThePartWhereverItStands) {
     const auto part = add("shu");
     const engine::Vector2 canvas = engine::Canvas::screenSize();
     for (const engine::Vector2 screen :
-         {engine::Vector2{640, 360}, engine::Vector2{0, 0}, engine::Vector2{1280, 0}, engine::Vector2{0, 720},
-          engine::Vector2{1280, 720}, engine::Vector2{-400, 2000}}) {
+         {engine::Vector2{640, 360}, engine::Vector2{640, 700}, engine::Vector2{0, 0},
+          engine::Vector2{1280, 0}, engine::Vector2{0, 720}, engine::Vector2{1280, 720},
+          engine::Vector2{-400, 2000}}) {
         SCOPED_TRACE(std::to_string(screen.x) + "," + std::to_string(screen.y));
         part->transform().setPosition(camera->ScreenToWorldPoint({screen.x, screen.y, 30}));
         panel->selectedPart(part);
-        const auto corners =
-            panel->mpT->gameObject().getComponent<engine::RectTransform>()->getWorldCorners();
-        for (const engine::Vector2 corner : corners) {
+        const auto rect = panel->mpT->gameObject().getComponent<engine::RectTransform>();
+        for (const engine::Vector2 corner : rect->getWorldCorners()) {
             EXPECT_GE(corner.x, -kNear);
             EXPECT_LE(corner.x, canvas.x + kNear);
             EXPECT_GE(corner.y, -kNear);
             EXPECT_LE(corner.y, canvas.y + kNear);
         }
+        EXPECT_FALSE(engine::RectTransform::RectangleContainsScreenPoint(*rect, screen))
+            << "the panel covers the part it edits";
     }
     part->transform().setPosition(camera->ScreenToWorldPoint({640, 360, 30}));
     panel->selectedPart(part);
-    const auto rect = panel->mpT->gameObject().getComponent<engine::RectTransform>();
-    EXPECT_NEAR(rect->screenPosition().x, 640, 0.5f);
-    EXPECT_NEAR(rect->screenPosition().y, 360, 0.5f);
+    EXPECT_NEAR(panel->mpT->gameObject().getComponent<engine::RectTransform>()->screenPosition().x, 640, 0.5f)
+        << "centred under the part";
 }
 
 // The editor screen over the shipped maps and decorations.
