@@ -1,12 +1,18 @@
 #include "editor/EditorTypes.h"
 
 #include "editor/MapPartTypes.h"
+#include "editor/RoadTypes.h"
 #include "editor/ShellTypes.h"
+#include "editor/TowerPosTypes.h"
+#include "editor/WayPointTypes.h"
 
 namespace editor {
 
 void EditorTypes::registerAll() {
+    registerWayPointTypes();
     registerShellTypes();
+    registerRoadTypes();
+    registerTowerPosTypes();
     registerMapPartTypes();
 }
 

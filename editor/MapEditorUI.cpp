@@ -4,6 +4,8 @@
 #include "editor/MapEditorControl.h"
 #include "editor/MapListUI.h"
 #include "editor/MapPartUI.h"
+#include "editor/RoadUI.h"
+#include "editor/TowerPosUI.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "flow/GameControl.h"
@@ -39,6 +41,13 @@ void MapEditorUI::awake() {
     bindings.bind(decorationsBtn, *this, &MapEditorUI::decFun);
 
     mapEditorLevel = engine::GameObject::create("mapEditorLevel");
+    if ((roadUI = links.find<RoadUI>(*this, "roadUI"))) {
+        roadUI->parent = mapEditorLevel;
+    }
+    towerPosUI = links.find<TowerPosUI>(*this, "towerPosUI");
+    if (towerPosUI) {
+        towerPosUI->parent = mapEditorLevel;
+    }
     if ((mapPartUI = links.find<MapPartUI>(*this, "mapPartUI"))) {
         mapPartUI->parent = mapEditorLevel;
     }
@@ -120,6 +129,12 @@ void MapEditorUI::saveFun() {
 }
 
 void MapEditorUI::savePanels() {
+    if (roadUI) {
+        roadUI->saveFun();
+    }
+    if (towerPosUI) {
+        towerPosUI->saveFun();
+    }
     if (mapPartUI) {
         mapPartUI->saveFun();
     }
@@ -135,6 +150,12 @@ void MapEditorUI::changeMapData() {
             showPanel(key, true);
         }
         setLocked(false);
+    }
+    if (roadUI) {
+        roadUI->loadRoad();
+    }
+    if (towerPosUI) {
+        towerPosUI->loadTowerPos();
     }
     if (mapPartUI) {
         mapPartUI->loadPart();

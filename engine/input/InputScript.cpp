@@ -75,6 +75,13 @@ InputScript& InputScript::back() {
     return schedule(cursor, event);
 }
 
+InputScript& InputScript::text(const std::string& typed) {
+    PlatformEvent event;
+    event.kind = Kind::TextInput;
+    event.text = typed;
+    return schedule(cursor, event);
+}
+
 void InputScript::feed(MainLoop& loop) {
     for (; next < events.size() && events[next].frame == fed; ++next) {
         loop.inject(events[next].event);

@@ -3,6 +3,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/platform/PlatformEvent.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -34,6 +35,8 @@ public:
     InputScript& key(int key);
     InputScript& wheel(Vector2 steps);
     InputScript& back();
+    // Typed characters, as the keyboard and input method report them, in one frame.
+    InputScript& text(const std::string& typed);
 
     // Injects the events of the next frame into `loop`; call once before each loop.frame().
     void feed(MainLoop& loop);

@@ -133,6 +133,16 @@ std::string path(const Token& token) {
     if (token.text.empty()) {
         throw LineError{"an object path is empty"};
     }
+    std::string_view rest = token.text;
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const auto name = InputScriptPathName::split(rest.substr(0, slash));
+        if (name.index && *name.index > InputScriptParser::kMaxSiblingIndex) {
+            throw LineError{"the sibling number in \"" + std::string(rest.substr(0, slash)) +
+                            "\" is larger than " + std::to_string(InputScriptParser::kMaxSiblingIndex)};
+        }
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    }
     return token.text;
 }
 
@@ -263,6 +273,13 @@ InputScriptStep parseLine(const std::vector<Token>& tokens) {
         }
     } else if (verb == "key") {
         return parseKey(tokens);
+    } else if (verb == "type") {
+        expectCount(tokens, 2, 2, "type \"TEXT\"");
+        step.kind = Kind::Type;
+        step.text = tokens[1].text;
+        if (step.text.empty()) {
+            throw LineError{"a type step needs a text to type"};
+        }
     } else if (verb == "screenshot") {
         expectCount(tokens, 2, 2, "screenshot FILE.png");
         step.kind = Kind::Screenshot;
@@ -281,7 +298,7 @@ InputScriptStep parseLine(const std::vector<Token>& tokens) {
         step.kind = Kind::Quit;
     } else {
         throw LineError{"unknown step \"" + verb +
-                        "\" (steps: wait, click, drag, key, screenshot, remember, expect, quit)"};
+                        "\" (steps: wait, click, drag, key, type, screenshot, remember, expect, quit)"};
     }
     return step;
 }

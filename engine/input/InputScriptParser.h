@@ -17,6 +17,7 @@ namespace engine {
 //   click PATH | click X,Y                   an object by scene path, or a window point
 //   drag FROM TO [FRAMES]                    FROM and TO as for click; 10 frames by default
 //   key NAME                                 an SDL key name: a, space, Return, Escape, F1
+//   type "TEXT"                              TEXT typed into the focused field, in one frame
 //   screenshot FILE.png
 //   expect text PATH "TEXT" [TIMEOUT]        the Text on that object shows exactly TEXT, at once
 //                                            or within the timeout
@@ -25,6 +26,7 @@ namespace engine {
 //                                            remember PATH)
 //   expect moved PATH [TIMEOUT]              it left that place, at once or within the timeout
 //   quit
+// In a PATH, NAME#k is the k-th (from 0) of the siblings named NAME.
 // The input is outside data: every fault is reported with its line, nothing is trusted.
 class InputScriptParser final {
 public:
@@ -32,6 +34,7 @@ public:
     static constexpr std::uintmax_t kMaxFileSize = 1 << 20;
     static constexpr double kDefaultTimeoutSeconds = 60;
     static constexpr int kDefaultDragFrames = 10;
+    static constexpr std::size_t kMaxSiblingIndex = 99'999;
 
     struct Error {
         int line = 0; // 0 for the file as a whole

@@ -33,6 +33,23 @@ bool readsAtLeast(const std::string& text, double least) {
     return ec == std::errc{} && end == text.data() + text.size() && value >= least;
 }
 
+// The index-th living object named `name` among `count` objects given by `at`.
+template <class At>
+std::shared_ptr<GameObject> nthNamed(std::size_t count, At at, std::string_view name, std::size_t index) {
+    for (std::size_t i = 0; i < count; ++i) {
+        auto object = at(i);
+        if (object && object->alive() && object->name() == name && index-- == 0) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<GameObject> nthChild(const Transform& parent, std::string_view name, std::size_t index) {
+    return nthNamed(
+        parent.childCount(), [&](std::size_t i) { return parent.childObject(i); }, name, index);
+}
+
 } // namespace
 
 InputScriptRunner::InputScriptRunner(std::vector<InputScriptStep> steps) : steps(std::move(steps)) {}
@@ -79,13 +96,34 @@ std::shared_ptr<GameObject> InputScriptRunner::findPath(const std::string& path)
     if (!Scene::hasCurrent()) {
         return nullptr;
     }
-    const std::size_t slash = path.find('/');
-    auto first = Scene::current().find(path.substr(0, slash), true);
-    if (!first || slash == std::string::npos) {
-        return first;
+    std::string_view rest = path;
+    std::shared_ptr<GameObject> at;
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const auto name = InputScriptPathName::split(rest.substr(0, slash));
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+        if (name.name.empty()) {
+            continue;
+        }
+        if (!at) {
+            // The first name anywhere; its numbered siblings are those under the same parent.
+            at = Scene::current().find(name.name, true);
+            if (at && name.index) {
+                const Transform* parent = at->transform().parent();
+                const auto& roots = Scene::current().rootObjects();
+                at = parent != nullptr
+                         ? nthChild(*parent, name.name, *name.index)
+                         : nthNamed(
+                               roots.size(), [&](std::size_t i) { return roots[i]; }, name.name, *name.index);
+            }
+        } else {
+            at = nthChild(at->transform(), name.name, name.index.value_or(0));
+        }
+        if (!at) {
+            return nullptr;
+        }
     }
-    Transform* found = first->transform().find(std::string_view(path).substr(slash + 1));
-    return found != nullptr ? found->gameObject().shared_from_this() : nullptr;
+    return at;
 }
 
 InputScriptRunner::Progress InputScriptRunner::advance(const InputScriptStep& step, MainLoop& loop,
@@ -99,6 +137,7 @@ InputScriptRunner::Progress InputScriptRunner::advance(const InputScriptStep& st
     case Kind::Click:
     case Kind::Drag:
     case Kind::Key:
+    case Kind::Type:
         if (!gesture) {
             return startGesture(step, loop);
         }
@@ -139,7 +178,9 @@ InputScriptRunner::Progress InputScriptRunner::waitFor(const InputScriptStep& st
 
 InputScriptRunner::Progress InputScriptRunner::startGesture(const InputScriptStep& step, MainLoop& loop) {
     InputScript script;
-    if (step.kind == Kind::Key) {
+    if (step.kind == Kind::Type) {
+        script.text(step.text);
+    } else if (step.kind == Kind::Key) {
         if (step.back) {
             script.back();
         } else {

@@ -37,7 +37,8 @@ public:
     const std::string& failureMessage() const { return failure; }
 
     // The object at a scene path: the first name is looked up anywhere in the current scene
-    // (inactive objects included), the rest as children under it. Null when there is none.
+    // (inactive objects included), the rest as children under it; NAME#k takes the k-th of the
+    // siblings so named (for the first name: of the first one found). Null when there is none.
     static std::shared_ptr<GameObject> findPath(const std::string& path);
 
 private:

@@ -1,13 +1,11 @@
-#include "data/ProtoCodec.h"
 #include "data/Protobuf/ConfigProtobuf.pb.h"
-#include "engine/io/AtomicFile.h"
 #include "tests/app/RunFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <algorithm>
+#include <cmath>
 #include <string>
-#include <string_view>
 
 // The map editor through the executable, as a player or a designer uses it.
 namespace {
@@ -22,29 +20,22 @@ protected:
     }
 };
 
-// From the hub into the editor, map 1 (the list's first row) opened on the decorations tab.
-const std::string openFirstMapsDecorations = "wait active mainui\n"
-                                             "click mainui/Top/Settings\n"
-                                             "wait active setui 5s\n"
-                                             "click setui/Panel/Editor\n"
-                                             "wait active mapeditorui 5s\n"
-                                             "wait 0.5s\n"
-                                             "click mapeditorui/MapList/OpenBtn\n"
-                                             "wait 0.3s\n"
-                                             "click mapeditorui/Tabs/DecorationsBtn\n"
-                                             "wait active mapeditorui/MapPart 2s\n"
-                                             "wait 0.3s\n";
+// The hub's settings, then the editor's button.
+const std::string editorFromTheHub = "wait active mainui 20s\n"
+                                     "click mainui/Top/Settings\n"
+                                     "wait active setui 5s\n"
+                                     "click setui/Panel/Editor\n"
+                                     "wait active mapeditorui 5s\n";
 
-std::optional<ConfigProtobuf::MapDatas> mapsIn(const fs::path& file) {
-    const auto bytes = engine::readFileBytes(file);
-    if (!bytes) {
-        return std::nullopt;
-    }
-    return data::ProtoCodec::parse<ConfigProtobuf::MapDatas>(
-        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+// The collection the editor wrote into the data folder `data`; a failure and nothing when it is
+// missing or does not parse.
+ConfigProtobuf::MapDatas savedEditorMaps(const fs::path& data) {
+    ConfigProtobuf::MapDatas maps;
+    EXPECT_TRUE(maps.ParseFromString(readText(data / "tmp" / "mapdatas.bytes")));
+    return maps;
 }
 
-const ConfigProtobuf::MapData* mapOf(const ConfigProtobuf::MapDatas& maps, int id) {
+const ConfigProtobuf::MapData* savedMap(const ConfigProtobuf::MapDatas& maps, int id) {
     for (const auto& entry : maps.data()) {
         if (entry.key() == id) {
             return &entry.value();
@@ -52,6 +43,55 @@ const ConfigProtobuf::MapData* mapOf(const ConfigProtobuf::MapDatas& maps, int i
     }
     return nullptr;
 }
+
+TEST_F(MapEditorRunTest, ARoadHandleDraggedAndSavedMovesThatPointOfTheRoadOnly) {
+    // Map 1 as it opens: its fourth control point (1, -1) stands at this window point, its
+    // graph handle under it; the drag takes the road's, made first.
+    const RunResult run = runEditorScript(editorFromTheHub + "click mapeditorui/MapList/OpenBtn\n"
+                                                             "wait 3\n"
+                                                             "drag 706,426 706,626 10\n"
+                                                             "wait 3\n"
+                                                             "click mapeditorui/SaveBtn\n"
+                                                             "wait 3\n"
+                                                             "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto maps = savedEditorMaps(dir / "data");
+    const auto* map = savedMap(maps, 1);
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->road_size(), 1);
+    const auto& curve = map->road(0).curve();
+    ASSERT_EQ(curve.size(), 7);
+    const float untouched[][2] = {{-12, 3},   {-7, 3.5f}, {-3, 1},    {1, -1},
+                                  {5, -0.5f}, {9, -2.5f}, {12, -2.5f}};
+    for (int i = 0; i < curve.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (i == 3) {
+            EXPECT_NEAR(curve[i].x(), 1.0f, 0.3f);
+            EXPECT_LT(curve[i].y(), -2.5f) << "dragged 200 pixels down the screen";
+        } else {
+            EXPECT_FLOAT_EQ(curve[i].x(), untouched[i][0]);
+            EXPECT_FLOAT_EQ(curve[i].y(), untouched[i][1]);
+        }
+    }
+    // Saved again from the moved curve: the centre lane passes near the new point.
+    ASSERT_EQ(map->road(0).waypoints_size(), 3);
+    float nearest = 1e9f;
+    for (const auto& p : map->road(0).waypoints(1).points()) {
+        nearest = std::min(nearest, std::hypot(p.x() - curve[3].x(), p.y() - curve[3].y()));
+    }
+    EXPECT_LT(nearest, 0.5f);
+    ASSERT_EQ(map->graph().nodes_size(), 7);
+    EXPECT_FLOAT_EQ(map->graph().nodes(3).point().x(), 1.0f) << "the graph's node stays";
+    EXPECT_FLOAT_EQ(map->graph().nodes(3).point().y(), -1.0f);
+}
+
+// From the hub into the editor, map 1 (the list's first row) opened on the decorations tab.
+const std::string openFirstMapsDecorations = editorFromTheHub + "wait 0.5s\n"
+                                                                "click mapeditorui/MapList/OpenBtn\n"
+                                                                "wait 0.3s\n"
+                                                                "click mapeditorui/Tabs/DecorationsBtn\n"
+                                                                "wait active mapeditorui/MapPart 2s\n"
+                                                                "wait 0.3s\n";
 
 std::string partsOf(const ConfigProtobuf::MapData& map) {
     ConfigProtobuf::MapData parts;
@@ -79,9 +119,8 @@ TEST_F(MapEditorRunTest, ADecorationPlacedTurnedAndScaledInTheEditorStandsInTheF
                         "screenshot " +
                         shot.string() + "\nquit\n");
     ASSERT_EQ(edit.exitCode, 0) << edit.output;
-    const auto saved = mapsIn(dir / "data" / "tmp" / "mapdatas.bytes");
-    ASSERT_TRUE(saved);
-    const ConfigProtobuf::MapData* first = mapOf(*saved, 1);
+    const auto saved = savedEditorMaps(dir / "data");
+    const ConfigProtobuf::MapData* first = savedMap(saved, 1);
     ASSERT_NE(first, nullptr);
     ASSERT_GT(first->parts_size(), 0);
     const ConfigProtobuf::MapPart& banner = first->parts(first->parts_size() - 1);
@@ -110,15 +149,14 @@ TEST_F(MapEditorRunTest, OpeningADecoratedMapAndSavingLeavesItsDecorationsAsThey
     const RunResult edit =
         runEditorScript(openFirstMapsDecorations + "click mapeditorui/SaveBtn\nwait 0.5s\nquit\n");
     ASSERT_EQ(edit.exitCode, 0) << edit.output;
-    const auto saved = mapsIn(dir / "data" / "tmp" / "mapdatas.bytes");
+    const auto saved = savedEditorMaps(dir / "data");
     // The packaged collection the executable starts from, built beside it.
-    const auto packaged =
-        mapsIn(fs::path(TALLOWFEN_EXE).parent_path().parent_path() / "content" / "mapdatas.bytes");
-    ASSERT_TRUE(saved);
-    ASSERT_TRUE(packaged);
-    for (const auto& entry : packaged->data()) {
+    ConfigProtobuf::MapDatas packaged;
+    ASSERT_TRUE(packaged.ParseFromString(
+        readText(fs::path(TALLOWFEN_EXE).parent_path().parent_path() / "content" / "mapdatas.bytes")));
+    for (const auto& entry : packaged.data()) {
         SCOPED_TRACE(entry.key());
-        const ConfigProtobuf::MapData* kept = mapOf(*saved, entry.key());
+        const ConfigProtobuf::MapData* kept = savedMap(saved, entry.key());
         ASSERT_NE(kept, nullptr);
         EXPECT_GT(entry.value().parts_size(), 0);
         EXPECT_EQ(partsOf(*kept), partsOf(entry.value()));

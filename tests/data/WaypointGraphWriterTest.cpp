@@ -56,5 +56,49 @@ TEST(WaypointGraphWriterTest, ACycleInADraftEndsTheWalk) {
     EXPECT_EQ(graph.leafs_size(), 0);
 }
 
+TEST(WaypointGraphWriterTest, EachReachedNodeIsWalkedOnceHoweverManyPathsLeadToIt) {
+    struct Case {
+        const char* name;
+        WaypointGraphDraft draft;
+        std::size_t walked;
+        int exit;
+    };
+    // Thirty forks that join again: 2^30 paths through 91 nodes.
+    WaypointGraphDraft ladder;
+    ladder.points.push_back(at(0, 0));
+    ladder.next.emplace_back();
+    ladder.previous.emplace_back();
+    for (int i = 0; i < 30; ++i) {
+        const int top = 3 * i;
+        ladder.next[top] = {top + 1, top + 2};
+        for (int k = 1; k <= 3; ++k) {
+            ladder.points.push_back(at(static_cast<float>(i + 1), static_cast<float>(k - 2)));
+            ladder.next.push_back(k < 3 ? std::vector<int>{top + 3} : std::vector<int>{});
+            ladder.previous.push_back(k < 3 ? std::vector<int>{top} : std::vector<int>{top + 1, top + 2});
+        }
+    }
+    ladder.entries = {0};
+    WaypointGraphDraft twice = diamond();
+    twice.entries = {0, 1, 0};
+    const Case cases[] = {
+        {"a diamond", diamond(), 4, 3},
+        {"entries inside a walked road", twice, 4, 3},
+        {"a ladder of thirty joins", ladder, 91, 90},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t walked = 0;
+        const auto graph = WaypointGraphWriter::write(c.draft, walked);
+        EXPECT_EQ(walked, c.walked);
+        EXPECT_EQ(graph.roots_size(), static_cast<int>(c.draft.entries.size()));
+        ASSERT_EQ(graph.leafs_size(), 1);
+        EXPECT_TRUE(MessageDifferencer::Equals(graph.leafs(0), graph.nodes(c.exit)));
+    }
+    std::size_t walked = 0;
+    const auto graph = WaypointGraphWriter::write(ladder, walked);
+    EXPECT_EQ(list(graph.nodes(90).parentnodes()), (std::vector<int>{88, 89}));
+    EXPECT_EQ(list(graph.nodes(87).childnodes()), (std::vector<int>{88, 89}));
+}
+
 } // namespace
 } // namespace data

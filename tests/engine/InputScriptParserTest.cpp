@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -217,6 +218,72 @@ TEST(InputScriptParserTest, HostileFilesAreRefusedWithAReason) {
     const auto loaded = InputScriptParser::load(good);
     EXPECT_TRUE(loaded.errors.empty());
     EXPECT_EQ(loaded.steps.size(), 2u);
+}
+
+TEST(InputScriptParserTest, TypedTextAndNumberedSiblings) {
+    struct Case {
+        const char* line;
+        Kind kind;
+        std::string path;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"type \"200\"", Kind::Type, "", "200"},
+        {"type abc", Kind::Type, "", "abc"},
+        {"type \"two words\"", Kind::Type, "", "two words"},
+        {"click mapEditorLevel/towerHolder#3", Kind::Click, "mapEditorLevel/towerHolder#3", ""},
+        {"wait exists roadNode#0/Label 2s", Kind::WaitExists, "roadNode#0/Label", ""},
+        {"remember a#b/c#", Kind::Remember, "a#b/c#", ""},
+        {"remember list/item#99999", Kind::Remember, "list/item#99999", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto result = InputScriptParser::parse(c.line);
+        ASSERT_TRUE(result.errors.empty()) << result.errors[0].message;
+        ASSERT_EQ(result.steps.size(), 1u);
+        const InputScriptStep& step = result.steps[0];
+        EXPECT_EQ(step.kind, c.kind);
+        EXPECT_EQ(step.kind == Kind::Click ? step.from.path : step.path, c.path);
+        EXPECT_EQ(step.text, c.text);
+    }
+
+    struct Bad {
+        const char* line;
+        const char* error;
+    };
+    const Bad bad[] = {
+        {"type", "expected: type \"TEXT\""},
+        {"type \"a\" \"b\"", "expected: type \"TEXT\""},
+        {"type \"\"", "needs a text to type"},
+        {"click list/item#100000", "the sibling number in \"item#100000\" is larger than 99999"},
+        {"drag a item#123456789012345678901234567890", "is larger than 99999"},
+    };
+    for (const Bad& c : bad) {
+        SCOPED_TRACE(c.line);
+        const auto result = InputScriptParser::parse(c.line);
+        ASSERT_EQ(result.errors.size(), 1u);
+        EXPECT_NE(result.errors[0].message.find(c.error), std::string::npos) << result.errors[0].message;
+    }
+}
+
+TEST(InputScriptPathNameTest, OnlyDigitsAfterTheLastHashNumberASibling) {
+    struct Case {
+        const char* text;
+        const char* name;
+        std::optional<std::size_t> index;
+    };
+    const Case cases[] = {
+        {"roadNode#0", "roadNode", 0},  {"roadNode#12", "roadNode", 12},
+        {"a#b", "a#b", std::nullopt},   {"a#1#2", "a#1", 2},
+        {"#3", "#3", std::nullopt},     {"a#", "a#", std::nullopt},
+        {"a#-1", "a#-1", std::nullopt}, {"plain", "plain", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto split = InputScriptPathName::split(c.text);
+        EXPECT_EQ(split.name, c.name);
+        EXPECT_EQ(split.index, c.index);
+    }
 }
 
 } // namespace

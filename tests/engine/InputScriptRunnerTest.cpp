@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MathAssertions.h"
@@ -238,7 +239,9 @@ TEST_F(InputScriptRunnerTest, AnExpectationMayWaitForTheTextToChange) {
 
 TEST_F(InputScriptRunnerTest, ANumberIsAwaitedUntilTheLabelReadsAtLeastIt) {
     auto shown = label("gold", "60");
-    onFrame = [&](int frame) { shown->text = frame < 3 ? "69.5" : frame < 6 ? "2/6" : "71"; };
+    onFrame = [&](int frame) {
+        shown->text = frame < 3 ? "69.5" : frame < 6 ? "2/6" : "71";
+    };
     EXPECT_EQ(run("expect at least Canvas/gold 60\nexpect at least Canvas/gold 70 10"), 6);
     EXPECT_TRUE(runner->finish());
     onFrame = nullptr;
@@ -306,6 +309,46 @@ TEST_F(InputScriptRunnerTest, ARunThatStopsEarlyFailsOnTheStepItReached) {
     EXPECT_FALSE(runner->finish());
     EXPECT_EQ(runner->failureMessage(),
               "input script line 2 (wait 100): the run stopped before this step was done");
+}
+
+TEST_F(InputScriptRunnerTest, TypedTextGoesToTheFocusedFieldOnly) {
+    auto field = panel("Gold", {0, 0})->addComponent<InputField>();
+    field->contentType = InputField::ContentType::IntegerNumber;
+    auto other = panel("Other", {0, 150})->addComponent<InputField>();
+    run("type \"7\"\nclick Gold\ntype \"2a00\"\nquit");
+    EXPECT_TRUE(runner->finish()) << runner->failureMessage();
+    // Typed before the click: nobody had the focus. After it: once, filtered as typing is.
+    EXPECT_EQ(field->text(), "200");
+    EXPECT_EQ(other->text(), "");
+}
+
+TEST_F(InputScriptRunnerTest, ANumberedNameTakesThatSiblingOfTheName) {
+    auto level = GameObject::create("level");
+    std::vector<std::shared_ptr<GameObject>> holders;
+    for (const char* name : {"holder", "other", "holder", "holder"}) {
+        holders.push_back(GameObject::create(name));
+        holders.back()->transform().setParent(&level->transform());
+    }
+    auto label = GameObject::create("Label");
+    label->transform().setParent(&holders[2]->transform());
+    auto spare = GameObject::create("level");
+    GameObject::destroy(holders[0]);
+
+    struct Case {
+        const char* path;
+        std::shared_ptr<GameObject> found;
+    };
+    const Case cases[] = {
+        {"level/holder#0", holders[2]},    {"level/holder#1", holders[3]},
+        {"level/holder#2", nullptr},       {"level/holder", holders[2]},
+        {"holder#1", holders[3]},          {"level/holder#0/Label", label},
+        {"level/holder#1/Label", nullptr}, {"level#1", spare},
+        {"level#1/holder", nullptr},       {"level/other#0", holders[1]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(InputScriptRunner::findPath(c.path), c.found);
+    }
 }
 
 } // namespace
