@@ -1,6 +1,7 @@
 #include "editor/EditorTypes.h"
 
 #include "editor/AttrTypes.h"
+#include "editor/MapPartTypes.h"
 #include "editor/RoadTypes.h"
 #include "editor/ShellTypes.h"
 #include "editor/TowerPosTypes.h"
@@ -14,6 +15,7 @@ void EditorTypes::registerAll() {
     registerRoadTypes();
     registerTowerPosTypes();
     registerAttrTypes();
+    registerMapPartTypes();
 }
 
 } // namespace editor

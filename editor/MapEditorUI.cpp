@@ -4,6 +4,7 @@
 #include "editor/MapAttrUI.h"
 #include "editor/MapEditorControl.h"
 #include "editor/MapListUI.h"
+#include "editor/MapPartUI.h"
 #include "editor/MapPlane.h"
 #include "editor/RoadUI.h"
 #include "editor/TowerPosUI.h"
@@ -50,6 +51,9 @@ void MapEditorUI::awake() {
         towerPosUI->parent = mapEditorLevel;
     }
     mapAttrUI = links.find<MapAttrUI>(*this, "mapAttrUI");
+    if ((mapPartUI = links.find<MapPartUI>(*this, "mapPartUI"))) {
+        mapPartUI->parent = mapEditorLevel;
+    }
 }
 
 void MapEditorUI::start() {
@@ -146,6 +150,9 @@ void MapEditorUI::savePanels() {
     if (towerPosUI) {
         towerPosUI->saveFun();
     }
+    if (mapPartUI) {
+        mapPartUI->saveFun();
+    }
 }
 
 void MapEditorUI::changeMapData() {
@@ -167,6 +174,9 @@ void MapEditorUI::changeMapData() {
     }
     if (mapAttrUI) {
         mapAttrUI->loadAttr();
+    }
+    if (mapPartUI) {
+        mapPartUI->loadPart();
     }
 }
 

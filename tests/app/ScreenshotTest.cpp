@@ -16,9 +16,11 @@
 #include "editor/ColorPickUI.h"
 #include "editor/MapAttrUI.h"
 #include "editor/MapEditorControl.h"
+#include "editor/MapEditorMapPart.h"
 #include "editor/MapEditorTowerHolder.h"
 #include "editor/MapEditorUI.h"
 #include "editor/MapListUI.h"
+#include "editor/MapPartUI.h"
 #include "editor/RoadNode.h"
 #include "editor/RoadUI.h"
 #include "editor/TowerPosUI.h"
@@ -833,4 +835,32 @@ TEST_F(ScreenshotTest, TheMapEditorsAttributePanelWithTheRoadColourPickerOpen) {
     }
     library::UIManager::changeLangauge("en");
     frames(1);
+}
+
+TEST_F(ScreenshotTest, TheDecorationsPanelWithTheFloatingPanelOverTheFirstMap) {
+    flow::GameControl::switchMapEditor();
+    frames(3);
+    const auto screen = library::UIManager::getUI("mapeditorui");
+    ASSERT_TRUE(screen);
+    const auto shell = screen->getComponent<editor::MapEditorUI>();
+    ASSERT_TRUE(shell && shell->mapListUI && shell->mapPartUI);
+    shell->mapListUI->openFun();
+    frames(2);
+    shell->decFun();
+    frames(2);
+    const auto panel = shell->mapPartUI;
+    panel->partList->setSelectIndex(7);
+    panel->addFun();
+    frames(2);
+    ASSERT_FALSE(panel->_parts.empty());
+    const auto cottage = panel->_parts.back();
+    cottage->transform().setPosition({6, 0, -3});
+    panel->selectedPart(cottage);
+    frames(2);
+    expectLabelsFit("the decorations panel");
+    for (const char* language : {"en", "zh", "ar", "de"}) {
+        library::UIManager::changeLangauge(language);
+        frames(1);
+        shoot(std::string("editor-decorations-") + language + ".png");
+    }
 }

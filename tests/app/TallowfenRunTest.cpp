@@ -1675,6 +1675,6 @@ TEST_F(TallowfenRunTest, OnlyTheMapEditorFlagShowsTheSettingsScreensEditorButton
     EXPECT_NE(hidden.output.find("setui/Panel/Editor is not active"), std::string::npos) << hidden.output;
     const RunResult shown = runScript(writeScript(dir, pressEditor), "--map-editor");
     EXPECT_EQ(shown.exitCode, 0) << shown.output;
-    // The editor's own screen comes later: the switch closes the hub and asks for it.
-    EXPECT_NE(shown.output.find("mapeditorui"), std::string::npos) << shown.output;
+    // The switch closes the hub and opens the editor's screen, whose map list checks the maps.
+    EXPECT_NE(shown.output.find("地图信息检查完毕！！！！"), std::string::npos) << shown.output;
 }
