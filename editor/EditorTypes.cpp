@@ -1,7 +1,11 @@
 #include "editor/EditorTypes.h"
 
+#include "editor/WaveTypes.h"
+
 namespace editor {
 
-void EditorTypes::registerAll() {}
+void EditorTypes::registerAll() {
+    registerWaveTypes();
+}
 
 } // namespace editor
