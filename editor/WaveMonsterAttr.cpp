@@ -19,6 +19,12 @@ void WaveMonsterAttr::awake() {
     linkField(links, *this, label10, "label10");
     linkField(links, *this, add100Btn, "add100Btn");
     linkField(links, *this, label100, "label100");
+    // A text box from a template shows its text on its child label.
+    if (input && !input->textComponent.lock()) {
+        if (const auto shown = input->transform().find("Text")) {
+            input->textComponent = shown->gameObject().getComponent<engine::Text>();
+        }
+    }
 }
 
 void WaveMonsterAttr::start() {

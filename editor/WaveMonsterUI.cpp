@@ -45,6 +45,11 @@ void WaveMonsterUI::awake() {
     linkField(links, *this, nameText, "nameText");
     linkField(links, *this, bossLabel, "bossLabel");
     linkField(links, *this, bossT, "bossT");
+    std::shared_ptr<engine::Image> bossMark;
+    linkField(links, *this, bossMark, "bossMark");
+    if (bossT && bossMark) {
+        bossT->setGraphic(bossMark);
+    }
     linkField(links, *this, numAttr, "numAttr");
     linkField(links, *this, xAttr, "xAttr");
     linkField(links, *this, yAttr, "yAttr");

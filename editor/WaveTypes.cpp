@@ -5,6 +5,7 @@
 #include "editor/WaveMonsterUI.h"
 #include "editor/WaveUI.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/InputField.h"
 #include "screens/books/BookList.h"
 
 namespace editor {
@@ -28,6 +29,9 @@ void registerWaveTypes() {
                                   "defendText", "rangeText", "speedText", "goldText"});
             screens::book::readSprites(p, "wuxing", picker.wuxing.sprites);
         });
+    if (!ComponentRegistry::has("InputField")) {
+        ComponentRegistry::add<engine::InputField>("InputField");
+    }
     // The step field is shared with the attributes panel, which may have registered it.
     if (!ComponentRegistry::has("WaveMonsterAttr")) {
         ComponentRegistry::add<WaveMonsterAttr>("WaveMonsterAttr", [](WaveMonsterAttr& field,

@@ -1,3 +1,4 @@
+#include "editor/EditorTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,7 @@ class MapEditorTemplateTest : public flow::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        EditorTypes::registerAll();
         bundles.add("editor", tests::screenTemplates({"mapeditorui"}));
         bundles.install();
     }

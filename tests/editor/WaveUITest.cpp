@@ -5,6 +5,7 @@
 #include "editor/WaveItem.h"
 #include "editor/WaveMonsterAttr.h"
 #include "editor/WaveMonsterUI.h"
+#include "editor/WaveTypes.h"
 #include "editor/chooseMonsterItem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "flow/GameControl.h"
+#include "library/screens/UIManager.h"
 #include "tests/game/GameFixture.h"
 #include "tests/library/WidgetScenes.h"
 #include "tests/support/LogCapture.h"
@@ -553,6 +555,41 @@ TEST_F(WaveUITest, PrintWritesSourceThatRebuildsTheWaves) {
         ++blocks;
     }
     EXPECT_EQ(blocks, 2u);
+}
+
+TEST_F(WaveUITest, TheScreenTemplatesPanelIsWiredToTheOpenMap) {
+    registerWaveTypes();
+    bundles.add("editor", tests::screenTemplates({"mapeditorui"}));
+    bundles.install();
+    tests::LogCapture log;
+    library::UIManager::openUI("mapeditorui");
+    step();
+    const auto screen = library::UIManager::getUI("mapeditorui");
+    ASSERT_TRUE(screen);
+    const auto wavesObject = screen->transform().find("Waves");
+    ASSERT_TRUE(wavesObject);
+    const auto shown = wavesObject->gameObject().getComponent<WaveUI>();
+    ASSERT_TRUE(shown);
+    shown->currentMapId = [] {
+        return std::optional<int>(2);
+    };
+    wavesObject->gameObject().setActive(false);
+    wavesObject->gameObject().setActive(true);
+    step();
+    EXPECT_EQ(shown->totalGoldText->text, "total gold:120");
+    EXPECT_EQ(shown->waveList->getItemNum(), 2);
+    shown->waveList->setSelectIndex(1);
+    step();
+    ASSERT_TRUE(shown->waveMonsterUI);
+    EXPECT_EQ(shown->waveMonsterUI->group(), shown->selectedGroup());
+    EXPECT_EQ(shown->waveMonsterUI->xAttr->tryNum(), 1);
+    shown->waveMonsterUI->iconFun();
+    step();
+    const auto chooser = shown->waveMonsterUI->chooseIconUI;
+    ASSERT_TRUE(chooser);
+    EXPECT_TRUE(chooser->gameObject().activeInHierarchy());
+    EXPECT_EQ(chooser->list->getItemNum(), 6);
+    EXPECT_FALSE(log.contains("the template gives no"));
 }
 
 } // namespace
