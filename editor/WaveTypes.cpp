@@ -21,7 +21,7 @@ void registerWaveTypes() {
     });
     ComponentRegistry::add<WaveMonsterUI>("WaveMonsterUI", [](WaveMonsterUI& panel, const PropertyReader& p) {
         panel.links.read(p, {"chooseIconUI", "iconBtn", "refreshBtn", "icon", "nameText", "bossLabel",
-                             "bossT", "numAttr", "xAttr", "yAttr", "delayAttr", "intervalAttr"});
+                             "bossT", "bossMark", "numAttr", "xAttr", "yAttr", "delayAttr", "intervalAttr"});
     });
     ComponentRegistry::add<ChooseMonsterUI>(
         "ChooseMonsterUI", [](ChooseMonsterUI& picker, const PropertyReader& p) {

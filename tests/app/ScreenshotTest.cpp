@@ -13,6 +13,9 @@
 #include "data/GameLogicEventConst.h"
 #include "data/LanguageType.h"
 #include "data/PBData.h"
+#include "editor/ChooseMonsterUI.h"
+#include "editor/WaveMonsterUI.h"
+#include "editor/WaveUI.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
@@ -692,4 +695,35 @@ TEST_F(ScreenshotTest, TheSettingsScreenAndItsResetQuestionInFourLanguages) {
         shoot(std::string("settings-reset-") + language + ".png");
     }
     screens::SetUI::showEditorBtn = false;
+}
+
+TEST_F(ScreenshotTest, TheWaveListWithAGroupsDetailAndTheMonsterPicker) {
+    library::UIManager::openUI("mapeditorui");
+    frames(3);
+    const auto screen = library::UIManager::getUI("mapeditorui");
+    ASSERT_TRUE(screen);
+    for (const char* other : {"MapList", "MapAttr", "Road", "TowerPos", "MapPart"}) {
+        if (const auto panel = screen->transform().find(other)) {
+            panel->gameObject().setActive(false);
+        }
+    }
+    const auto wavesObject = screen->transform().find("Waves");
+    ASSERT_TRUE(wavesObject);
+    const auto waves = wavesObject->gameObject().getComponent<editor::WaveUI>();
+    ASSERT_TRUE(waves);
+    waves->currentMapId = [] {
+        return std::optional<int>(1);
+    };
+    wavesObject->gameObject().setActive(false);
+    wavesObject->gameObject().setActive(true);
+    frames(2);
+    waves->waveList->setSelectIndex(1);
+    frames(2);
+    ASSERT_TRUE(waves->selectedGroup());
+    waves->waveMonsterUI->iconFun();
+    frames(2);
+    waves->waveMonsterUI->chooseIconUI->list->setSelectIndex(2);
+    frames(2);
+    expectLabelsFit("the waves panel");
+    shoot("editor-waves.png");
 }
