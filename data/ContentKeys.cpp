@@ -112,6 +112,12 @@ const std::vector<std::string>& ContentKeys::labelKeys() {
         for (const int soldier : soldierIds()) {
             list.push_back("soldierName_" + std::to_string(soldier));
         }
+        // The map editor's attribute panel, filled by object name.
+        for (const char* label :
+             {"titleLabel", "goldLabel", "levelLabel", "towersLabel", "skillsLabel", "imageIdLabel",
+              "groundLabel", "roadLabel", "okLabel", "pickerLabel", "closeLabel"}) {
+            list.push_back(std::string("mapAttr_") + label);
+        }
         return list;
     }();
     return keys;

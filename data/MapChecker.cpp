@@ -213,4 +213,54 @@ void MapChecker::checkIds(const ConfigProtobuf::MapData& map, const std::string&
     }
 }
 
+std::vector<ContentProblem> MapChecker::playable(const ConfigProtobuf::MapData& map,
+                                                 const ConfigProtobuf::Configs& configs) {
+    std::vector<ContentProblem> problems;
+    const std::string where = "map " + std::to_string(map.id());
+    const auto fault = [&](std::string field, std::string message) {
+        problems.push_back({where, std::move(field), std::move(message)});
+    };
+    if (map.life() <= 0) {
+        fault("life", std::to_string(map.life()) + " leaves the castle no life");
+    }
+    if (map.road().empty() || map.road(0).waypoints().empty() || map.road(0).waypoints(0).points_size() < 3) {
+        fault("road[0].waypoints[0]", "has fewer than three points");
+    }
+    const auto& graph = map.graph();
+    if (!map.has_graph() || graph.roots().empty()) {
+        fault("graph.roots", "has no entry");
+    } else {
+        checkGraphIndexes(graph, where, problems);
+        for (int r = 0; r < graph.roots_size(); ++r) {
+            if (graph.roots(r).childnodes().empty()) {
+                fault("graph." + indexed("roots", r) + ".childNodes",
+                      "is empty; an entry needs a first step");
+            }
+        }
+        if (const int node = findCycle(graph); node >= 0) {
+            fault("graph." + indexed("nodes", node), "lies on a cycle of childNodes");
+        }
+    }
+    if (map.waves().data().empty()) {
+        fault("waves", "has no wave");
+    }
+    const OrderedMap monsters(configs.monsterconfigs());
+    for (int w = 0; w < map.waves().data_size(); ++w) {
+        for (int g = 0; g < map.waves().data(w).monsters_size(); ++g) {
+            const auto& group = map.waves().data(w).monsters(g);
+            const std::string field = "waves." + indexed("data", w) + "." + indexed("monsters", g);
+            if (!monsters.contains(group.monsterid())) {
+                fault(field + ".monsterId", std::to_string(group.monsterid()) + " has no MonsterConfigs row");
+            }
+            if (group.x() < -1 || group.x() >= graph.roots_size()) {
+                fault(field + ".x", std::to_string(group.x()) + " names no entry of the graph");
+            }
+            if (group.y() < -1 || group.y() > 2) {
+                fault(field + ".y", std::to_string(group.y()) + " names no lane");
+            }
+        }
+    }
+    return problems;
+}
+
 } // namespace data

@@ -30,6 +30,11 @@ public:
     // indexes of every map, and its counts against their bounds. A map past a bound is not
     // looked into further.
     static std::vector<ContentProblem> checkLoadable(const ConfigProtobuf::MapDatas& maps);
+    // What keeps `map` from being played at all (a level refuses it): no waves, no graph or no
+    // entry, an entry without a first step, a cycle, bad graph indexes, a first lane under three
+    // points, no life, a wave monster without a row, or a group's entry or lane outside the map.
+    static std::vector<ContentProblem> playable(const ConfigProtobuf::MapData& map,
+                                                const ConfigProtobuf::Configs& configs);
 
 private:
     void checkGraph(const ConfigProtobuf::WaypointGraph& graph, const std::string& where,

@@ -2,6 +2,7 @@
 
 #include "data/Protobuf/ConfigProtobuf.pb.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace data {
@@ -22,6 +23,8 @@ struct WaypointGraphDraft {
 class WaypointGraphWriter final {
 public:
     static ConfigProtobuf::WaypointGraph write(const WaypointGraphDraft& draft);
+    // The same, counting in `walked` how many times a node was walked (each reached node once).
+    static ConfigProtobuf::WaypointGraph write(const WaypointGraphDraft& draft, std::size_t& walked);
 };
 
 } // namespace data

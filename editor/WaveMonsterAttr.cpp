@@ -1,72 +1,72 @@
 #include "editor/WaveMonsterAttr.h"
 
-#include "editor/LinkField.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <charconv>
-#include <string>
 
 namespace editor {
 
 void WaveMonsterAttr::awake() {
-    linkField(links, *this, input, "input");
-    linkField(links, *this, add1Btn, "add1Btn");
-    linkField(links, *this, label1, "label1");
-    linkField(links, *this, add10Btn, "add10Btn");
-    linkField(links, *this, label10, "label10");
-    linkField(links, *this, add100Btn, "add100Btn");
-    linkField(links, *this, label100, "label100");
-    // A text box from a template shows its text on its child label.
-    if (input && !input->textComponent.lock()) {
-        if (const auto shown = input->transform().find("Text")) {
-            input->textComponent = shown->gameObject().getComponent<engine::Text>();
+    const auto linked = [this]<class T>(std::shared_ptr<T>& field, const char* key) {
+        if (links.has(key)) {
+            field = links.find<T>(*this, key);
         }
-    }
-}
-
-void WaveMonsterAttr::start() {
-    const std::weak_ptr<WaveMonsterAttr> self = std::static_pointer_cast<WaveMonsterAttr>(shared_from_this());
-    if (input) {
-        textListener = input->onValueChanged.addListener([self](const std::string&) {
-            const auto field = self.lock();
-            if (!field || !field->alive()) {
-                return;
-            }
-            if (const auto value = field->tryNum()) {
-                field->lastGood = *value;
-            }
-            if (field->call) {
-                field->call();
-            }
-        });
-    }
-    const std::shared_ptr<engine::Button> buttons[3] = {add1Btn, add10Btn, add100Btn};
-    for (int i = 0; i < 3; ++i) {
-        if (buttons[i]) {
-            listeners[i] = buttons[i]->onClick.addListener([self, i] {
-                if (const auto field = self.lock(); field && field->alive()) {
-                    const int steps[3] = {field->num1, field->num2, field->num3};
-                    field->stepBy(steps[i], i == 0);
-                }
-            });
-        }
-    }
+    };
+    linked(input, "input");
+    linked(add1Btn, "add1Btn");
+    linked(label1, "label1");
+    linked(add10Btn, "add10Btn");
+    linked(label10, "label10");
+    linked(add100Btn, "add100Btn");
+    linked(label100, "label100");
+    bindControls();
 }
 
 void WaveMonsterAttr::onDestroy() {
-    if (input && textListener >= 0) {
-        input->onValueChanged.removeListener(textListener);
+    unbindInput();
+    bindings.clear();
+}
+
+void WaveMonsterAttr::unbindInput() {
+    if (input && inputListener != 0) {
+        input->onValueChanged.removeListener(inputListener);
     }
-    const std::shared_ptr<engine::Button> buttons[3] = {add1Btn, add10Btn, add100Btn};
-    for (int i = 0; i < 3; ++i) {
-        if (buttons[i] && listeners[i] >= 0) {
-            buttons[i]->onClick.removeListener(listeners[i]);
-        }
+    inputListener = 0;
+}
+
+void WaveMonsterAttr::bindControls() {
+    unbindInput();
+    bindings.clear();
+    if (input) {
+        linkFieldLabels(*input);
+        const std::weak_ptr<WaveMonsterAttr> self =
+            std::static_pointer_cast<WaveMonsterAttr>(shared_from_this());
+        inputListener = input->onValueChanged.addListener([self](const std::string& text) {
+            if (const auto field = self.lock(); field && field->alive()) {
+                field->textChanged(text);
+            }
+        });
+        lastGood = parseWhole(input->text()).value_or(lastGood);
     }
-    call = nullptr;
+    bindings.bind(add1Btn, *this, &WaveMonsterAttr::add1Fun);
+    bindings.bind(add10Btn, *this, &WaveMonsterAttr::add10Fun);
+    bindings.bind(add100Btn, *this, &WaveMonsterAttr::add100Fun);
+}
+
+void WaveMonsterAttr::linkFieldLabels(engine::InputField& field) {
+    const auto childGraphic = [&field]<class T>(const char* name) -> std::shared_ptr<T> {
+        const engine::Transform* child = field.transform().find(name);
+        return child != nullptr ? child->gameObject().getComponent<T>() : nullptr;
+    };
+    if (field.textComponent.expired()) {
+        field.textComponent = childGraphic.template operator()<engine::Text>("Text");
+    }
+    if (field.placeholder.expired()) {
+        field.placeholder = childGraphic.template operator()<engine::Graphic>("Placeholder");
+    }
 }
 
 void WaveMonsterAttr::setData(int num, int a, int b, int c, int min, int max) {
@@ -75,53 +75,65 @@ void WaveMonsterAttr::setData(int num, int a, int b, int c, int min, int max) {
     num3 = c;
     minNum = min;
     maxNum = max;
-    const std::shared_ptr<engine::Text> labels[3] = {label1, label10, label100};
-    const int steps[3] = {a, b, c};
-    for (int i = 0; i < 3; ++i) {
-        if (labels[i]) {
-            labels[i]->text = std::to_string(steps[i]);
+    const auto label = [](const std::shared_ptr<engine::Text>& text, int step) {
+        if (text) {
+            text->text = std::to_string(step);
         }
-    }
+    };
+    label(label1, a);
+    label(label10, b);
+    label(label100, c);
     lastGood = num;
-    show(num);
+    if (input) {
+        input->setText(std::to_string(num));
+    }
+}
+
+int WaveMonsterAttr::getNum() const {
+    return input ? parseWhole(input->text()).value_or(lastGood) : lastGood;
 }
 
 std::optional<int> WaveMonsterAttr::tryNum() const {
-    if (!input) {
-        return lastGood;
-    }
-    const std::string& text = input->text();
+    return input ? parseWhole(input->text()) : std::optional<int>(lastGood);
+}
+
+std::optional<int> WaveMonsterAttr::parseWhole(const std::string& text) {
     int value = 0;
-    const char* end = text.data() + text.size();
+    const char* const end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || at != end) {
+    if (error != std::errc{} || at != end) {
         return std::nullopt;
     }
     return value;
 }
 
-int WaveMonsterAttr::getNum() const {
-    return tryNum().value_or(lastGood);
+int WaveMonsterAttr::stepped(int value, int step, int min, int max) {
+    const std::int64_t r =
+        std::max<std::int64_t>(std::min<std::int64_t>(std::int64_t{value} + step, max), min);
+    return static_cast<int>(r);
 }
 
-void WaveMonsterAttr::stepBy(int step, bool resetOnZero) {
+void WaveMonsterAttr::stepBy(int step, bool zeroResets) {
     const std::optional<int> value = tryNum();
     if (!value) {
         return;
     }
-    std::int64_t r = resetOnZero && step == 0 ? 0 : std::int64_t{*value} + step;
-    r = std::max<std::int64_t>(std::min<std::int64_t>(r, maxNum), minNum);
-    show(r);
+    const int r = zeroResets && step == 0 ? std::max(std::min(0, maxNum), minNum)
+                                          : stepped(*value, step, minNum, maxNum);
+    lastGood = r;
+    if (input) {
+        input->setText(std::to_string(r));
+    } else if (call) {
+        call();
+    }
 }
 
-void WaveMonsterAttr::show(std::int64_t value) {
-    if (input) {
-        input->setText(std::to_string(value));
-    } else {
-        lastGood = static_cast<int>(value);
-        if (call) {
-            call();
-        }
+void WaveMonsterAttr::textChanged(const std::string& text) {
+    if (const std::optional<int> value = parseWhole(text)) {
+        lastGood = *value;
+    }
+    if (call) {
+        call();
     }
 }
 

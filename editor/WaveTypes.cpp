@@ -1,11 +1,9 @@
 #include "editor/WaveTypes.h"
 
 #include "editor/ChooseMonsterUI.h"
-#include "editor/WaveMonsterAttr.h"
 #include "editor/WaveMonsterUI.h"
 #include "editor/WaveUI.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/ui/InputField.h"
 #include "screens/books/BookList.h"
 
 namespace editor {
@@ -29,17 +27,6 @@ void registerWaveTypes() {
                                   "defendText", "rangeText", "speedText", "goldText"});
             screens::book::readSprites(p, "wuxing", picker.wuxing.sprites);
         });
-    if (!ComponentRegistry::has("InputField")) {
-        ComponentRegistry::add<engine::InputField>("InputField");
-    }
-    // The step field is shared with the attributes panel, which may have registered it.
-    if (!ComponentRegistry::has("WaveMonsterAttr")) {
-        ComponentRegistry::add<WaveMonsterAttr>("WaveMonsterAttr", [](WaveMonsterAttr& field,
-                                                                      const PropertyReader& p) {
-            field.links.read(p,
-                             {"input", "add1Btn", "label1", "add10Btn", "label10", "add100Btn", "label100"});
-        });
-    }
 }
 
 } // namespace editor

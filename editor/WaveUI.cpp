@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/PBData.h"
 #include "editor/LinkField.h"
+#include "editor/MapEditorControl.h"
 #include "editor/MonstersItem.h"
 #include "editor/ProtoListData.h"
 #include "editor/WaveItem.h"
@@ -161,15 +162,7 @@ void WaveUI::onDestroy() {
 }
 
 ConfigProtobuf::MapData* WaveUI::loadedMap() {
-    if (!_loadedMapId || !_pb) {
-        return nullptr;
-    }
-    for (auto& entry : *_pb->mapDatas.mutable_data()) {
-        if (entry.key() == *_loadedMapId) {
-            return entry.mutable_value();
-        }
-    }
-    return nullptr;
+    return _loadedMapId ? MapEditorControl::find(*_loadedMapId) : nullptr;
 }
 
 WaveUI::WaveField* WaveUI::waves() {
@@ -399,7 +392,7 @@ void WaveUI::okFun() {
             waveList->setSelectIndex(wave);
         }
     }
-    _pb->writeMapDatas();
+    MapEditorControl::saveMapData();
 }
 
 std::string WaveUI::printText(const ConfigProtobuf::Waves& w) {

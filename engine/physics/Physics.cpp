@@ -2,18 +2,32 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Plane.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/InstanceRegistry.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
+namespace {
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
+bool within(const GameObject& object, const GameObject* root) {
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        if (&t->gameObject() == root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool nearestHit(const Ray& ray, RaycastHit& hit, float maxDistance, const GameObject* ignore) {
     if (!Scene::hasCurrent() || ray.direction.sqrMagnitude() == 0) {
         return false;
     }
     Collider* nearest = nullptr;
     float best = maxDistance;
     InstanceRegistry<Collider>::forEachLive(Scene::current(), [&](Collider& collider) {
+        if (ignore != nullptr && within(collider.gameObject(), ignore)) {
+            return;
+        }
         float distance = 0;
         if (collider.raycast(ray, best, distance) && (nearest == nullptr || distance < best)) {
             nearest = &collider;
@@ -29,9 +43,19 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
     return true;
 }
 
+} // namespace
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
+    return nearestHit(ray, hit, maxDistance, nullptr);
+}
+
 bool Physics::ScenePoint(const Ray& ray, Vector3& point) {
+    return ScenePoint(ray, point, nullptr);
+}
+
+bool Physics::ScenePoint(const Ray& ray, Vector3& point, const GameObject* ignore) {
     RaycastHit hit;
-    if (Raycast(ray, hit)) {
+    if (nearestHit(ray, hit, std::numeric_limits<float>::infinity(), ignore)) {
         point = hit.point;
         return true;
     }

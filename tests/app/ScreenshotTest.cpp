@@ -13,6 +13,11 @@
 #include "data/GameLogicEventConst.h"
 #include "data/LanguageType.h"
 #include "data/PBData.h"
+#include "editor/MapEditorUI.h"
+#include "editor/MapListUI.h"
+#include "editor/RoadNode.h"
+#include "editor/RoadUI.h"
+#include "editor/WayPointComponent.h"
 #include "editor/ChooseMonsterUI.h"
 #include "editor/WaveMonsterUI.h"
 #include "editor/WaveUI.h"
@@ -26,6 +31,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -697,6 +703,30 @@ TEST_F(ScreenshotTest, TheSettingsScreenAndItsResetQuestionInFourLanguages) {
     screens::SetUI::showEditorBtn = false;
 }
 
+TEST_F(ScreenshotTest, TheMapEditorWithMapOneOpenOnTheRoadsPanel) {
+    flow::GameControl::switchMapEditor();
+    frames(3);
+    const auto screen = library::UIManager::getUI("mapeditorui");
+    ASSERT_TRUE(screen);
+    const auto shell = screen->getComponent<editor::MapEditorUI>();
+    ASSERT_TRUE(shell && shell->mapListUI && shell->roadUI);
+    shell->mapListUI->openFun(); // the first row, map 1, is selected when the list starts
+    frames(3);
+    const auto& roads = *shell->roadUI;
+    ASSERT_EQ(roads.rcs.size(), 1u);
+    ASSERT_TRUE(roads.wpc);
+    ASSERT_EQ(roads.wpc->_roadNodes.size(), 7u);
+    EXPECT_EQ(roads.wpc->_roadNodes[3]->t->text, "3");
+    EXPECT_TRUE(roads.gameObject().activeInHierarchy()) << "the roads panel shows once a map is open";
+    expectLabelsFit("the map editor's roads panel");
+    library::UIManager::changeLangauge("de");
+    frames(1);
+    const auto label = roads.mergePosBtn->transform().find("Label");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->gameObject().getComponent<engine::Text>()->text, "Knoten vereinen") << "relabelled";
+    library::UIManager::changeLangauge("en");
+    frames(1);
+    shoot("editor-roads-map1.png");
 TEST_F(ScreenshotTest, TheWaveListWithAGroupsDetailAndTheMonsterPicker) {
     library::UIManager::openUI("mapeditorui");
     frames(3);

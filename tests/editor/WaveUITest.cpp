@@ -134,6 +134,7 @@ public:
         f.attr->add1Btn = f.buttons[0];
         f.attr->add10Btn = f.buttons[1];
         f.attr->add100Btn = f.buttons[2];
+        f.attr->bindControls();
         return f;
     }
     template <class Cell>

@@ -134,5 +134,38 @@ TEST_F(PhysicsTest, BoxesAndSpheresFollowTheirTransform) {
     EXPECT_FALSE(Physics::Raycast(down(-10.8f, 0.8f), hit));
 }
 
+TEST_F(PhysicsTest, ScenePointLooksPastTheIgnoredObjectAndItsChildren) {
+    auto ground = road("ground", {0, 0, 0});
+    auto handle = GameObject::create("handle");
+    handle->transform().setPosition({1, 0, 0});
+    auto box = handle->addComponent<BoxCollider>();
+    box->size = {1, 1, 1};
+    auto label = GameObject::create("label");
+    label->transform().setParent(&handle->transform());
+    label->transform().setLocalPosition({0, 2, 0});
+    label->addComponent<BoxCollider>()->size = {1, 1, 1};
+    struct Case {
+        const char* name;
+        const GameObject* ignore;
+        Ray ray;
+        Vector3 point;
+    };
+    const Case cases[] = {
+        {"nothing ignored: the label on top", nullptr, down(1, 0), {1, 2.5f, 0}},
+        {"the handle and its label ignored: the road below", handle.get(), down(1, 0), {1, 0, 0}},
+        {"beside the road: the ground plane", handle.get(), down(1, 3), {1, 0, 3}},
+        {"another object ignored: the handle still caught",
+         &ground->gameObject(),
+         down(1.2f, 0),
+         {1.2f, 2.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vector3 point;
+        ASSERT_TRUE(Physics::ScenePoint(c.ray, point, c.ignore));
+        EXPECT_TRUE(tests::VectorNear(point, c.point, 1e-4f));
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace editor {
+
+// The attribute panel's components, the step field and the label filler, by name for templates.
+void registerAttrTypes();
+
+} // namespace editor
