@@ -13,14 +13,14 @@
 #include "data/GameLogicEventConst.h"
 #include "data/LanguageType.h"
 #include "data/PBData.h"
+#include "editor/ChooseMonsterUI.h"
 #include "editor/MapEditorUI.h"
 #include "editor/MapListUI.h"
 #include "editor/RoadNode.h"
 #include "editor/RoadUI.h"
-#include "editor/WayPointComponent.h"
-#include "editor/ChooseMonsterUI.h"
 #include "editor/WaveMonsterUI.h"
 #include "editor/WaveUI.h"
+#include "editor/WayPointComponent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
@@ -727,32 +727,33 @@ TEST_F(ScreenshotTest, TheMapEditorWithMapOneOpenOnTheRoadsPanel) {
     library::UIManager::changeLangauge("en");
     frames(1);
     shoot("editor-roads-map1.png");
+}
+
 TEST_F(ScreenshotTest, TheWaveListWithAGroupsDetailAndTheMonsterPicker) {
-    library::UIManager::openUI("mapeditorui");
+    flow::GameControl::switchMapEditor();
     frames(3);
     const auto screen = library::UIManager::getUI("mapeditorui");
     ASSERT_TRUE(screen);
-    for (const char* other : {"MapList", "MapAttr", "Road", "TowerPos", "MapPart"}) {
-        if (const auto panel = screen->transform().find(other)) {
-            panel->gameObject().setActive(false);
+    const auto shell = screen->getComponent<editor::MapEditorUI>();
+    ASSERT_TRUE(shell && shell->mapListUI && shell->waveUI);
+    shell->mapListUI->openFun();
+    frames(3);
+    for (const char* other : {"mapListUI", "mapAttrUI", "roadUI", "towerPosUI", "mapPartUI"}) {
+        if (const auto panel = shell->panel(other)) {
+            panel->setActive(false);
         }
     }
-    const auto wavesObject = screen->transform().find("Waves");
-    ASSERT_TRUE(wavesObject);
-    const auto waves = wavesObject->gameObject().getComponent<editor::WaveUI>();
-    ASSERT_TRUE(waves);
-    waves->currentMapId = [] {
-        return std::optional<int>(1);
-    };
-    wavesObject->gameObject().setActive(false);
-    wavesObject->gameObject().setActive(true);
+    shell->monsterFun();
     frames(2);
-    waves->waveList->setSelectIndex(1);
+    const auto& waves = *shell->waveUI;
+    ASSERT_TRUE(waves.gameObject().activeInHierarchy()) << "the monster tab shows the waves";
+    ASSERT_EQ(waves.loadedMapId(), std::optional<int>(1));
+    waves.waveList->setSelectIndex(1);
     frames(2);
-    ASSERT_TRUE(waves->selectedGroup());
-    waves->waveMonsterUI->iconFun();
+    ASSERT_TRUE(shell->waveUI->selectedGroup());
+    waves.waveMonsterUI->iconFun();
     frames(2);
-    waves->waveMonsterUI->chooseIconUI->list->setSelectIndex(2);
+    waves.waveMonsterUI->chooseIconUI->list->setSelectIndex(2);
     frames(2);
     expectLabelsFit("the waves panel");
     shoot("editor-waves.png");
