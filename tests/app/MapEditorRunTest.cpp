@@ -147,11 +147,26 @@ TEST_F(MapEditorRunTest, MapOnesWavesReplacedInTheWavesPanelAreStoredAndListedAf
         EXPECT_EQ(wave.monsters(0).monsternum(), expected[w].num);
     }
 
-    // A new start reads the editor's file: the panel lists the two waves with their gold.
+    // A new start reads the editor's file: the panel lists the two waves with their gold, and
+    // level 1 plays them: two waves, the first one's monster announced as new.
     const RunResult again = runEditorScript(openWaves + "expect text " + waves +
                                             "totalGoldText \"total gold:185\" 3s\n"
                                             "wait active " +
-                                            waves + "WaveList/Content/WaveCell1 3s\nquit\n");
+                                            waves +
+                                            "WaveList/Content/WaveCell1 3s\n"
+                                            "click mapeditorui/CloseBtn\n"
+                                            "wait active mainui 10s\n"
+                                            "click worldmap/Levels/level1\n"
+                                            "wait active battlemainui 10s\n"
+                                            "expect text battlemainui/Top/Wave/Label \"0/2\" 2s\n"
+                                            "wait active waveStartBtn 20s\n"
+                                            "click waveStartBtn\n"
+                                            "wait exists monster 10s\n"
+                                            "wait active newTipItem 10s\n"
+                                            "click newTipItem\n"
+                                            "wait active tipui 5s\n"
+                                            "expect text tipui/Panel/Name \"Shield Ghoul\" 2s\n"
+                                            "quit\n");
     EXPECT_EQ(again.exitCode, 0) << again.output;
 }
 
