@@ -50,15 +50,7 @@ void ChooseMonsterUI::awake() {
 
 void ChooseMonsterUI::start() {
     _pb = std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
-    if (okBtn) {
-        const std::weak_ptr<ChooseMonsterUI> self =
-            std::static_pointer_cast<ChooseMonsterUI>(shared_from_this());
-        okListener = okBtn->onClick.addListener([self] {
-            if (const auto picker = self.lock(); picker && picker->alive()) {
-                picker->okFun();
-            }
-        });
-    }
+    bindings.bind(okBtn, *this, &ChooseMonsterUI::okFun);
     ids->clear();
     if (_pb && _pb->configs) {
         for (const auto& entry : _pb->getMonsters()) {
@@ -93,9 +85,7 @@ void ChooseMonsterUI::onDisable() {
 }
 
 void ChooseMonsterUI::onDestroy() {
-    if (okBtn && okListener >= 0) {
-        okBtn->onClick.removeListener(okListener);
-    }
+    bindings.clear();
     if (list) {
         screens::book::releaseList(list);
     }

@@ -2,6 +2,7 @@
 
 #include "data/Protobuf/ConfigProtobuf.pb.h"
 #include "engine/scene/Component.h"
+#include "library/screens/ScreenBindings.h"
 #include "library/screens/TemplateLinks.h"
 #include "screens/books/BookList.h"
 
@@ -60,7 +61,7 @@ protected:
     void onDestroy() override;
 
 private:
-    int okListener = -1;
+    library::ScreenBindings bindings;
 };
 
 } // namespace editor

@@ -20,23 +20,6 @@
 
 namespace editor {
 
-namespace {
-
-template <class Panel>
-int listen(const std::shared_ptr<engine::Button>& button, Panel& panel, void (Panel::*action)()) {
-    if (!button) {
-        return -1;
-    }
-    const std::weak_ptr<Panel> self = std::static_pointer_cast<Panel>(panel.shared_from_this());
-    return button->onClick.addListener([self, action] {
-        if (const auto owner = self.lock(); owner && owner->alive()) {
-            (owner.get()->*action)();
-        }
-    });
-}
-
-} // namespace
-
 void WaveMonsterUI::awake() {
     linkField(links, *this, chooseIconUI, "chooseIconUI");
     linkField(links, *this, iconBtn, "iconBtn");
@@ -63,17 +46,12 @@ void WaveMonsterUI::start() {
         chooseIconUI->waveMonsterUI = std::static_pointer_cast<WaveMonsterUI>(shared_from_this());
     }
     ta = screens::IconAtlas::load(*this, "assets/gamelogic/res/image/monsterIconAtlas.asset");
-    iconListener = listen(iconBtn, *this, &WaveMonsterUI::iconFun);
-    refreshListener = listen(refreshBtn, *this, &WaveMonsterUI::refreshFun);
+    bindings.bind(iconBtn, *this, &WaveMonsterUI::iconFun);
+    bindings.bind(refreshBtn, *this, &WaveMonsterUI::refreshFun);
 }
 
 void WaveMonsterUI::onDestroy() {
-    if (iconBtn && iconListener >= 0) {
-        iconBtn->onClick.removeListener(iconListener);
-    }
-    if (refreshBtn && refreshListener >= 0) {
-        refreshBtn->onClick.removeListener(refreshListener);
-    }
+    bindings.clear();
     _wm = nullptr;
     call = nullptr;
     entryCount = nullptr;

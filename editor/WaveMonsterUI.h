@@ -2,6 +2,7 @@
 
 #include "data/Protobuf/ConfigProtobuf.pb.h"
 #include "engine/scene/Component.h"
+#include "library/screens/ScreenBindings.h"
 #include "library/screens/TemplateLinks.h"
 
 #include <functional>
@@ -76,8 +77,7 @@ private:
     void showMonster(int monsterId);
     int lastEntry() const;
 
-    int iconListener = -1;
-    int refreshListener = -1;
+    library::ScreenBindings bindings;
 };
 
 } // namespace editor

@@ -86,24 +86,15 @@ void WaveUI::start() {
     setUp = true;
     _pb = std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
     const std::weak_ptr<WaveUI> self = std::static_pointer_cast<WaveUI>(shared_from_this());
-    const auto wire = [&](const std::shared_ptr<engine::Button>& button, void (WaveUI::*action)()) {
-        if (button) {
-            listeners.emplace_back(button, button->onClick.addListener([self, action] {
-                if (const auto panel = self.lock(); panel && panel->alive()) {
-                    (panel.get()->*action)();
-                }
-            }));
-        }
-    };
-    wire(waveAddBtn, &WaveUI::waveAddFun);
-    wire(waveRemoveBtn, &WaveUI::waveRemoveFun);
-    wire(waveUpBtn, &WaveUI::waveUpFun);
-    wire(waveDownBtn, &WaveUI::waveDownFun);
-    wire(monsterAddBtn, &WaveUI::monsterAddFun);
-    wire(monsterRemoveBtn, &WaveUI::monsterRemoveFun);
-    wire(monsterUpBtn, &WaveUI::monsterUpFun);
-    wire(monsterDownBtn, &WaveUI::monsterDownFun);
-    wire(okBtn, &WaveUI::okFun);
+    bindings.bind(waveAddBtn, *this, &WaveUI::waveAddFun);
+    bindings.bind(waveRemoveBtn, *this, &WaveUI::waveRemoveFun);
+    bindings.bind(waveUpBtn, *this, &WaveUI::waveUpFun);
+    bindings.bind(waveDownBtn, *this, &WaveUI::waveDownFun);
+    bindings.bind(monsterAddBtn, *this, &WaveUI::monsterAddFun);
+    bindings.bind(monsterRemoveBtn, *this, &WaveUI::monsterRemoveFun);
+    bindings.bind(monsterUpBtn, *this, &WaveUI::monsterUpFun);
+    bindings.bind(monsterDownBtn, *this, &WaveUI::monsterDownFun);
+    bindings.bind(okBtn, *this, &WaveUI::okFun);
     const auto onSelect = [&](const std::shared_ptr<library::UIList>& list, void (WaveUI::*action)(int)) {
         if (list) {
             list->SelectedIndexChange = [self, action](int index) {
@@ -145,10 +136,7 @@ void WaveUI::onEnable() {
 }
 
 void WaveUI::onDestroy() {
-    for (const auto& [button, id] : listeners) {
-        button->onClick.removeListener(id);
-    }
-    listeners.clear();
+    bindings.clear();
     if (waveMonsterUI) {
         waveMonsterUI->call = nullptr;
         waveMonsterUI->entryCount = nullptr;

@@ -2,6 +2,7 @@
 
 #include "data/Protobuf/ConfigProtobuf.pb.h"
 #include "engine/scene/Component.h"
+#include "library/screens/ScreenBindings.h"
 #include "library/screens/TemplateLinks.h"
 
 #include <functional>
@@ -100,7 +101,7 @@ private:
     std::optional<int> _loadedMapId;
     // Waves of a map that had none: they belong to no map until OK.
     std::unique_ptr<ConfigProtobuf::Waves> ownWaves;
-    std::vector<std::pair<std::shared_ptr<engine::Button>, int>> listeners;
+    library::ScreenBindings bindings;
     bool setUp = false;
 };
 
