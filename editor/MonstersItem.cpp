@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/PBData.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/GameControl.h"
@@ -50,6 +51,9 @@ void MonstersItem::SetData(const library::ListEntry& entry) {
     }
     const ConfigProtobuf::WaveMonster& group = **row;
     screens::IconAtlas::show(icon, ta, group.monsterid());
+    if (icon) {
+        icon->gameObject().setActive(icon->sprite != nullptr);
+    }
     if (indexText) {
         indexText->text = rowText(group, monsterGold(_pb.get(), group.monsterid()));
     }

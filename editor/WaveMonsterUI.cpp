@@ -64,8 +64,9 @@ int WaveMonsterUI::lastEntry() const {
 
 void WaveMonsterUI::showMonster(int monsterId) {
     screens::IconAtlas::show(icon, ta, monsterId);
+    // An id without a picture shows none rather than a blank square.
     if (icon) {
-        icon->gameObject().setActive(true);
+        icon->gameObject().setActive(icon->sprite != nullptr);
     }
     if (!nameText) {
         return;
