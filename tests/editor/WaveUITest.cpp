@@ -1,11 +1,11 @@
 #include "editor/WaveUI.h"
 
 #include "editor/ChooseMonsterUI.h"
+#include "editor/EditorTypes.h"
 #include "editor/MonstersItem.h"
 #include "editor/WaveItem.h"
 #include "editor/WaveMonsterAttr.h"
 #include "editor/WaveMonsterUI.h"
-#include "editor/WaveTypes.h"
 #include "editor/chooseMonsterItem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -559,7 +559,7 @@ TEST_F(WaveUITest, PrintWritesSourceThatRebuildsTheWaves) {
 }
 
 TEST_F(WaveUITest, TheScreenTemplatesPanelIsWiredToTheOpenMap) {
-    registerWaveTypes();
+    EditorTypes::registerAll();
     bundles.add("editor", tests::screenTemplates({"mapeditorui"}));
     bundles.install();
     tests::LogCapture log;
