@@ -118,6 +118,11 @@ const std::vector<std::string>& ContentKeys::labelKeys() {
               "groundLabel", "roadLabel", "okLabel", "pickerLabel", "closeLabel"}) {
             list.push_back(std::string("mapAttr_") + label);
         }
+        // The map editor's waves panel, filled by object name.
+        for (const char* label :
+             {"numLabel", "xLabel", "yLabel", "delayLabel", "intervalLabel", "bossLabel", "okLabel"}) {
+            list.push_back(std::string("waveUI_") + label);
+        }
         return list;
     }();
     return keys;

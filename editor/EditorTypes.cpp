@@ -5,6 +5,7 @@
 #include "editor/RoadTypes.h"
 #include "editor/ShellTypes.h"
 #include "editor/TowerPosTypes.h"
+#include "editor/WaveTypes.h"
 #include "editor/WayPointTypes.h"
 
 namespace editor {
@@ -16,6 +17,7 @@ void EditorTypes::registerAll() {
     registerTowerPosTypes();
     registerAttrTypes();
     registerMapPartTypes();
+    registerWaveTypes();
 }
 
 } // namespace editor

@@ -8,6 +8,7 @@
 #include "editor/MapPlane.h"
 #include "editor/RoadUI.h"
 #include "editor/TowerPosUI.h"
+#include "editor/WaveUI.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "flow/GameControl.h"
@@ -53,6 +54,11 @@ void MapEditorUI::awake() {
     mapAttrUI = links.find<MapAttrUI>(*this, "mapAttrUI");
     if ((mapPartUI = links.find<MapPartUI>(*this, "mapPartUI"))) {
         mapPartUI->parent = mapEditorLevel;
+    }
+    if ((waveUI = links.find<WaveUI>(*this, "waveUI"))) {
+        waveUI->currentMapId = [] {
+            return MapEditorControl::openedMapId();
+        };
     }
 }
 

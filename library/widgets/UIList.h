@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include <any>
+#include <concepts>
 #include <deque>
 #include <functional>
 #include <map>
@@ -45,9 +46,11 @@ public:
     // Binds the owner's list itself (not a copy): adding, removing and moving rows edits it.
     // Rebuilds every cell; the selection is kept.
     template <class Container>
-    void SetData(std::shared_ptr<Container> rows) {
+    requires(!std::derived_from<Container, ListData>) void SetData(std::shared_ptr<Container> rows) {
         bind(std::make_shared<BoundList<Container>>(std::move(rows)));
     }
+    // Binds a list the owner reaches in its own way (records inside a message, say).
+    void SetData(std::shared_ptr<ListData> rows) { bind(std::move(rows)); }
     // 0 when no list is bound.
     int getItemNum() const;
     // The operations below need a bound list; without one they log and do nothing.

@@ -420,4 +420,91 @@ TEST_F(MapEditorRunTest, OpeningADecoratedMapAndSavingLeavesItsDecorationsAsThey
     }
 }
 
+TEST_F(MapEditorRunTest, MapOnesWavesReplacedInTheWavesPanelAreStoredAndListedAfterARestart) {
+    const std::string openWaves = "wait active mainui 20s\n"
+                                  "click mainui/Top/Settings\n"
+                                  "wait active setui 5s\n"
+                                  "click setui/Panel/Editor\n"
+                                  "wait active mapeditorui 5s\n"
+                                  "click mapeditorui/MapList/OpenBtn\n"
+                                  "wait 3\n"
+                                  "click mapeditorui/Tabs/MonsterBtn\n"
+                                  "wait active mapeditorui/Waves 5s\n";
+    const std::string waves = "mapeditorui/Waves/";
+    const std::string detail = waves + "WaveMonster/";
+    std::string edit = openWaves;
+    // Waves 5 down to 2 go; each tap selects the row its cell shows.
+    for (const char* cell : {"WaveCell5", "WaveCell4", "WaveCell3", "WaveCell2"}) {
+        edit += "click " + waves + "WaveList/Content/" + cell + "\nwait 2\nclick " + waves +
+                "waveRemoveBtn\nwait 2\n";
+    }
+    // Wave 0: its one group becomes eleven of the fourth monster of the table (1004).
+    edit += "click " + waves +
+            "WaveList/Content/WaveCell0\nwait 2\n"
+            "click " +
+            detail +
+            "iconBtn\nwait 2\n"
+            "click " +
+            detail +
+            "ChooseMonster/List/Content/Cell3\nwait 2\n"
+            "click " +
+            detail +
+            "ChooseMonster/okBtn\nwait 2\n"
+            "click " +
+            detail +
+            "numAttr/add1Btn\n"
+            "click " +
+            detail +
+            "numAttr/add100Btn\n"
+            "click " +
+            detail +
+            "numAttr/add10Btn\nwait 2\n"
+            "click " +
+            detail + "refreshBtn\nwait 2\n";
+    // Wave 1: selecting it selects its first group, which goes; its second stays.
+    edit += "click " + waves + "WaveList/Content/WaveCell1\nwait 2\n";
+    edit += "click " + waves + "monsterRemoveBtn\nwait 2\n";
+    edit += "click " + waves + "okBtn\nwait 3\nquit\n";
+    const RunResult run = runEditorScript(edit);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto maps = editorMaps(dir / "data");
+    const auto* map = mapOf(maps, 1);
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->waves().data_size(), 2);
+    struct Group {
+        int monsterId;
+        int num;
+    };
+    const Group expected[] = {{1004, 11}, {1005, 2}};
+    for (int w = 0; w < 2; ++w) {
+        SCOPED_TRACE(w);
+        const auto& wave = map->waves().data(w);
+        ASSERT_EQ(wave.monsters_size(), 1);
+        EXPECT_EQ(wave.monsters(0).monsterid(), expected[w].monsterId);
+        EXPECT_EQ(wave.monsters(0).monsternum(), expected[w].num);
+    }
+
+    // A new start reads the editor's file: the panel lists the two waves with their gold, and
+    // level 1 plays them: two waves, the first one's monster announced as new.
+    const RunResult again = runEditorScript(openWaves + "expect text " + waves +
+                                            "totalGoldText \"total gold:185\" 3s\n"
+                                            "wait active " +
+                                            waves +
+                                            "WaveList/Content/WaveCell1 3s\n"
+                                            "click mapeditorui/CloseBtn\n"
+                                            "wait active mainui 10s\n"
+                                            "click worldmap/Levels/level1\n"
+                                            "wait active battlemainui 10s\n"
+                                            "expect text battlemainui/Top/Wave/Label \"0/2\" 2s\n"
+                                            "wait active waveStartBtn 20s\n"
+                                            "click waveStartBtn\n"
+                                            "wait exists monster 10s\n"
+                                            "wait active newTipItem 10s\n"
+                                            "click newTipItem\n"
+                                            "wait active tipui 5s\n"
+                                            "expect text tipui/Panel/Name \"Shield Ghoul\" 2s\n"
+                                            "quit\n");
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include "data/GameLogicEventConst.h"
 #include "data/LanguageType.h"
 #include "data/PBData.h"
+#include "editor/ChooseMonsterUI.h"
 #include "editor/ColorPickUI.h"
 #include "editor/MapAttrUI.h"
 #include "editor/MapEditorControl.h"
@@ -24,6 +25,8 @@
 #include "editor/RoadNode.h"
 #include "editor/RoadUI.h"
 #include "editor/TowerPosUI.h"
+#include "editor/WaveMonsterUI.h"
+#include "editor/WaveUI.h"
 #include "editor/WayPointComponent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -863,4 +866,34 @@ TEST_F(ScreenshotTest, TheDecorationsPanelWithTheFloatingPanelOverTheFirstMap) {
         frames(1);
         shoot(std::string("editor-decorations-") + language + ".png");
     }
+}
+
+TEST_F(ScreenshotTest, TheWaveListWithAGroupsDetailAndTheMonsterPicker) {
+    flow::GameControl::switchMapEditor();
+    frames(3);
+    const auto screen = library::UIManager::getUI("mapeditorui");
+    ASSERT_TRUE(screen);
+    const auto shell = screen->getComponent<editor::MapEditorUI>();
+    ASSERT_TRUE(shell && shell->mapListUI && shell->waveUI);
+    shell->mapListUI->openFun();
+    frames(3);
+    for (const char* other : {"mapListUI", "mapAttrUI", "roadUI", "towerPosUI", "mapPartUI"}) {
+        if (const auto panel = shell->panel(other)) {
+            panel->setActive(false);
+        }
+    }
+    shell->monsterFun();
+    frames(2);
+    const auto& waves = *shell->waveUI;
+    ASSERT_TRUE(waves.gameObject().activeInHierarchy()) << "the monster tab shows the waves";
+    ASSERT_EQ(waves.loadedMapId(), std::optional<int>(1));
+    waves.waveList->setSelectIndex(1);
+    frames(2);
+    ASSERT_TRUE(shell->waveUI->selectedGroup());
+    waves.waveMonsterUI->iconFun();
+    frames(2);
+    waves.waveMonsterUI->chooseIconUI->list->setSelectIndex(2);
+    frames(2);
+    expectLabelsFit("the waves panel");
+    shoot("editor-waves.png");
 }

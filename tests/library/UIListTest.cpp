@@ -417,5 +417,20 @@ TEST_F(UIListTest, TemplateWithoutACellIsLogged) {
     EXPECT_TRUE(shown().empty());
 }
 
+TEST_F(UIListTest, ListDataOfTheOwnersOwnIsBoundAsItIs) {
+    build({300, 400});
+    const auto rows = makeRows(3);
+    const std::shared_ptr<ListData> own = std::make_shared<BoundList<Rows>>(rows);
+    list->SetData(own);
+    step();
+    EXPECT_EQ(shown().at(2)->boundId, 2);
+    list->upData(2);
+    EXPECT_EQ((*rows)[1]->id, 2) << "edits reach the owner's rows through its own list";
+    rows->clear();
+    list->refreshData(0);
+    step();
+    EXPECT_EQ(list->getItemNum(), 0);
+}
+
 } // namespace
 } // namespace library

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace editor {
+
+// The waves panel's components, by the names its template gives.
+void registerWaveTypes();
+
+} // namespace editor
