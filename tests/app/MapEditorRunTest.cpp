@@ -168,16 +168,16 @@ TEST_F(MapEditorRunTest, ARoadHandleDraggedAndSavedMovesThatPointOfTheRoadOnly) 
 
 // From the hub: a new map, opened, given one entry node of the graph and nothing else, saved,
 // and the editor closed back to the hub.
-const std::string newMapWithOnlyAnEntry = editorFromTheHub + "click mapeditorui/MapList/NewBtn\n"
-                                                             "wait 2\n"
-                                                             "click mapeditorui/MapList/OpenBtn\n"
-                                                             "wait 3\n"
-                                                             "click mapeditorui/Road/addStartPosBtn\n"
-                                                             "wait 2\n"
-                                                             "click mapeditorui/SaveBtn\n"
-                                                             "wait 2\n"
-                                                             "click mapeditorui/CloseBtn\n"
-                                                             "wait active mainui 5s\n";
+const std::string newMapOpened = editorFromTheHub + "click mapeditorui/MapList/NewBtn\n"
+                                                    "wait 2\n"
+                                                    "click mapeditorui/MapList/OpenBtn\n"
+                                                    "wait 3\n";
+const std::string newMapWithOnlyAnEntry = newMapOpened + "click mapeditorui/Road/addStartPosBtn\n"
+                                                         "wait 2\n"
+                                                         "click mapeditorui/SaveBtn\n"
+                                                         "wait 2\n"
+                                                         "click mapeditorui/CloseBtn\n"
+                                                         "wait active mainui 5s\n";
 
 // The new map of newMapWithOnlyAnEntry, id 4, as the editor's file holds it.
 void expectOnlyAnEntry(const fs::path& data) {
@@ -283,58 +283,75 @@ TEST_F(MapEditorRunTest, AMovedAndAnAddedTowerSiteAreKeptAndTheAddedOneTakesATow
     ASSERT_EQ(play.exitCode, 0) << play.output;
 }
 
-TEST_F(MapEditorRunTest, MapAttributesSetInTheEditorArePlayedAndStayAfterARestart) {
-    const std::string openAttributes = editorFromTheHub + "click mapeditorui/MapList/OpenBtn\n"
-                                                          "wait 3\n"
-                                                          // The roads panel, shown by Open, gives way.
-                                                          "click mapeditorui/Tabs/RoadBtn\n"
-                                                          "wait 2\n"
-                                                          "click mapeditorui/Tabs/MapBtn\n"
-                                                          "wait active mapeditorui/MapAttr 5s\n";
-    const fs::path shot = dir / "attributes.png";
-    // Map 1 starts with 300: one Backspace leaves 30, then +100 and seven times +10. The two
-    // wood towers a level-2 map offers are the second row's first cells; the meteor is skill 0.
-    std::string edit = openAttributes + "expect text mapeditorui/MapAttr/GoldAttr/Input/Text \"300\" 2s\n"
-                                        "click mapeditorui/MapAttr/GoldAttr/Input\n"
-                                        "key Backspace\n"
-                                        "wait 2\n"
-                                        "click mapeditorui/MapAttr/GoldAttr/Add100\n";
+// From the hub into the editor, map 1 (the list's first row) opened.
+const std::string firstMapOpened = editorFromTheHub + "click mapeditorui/MapList/OpenBtn\n"
+                                                      "wait 3\n";
+
+// The roads panel, shown by Open, gives way to the attributes.
+const std::string attributesShownOverTheRoads = "click mapeditorui/Tabs/RoadBtn\n"
+                                                "wait 2\n"
+                                                "click mapeditorui/Tabs/MapBtn\n"
+                                                "wait active mapeditorui/MapAttr 5s\n";
+
+// In the shown attributes panel of map 1: its gold from 300 to 200 (one Backspace leaves 30, then
+// +100 and seven times +10), the two wood towers a level-2 map offers (the second row's first
+// cells) and the meteor (skill 0) withheld; OK not yet pressed.
+std::string firstMapsGoldTo200AndWoodAndMeteorWithheld() {
+    std::string edit = "expect text mapeditorui/MapAttr/GoldAttr/Input/Text \"300\" 2s\n"
+                       "click mapeditorui/MapAttr/GoldAttr/Input\n"
+                       "key Backspace\n"
+                       "wait 2\n"
+                       "click mapeditorui/MapAttr/GoldAttr/Add100\n";
     for (int i = 0; i < 7; ++i) {
         edit += "click mapeditorui/MapAttr/GoldAttr/Add10\n";
     }
-    edit += "expect text mapeditorui/MapAttr/GoldAttr/Input/Text \"200\" 2s\n"
-            "click 94,316\n"
-            "click 152,316\n"
-            "click mapeditorui/MapAttr/Skills/Skill0\n"
-            "wait 2\n"
-            "screenshot " +
-            shot.string() +
-            "\n"
-            "click mapeditorui/MapAttr/Ok\n"
-            "wait 3\n"
-            "click mapeditorui/CloseBtn\n"
-            "wait active mainui 10s\n"
-            "wait active worldmap 10s\n"
-            "click worldmap/Levels/level1\n"
-            "wait active battlemainui 10s\n"
-            "expect text battlemainui/Top/Gold/Label \"200\" 2s\n"
-            "click towerHolder\n"
-            "wait active battlemainui/TowerMenu 5s\n"
-            "wait 0.5s\n"
-            "wait active battlemainui/TowerMenu/Offer2/Lock 2s\n"
-            "quit\n";
+    return edit + "expect text mapeditorui/MapAttr/GoldAttr/Input/Text \"200\" 2s\n"
+                  "click 94,316\n"
+                  "click 152,316\n"
+                  "click mapeditorui/MapAttr/Skills/Skill0\n"
+                  "wait 2\n";
+}
+
+const std::string attributesOk = "click mapeditorui/MapAttr/Ok\n"
+                                 "wait 3\n";
+
+// In level 1 just begun: the gold of the edited attributes.
+const std::string levelOneHas200Gold = "expect text battlemainui/Top/Gold/Label \"200\" 2s\n";
+
+// In level 1: a site's build menu shows the first withheld wood tower locked.
+const std::string levelOneWithholdsTheWoodTower = "click towerHolder\n"
+                                                  "wait active battlemainui/TowerMenu 5s\n"
+                                                  "wait 0.5s\n"
+                                                  "wait active battlemainui/TowerMenu/Offer2/Lock 2s\n";
+
+// The stored attributes of firstMapsGoldTo200AndWoodAndMeteorWithheld.
+void expectGold200AndWoodAndMeteorWithheld(const ConfigProtobuf::MapData& map) {
+    EXPECT_EQ(map.gold(), 200);
+    const std::vector<int> withheld(map.limittowerids().begin(), map.limittowerids().end());
+    for (const int id : {10021, 10022}) {
+        EXPECT_NE(std::find(withheld.begin(), withheld.end(), id), withheld.end()) << id;
+    }
+    EXPECT_EQ(std::vector<int>(map.limitactivetskillids().begin(), map.limitactivetskillids().end()),
+              (std::vector<int>{10000, 0, 10002}));
+}
+
+TEST_F(MapEditorRunTest, MapAttributesSetInTheEditorArePlayedAndStayAfterARestart) {
+    const std::string openAttributes = firstMapOpened + attributesShownOverTheRoads;
+    const fs::path shot = dir / "attributes.png";
+    std::string edit = openAttributes + firstMapsGoldTo200AndWoodAndMeteorWithheld() + "screenshot " +
+                       shot.string() + "\n" + attributesOk +
+                       "click mapeditorui/CloseBtn\n"
+                       "wait active mainui 10s\n"
+                       "wait active worldmap 10s\n"
+                       "click worldmap/Levels/level1\n"
+                       "wait active battlemainui 10s\n" +
+                       levelOneHas200Gold + levelOneWithholdsTheWoodTower + "quit\n";
     const RunResult played = runEditorScript(edit);
     ASSERT_EQ(played.exitCode, 0) << played.output;
     const auto maps = savedEditorMaps(dir / "data");
     const auto* map = savedMap(maps, 1);
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->gold(), 200);
-    const std::vector<int> withheld(map->limittowerids().begin(), map->limittowerids().end());
-    for (const int id : {10021, 10022}) {
-        EXPECT_NE(std::find(withheld.begin(), withheld.end(), id), withheld.end()) << id;
-    }
-    EXPECT_EQ(std::vector<int>(map->limitactivetskillids().begin(), map->limitactivetskillids().end()),
-              (std::vector<int>{10000, 0, 10002}));
+    expectGold200AndWoodAndMeteorWithheld(*map);
     EXPECT_GT(readPicture(shot).colours, 20u);
 
     const RunResult restarted = runEditorScript(
@@ -356,31 +373,24 @@ std::string partsOf(const ConfigProtobuf::MapData& map) {
     return parts.SerializeAsString();
 }
 
-TEST_F(MapEditorRunTest, ADecorationPlacedTurnedAndScaledInTheEditorStandsInTheFirstLevel) {
-    const fs::path shot = fs::path(TALLOWFEN_SHOT_DIR) / "run-editor-decoration.png";
-    const RunResult edit =
-        runEditorScript(openFirstMapsDecorations +
-                        "# the banner, the list's tenth kind\n"
-                        "click mapeditorui/MapPart/List/Content/Cell9\n"
-                        "click mapeditorui/MapPart/AddBtn\n"
-                        "wait exists mapEditorLevel/qizi 2s\n"
-                        "# right of and below the screen's centre; the drag's end selects it\n"
-                        "drag mapEditorLevel/qizi 900,500 10\n"
-                        "wait active mapeditorui/Transform 2s\n"
-                        "click mapeditorui/Transform/leftBtn\n"
-                        "click mapeditorui/Transform/leftBtn\n"
-                        "click mapeditorui/Transform/topBtn\n"
-                        "click mapeditorui/Transform/scaleXBtn\n"
-                        "click mapeditorui/SaveBtn\n"
-                        "wait 0.5s\n"
-                        "screenshot " +
-                        shot.string() + "\nquit\n");
-    ASSERT_EQ(edit.exitCode, 0) << edit.output;
-    const auto saved = savedEditorMaps(dir / "data");
-    const ConfigProtobuf::MapData* first = savedMap(saved, 1);
-    ASSERT_NE(first, nullptr);
-    ASSERT_GT(first->parts_size(), 0);
-    const ConfigProtobuf::MapPart& banner = first->parts(first->parts_size() - 1);
+// In the shown decorations panel: a banner added, dragged right of and below the screen's centre,
+// turned twice, scaled up once along both axes and once along x.
+const std::string bannerAddedMovedTurnedAndScaled = "# the banner, the list's tenth kind\n"
+                                                    "click mapeditorui/MapPart/List/Content/Cell9\n"
+                                                    "click mapeditorui/MapPart/AddBtn\n"
+                                                    "wait exists mapEditorLevel/qizi 2s\n"
+                                                    "# the drag's end selects it\n"
+                                                    "drag mapEditorLevel/qizi 900,500 10\n"
+                                                    "wait active mapeditorui/Transform 2s\n"
+                                                    "click mapeditorui/Transform/leftBtn\n"
+                                                    "click mapeditorui/Transform/leftBtn\n"
+                                                    "click mapeditorui/Transform/topBtn\n"
+                                                    "click mapeditorui/Transform/scaleXBtn\n";
+
+// The banner of bannerAddedMovedTurnedAndScaled as the map stores it: its last decoration.
+void expectTheBannerPlaced(const ConfigProtobuf::MapData& map) {
+    ASSERT_GT(map.parts_size(), 0);
+    const ConfigProtobuf::MapPart& banner = map.parts(map.parts_size() - 1);
     EXPECT_EQ(banner.key(), "qizi");
     EXPECT_GT(banner.x(), 1);
     EXPECT_LT(banner.y(), -1) << "ground z runs up the screen";
@@ -388,16 +398,32 @@ TEST_F(MapEditorRunTest, ADecorationPlacedTurnedAndScaledInTheEditorStandsInTheF
     EXPECT_NEAR(banner.sx(), 1.2, 1e-3);
     EXPECT_NEAR(banner.sy(), 1.1, 1e-3);
     EXPECT_NEAR(banner.sz(), 1.1, 1e-3);
+}
+
+// In level 1: the banner is built and stands still.
+const std::string levelOneShowsTheBanner = "wait exists qizi 5s\n"
+                                           "remember qizi\n"
+                                           "wait 1s\n"
+                                           "expect still qizi\n";
+
+TEST_F(MapEditorRunTest, ADecorationPlacedTurnedAndScaledInTheEditorStandsInTheFirstLevel) {
+    const fs::path shot = fs::path(TALLOWFEN_SHOT_DIR) / "run-editor-decoration.png";
+    const RunResult edit = runEditorScript(openFirstMapsDecorations + bannerAddedMovedTurnedAndScaled +
+                                           "click mapeditorui/SaveBtn\n"
+                                           "wait 0.5s\n"
+                                           "screenshot " +
+                                           shot.string() + "\nquit\n");
+    ASSERT_EQ(edit.exitCode, 0) << edit.output;
+    const auto saved = savedEditorMaps(dir / "data");
+    const ConfigProtobuf::MapData* first = savedMap(saved, 1);
+    ASSERT_NE(first, nullptr);
+    expectTheBannerPlaced(*first);
     EXPECT_GT(readPicture(shot).colours, 20u);
 
     const RunResult play = runScript(writeScript(dir, "wait active mainui\n"
                                                       "click worldmap/Levels/level1\n"
-                                                      "wait active battlemainui 10s\n"
-                                                      "wait exists qizi 5s\n"
-                                                      "remember qizi\n"
-                                                      "wait 1s\n"
-                                                      "expect still qizi\n"
-                                                      "quit\n"));
+                                                      "wait active battlemainui 10s\n" +
+                                                          levelOneShowsTheBanner + "quit\n"));
     ASSERT_EQ(play.exitCode, 0) << play.output;
     EXPECT_EQ(play.output.find("[error]"), std::string::npos) << play.output;
 }
@@ -420,19 +446,12 @@ TEST_F(MapEditorRunTest, OpeningADecoratedMapAndSavingLeavesItsDecorationsAsThey
     }
 }
 
-TEST_F(MapEditorRunTest, MapOnesWavesReplacedInTheWavesPanelAreStoredAndListedAfterARestart) {
-    const std::string openWaves = "wait active mainui 20s\n"
-                                  "click mainui/Top/Settings\n"
-                                  "wait active setui 5s\n"
-                                  "click setui/Panel/Editor\n"
-                                  "wait active mapeditorui 5s\n"
-                                  "click mapeditorui/MapList/OpenBtn\n"
-                                  "wait 3\n"
-                                  "click mapeditorui/Tabs/MonsterBtn\n"
-                                  "wait active mapeditorui/Waves 5s\n";
+// In the shown waves panel of map 1: its six waves replaced by two, eleven of the table's fourth
+// monster (1004) and two of the fifth (1005), then OK.
+std::string firstMapsWavesReplacedByTwo() {
     const std::string waves = "mapeditorui/Waves/";
     const std::string detail = waves + "WaveMonster/";
-    std::string edit = openWaves;
+    std::string edit;
     // Waves 5 down to 2 go; each tap selects the row its cell shows.
     for (const char* cell : {"WaveCell5", "WaveCell4", "WaveCell3", "WaveCell2"}) {
         edit += "click " + waves + "WaveList/Content/" + cell + "\nwait 2\nclick " + waves +
@@ -464,13 +483,12 @@ TEST_F(MapEditorRunTest, MapOnesWavesReplacedInTheWavesPanelAreStoredAndListedAf
     // Wave 1: selecting it selects its first group, which goes; its second stays.
     edit += "click " + waves + "WaveList/Content/WaveCell1\nwait 2\n";
     edit += "click " + waves + "monsterRemoveBtn\nwait 2\n";
-    edit += "click " + waves + "okBtn\nwait 3\nquit\n";
-    const RunResult run = runEditorScript(edit);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const auto maps = editorMaps(dir / "data");
-    const auto* map = mapOf(maps, 1);
-    ASSERT_NE(map, nullptr);
-    ASSERT_EQ(map->waves().data_size(), 2);
+    return edit + "click " + waves + "okBtn\nwait 3\n";
+}
+
+// The stored waves of firstMapsWavesReplacedByTwo.
+void expectTheTwoWaves(const ConfigProtobuf::MapData& map) {
+    ASSERT_EQ(map.waves().data_size(), 2);
     struct Group {
         int monsterId;
         int num;
@@ -478,33 +496,182 @@ TEST_F(MapEditorRunTest, MapOnesWavesReplacedInTheWavesPanelAreStoredAndListedAf
     const Group expected[] = {{1004, 11}, {1005, 2}};
     for (int w = 0; w < 2; ++w) {
         SCOPED_TRACE(w);
-        const auto& wave = map->waves().data(w);
+        const auto& wave = map.waves().data(w);
         ASSERT_EQ(wave.monsters_size(), 1);
         EXPECT_EQ(wave.monsters(0).monsterid(), expected[w].monsterId);
         EXPECT_EQ(wave.monsters(0).monsternum(), expected[w].num);
     }
+}
+
+// In level 1 just begun: two waves to come.
+const std::string levelOneHasTwoWaves = "expect text battlemainui/Top/Wave/Label \"0/2\" 2s\n";
+
+// In level 1: the first wave called, its monster announced as new is the one of the edited first wave.
+const std::string levelOneAnnouncesTheShieldGhoulFirst = "wait active waveStartBtn 20s\n"
+                                                         "click waveStartBtn\n"
+                                                         "wait exists monster 10s\n"
+                                                         "wait active newTipItem 10s\n"
+                                                         "click newTipItem\n"
+                                                         "wait active tipui 5s\n"
+                                                         "expect text tipui/Panel/Name \"Shield Ghoul\" 2s\n";
+
+TEST_F(MapEditorRunTest, MapOnesWavesReplacedInTheWavesPanelAreStoredAndListedAfterARestart) {
+    const std::string openWaves = "wait active mainui 20s\n"
+                                  "click mainui/Top/Settings\n"
+                                  "wait active setui 5s\n"
+                                  "click setui/Panel/Editor\n"
+                                  "wait active mapeditorui 5s\n"
+                                  "click mapeditorui/MapList/OpenBtn\n"
+                                  "wait 3\n"
+                                  "click mapeditorui/Tabs/MonsterBtn\n"
+                                  "wait active mapeditorui/Waves 5s\n";
+    const std::string waves = "mapeditorui/Waves/";
+    const std::string edit = openWaves + firstMapsWavesReplacedByTwo() + "quit\n";
+    const RunResult run = runEditorScript(edit);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto maps = savedEditorMaps(dir / "data");
+    const auto* map = savedMap(maps, 1);
+    ASSERT_NE(map, nullptr);
+    expectTheTwoWaves(*map);
 
     // A new start reads the editor's file: the panel lists the two waves with their gold, and
     // level 1 plays them: two waves, the first one's monster announced as new.
-    const RunResult again = runEditorScript(openWaves + "expect text " + waves +
-                                            "totalGoldText \"total gold:185\" 3s\n"
-                                            "wait active " +
-                                            waves +
-                                            "WaveList/Content/WaveCell1 3s\n"
-                                            "click mapeditorui/CloseBtn\n"
-                                            "wait active mainui 10s\n"
-                                            "click worldmap/Levels/level1\n"
-                                            "wait active battlemainui 10s\n"
-                                            "expect text battlemainui/Top/Wave/Label \"0/2\" 2s\n"
-                                            "wait active waveStartBtn 20s\n"
-                                            "click waveStartBtn\n"
-                                            "wait exists monster 10s\n"
-                                            "wait active newTipItem 10s\n"
-                                            "click newTipItem\n"
-                                            "wait active tipui 5s\n"
-                                            "expect text tipui/Panel/Name \"Shield Ghoul\" 2s\n"
-                                            "quit\n");
+    const RunResult again =
+        runEditorScript(openWaves + "expect text " + waves +
+                        "totalGoldText \"total gold:185\" 3s\n"
+                        "wait active " +
+                        waves +
+                        "WaveList/Content/WaveCell1 3s\n"
+                        "click mapeditorui/CloseBtn\n"
+                        "wait active mainui 10s\n"
+                        "click worldmap/Levels/level1\n"
+                        "wait active battlemainui 10s\n" +
+                        levelOneHasTwoWaves + levelOneAnnouncesTheShieldGhoulFirst + "quit\n");
     EXPECT_EQ(again.exitCode, 0) << again.output;
+}
+
+// A panel's tab pressed again puts the panel away for the next one; OK puts its own away.
+const std::string attributesAway = "click mapeditorui/Tabs/MapBtn\nwait 1\n";
+const std::string wavesShown = "click mapeditorui/Tabs/MonsterBtn\n"
+                               "wait active mapeditorui/Waves 5s\n";
+const std::string decorationsShown = "click mapeditorui/Tabs/DecorationsBtn\n"
+                                     "wait active mapeditorui/MapPart 2s\n"
+                                     "wait 0.3s\n";
+const std::string decorationsAway = "click mapeditorui/Tabs/DecorationsBtn\nwait 1\n";
+const std::string editorClosedToTheWorldMap = "click mapeditorui/CloseBtn\n"
+                                              "wait active mainui 10s\n"
+                                              "wait active worldmap 10s\n";
+const std::string levelOneBegun = "click worldmap/Levels/level1\n"
+                                  "wait active battlemainui 10s\n";
+
+std::string screenshot(const fs::path& file) {
+    return "screenshot " + file.string() + "\n";
+}
+
+TEST_F(MapEditorRunTest, MapOneEditedInEveryPanelPlaysAsEditedAndStaysSoAfterARestart) {
+    const fs::path shots = fs::path(TALLOWFEN_SHOT_DIR);
+    const fs::path edited = shots / "run-editor-map1-edited.png";
+    const fs::path played = shots / "run-editor-map1-played.png";
+    const RunResult edit = runEditorScript(
+        firstMapOpened + attributesShownOverTheRoads + firstMapsGoldTo200AndWoodAndMeteorWithheld() +
+        attributesOk + decorationsShown + bannerAddedMovedTurnedAndScaled + decorationsAway + wavesShown +
+        firstMapsWavesReplacedByTwo() + "click mapeditorui/SaveBtn\nwait 2\n" + screenshot(edited) +
+        editorClosedToTheWorldMap + levelOneBegun + levelOneHas200Gold + levelOneHasTwoWaves +
+        levelOneShowsTheBanner + screenshot(played) + levelOneWithholdsTheWoodTower + "quit\n");
+    ASSERT_EQ(edit.exitCode, 0) << edit.output;
+    const fs::path file = dir / "data" / "tmp" / "mapdatas.bytes";
+    const std::string written = readText(file);
+    const auto maps = savedEditorMaps(dir / "data");
+    const auto* map = savedMap(maps, 1);
+    ASSERT_NE(map, nullptr);
+    expectGold200AndWoodAndMeteorWithheld(*map);
+    expectTheTwoWaves(*map);
+    expectTheBannerPlaced(*map);
+    EXPECT_GT(readPicture(edited).colours, 20u);
+    EXPECT_GT(readPicture(played).colours, 20u);
+
+    // A new start reads it all back: the panels show the edits and level 1 plays them.
+    const RunResult again =
+        runEditorScript(firstMapOpened + attributesShownOverTheRoads +
+                        "expect text mapeditorui/MapAttr/GoldAttr/Input/Text \"200\" 2s\n" + attributesAway +
+                        wavesShown + "expect text mapeditorui/Waves/totalGoldText \"total gold:185\" 3s\n" +
+                        editorClosedToTheWorldMap + levelOneBegun + levelOneHas200Gold + levelOneHasTwoWaves +
+                        levelOneShowsTheBanner + levelOneAnnouncesTheShieldGhoulFirst + "quit\n");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(readText(file), written) << "nothing was saved on the second start";
+}
+
+// A map made from nothing in the editor, saved, and closed back to the hub: a road of six points
+// from the origin along x, the graph's entry there with five steps beside it to the exit, one site
+// above the road, 300 gold (OK gives it its life) and one wave of the panel's default group.
+std::string newMapMadeFromNothing(const fs::path& shot) {
+    // The site first, while nothing else lies at the origin where it is added.
+    std::string made = newMapOpened + "click mapeditorui/Tabs/TowerPosBtn\n"
+                                      "wait active mapeditorui/TowerPos 2s\n"
+                                      "click mapeditorui/TowerPos/AddSiteBtn\n"
+                                      "wait exists towerHolder 2s\n"
+                                      "drag towerHolder 773,227 10\n"
+                                      "click mapeditorui/Tabs/RoadBtn\n"
+                                      "wait active mapeditorui/Road 2s\n"
+                                      "click mapeditorui/Road/addRoadBtn\n";
+    for (int i = 0; i < 3; ++i) {
+        made += "click mapeditorui/Road/addBtn\n";
+    }
+    made += "click mapeditorui/Road/addStartPosBtn\n";
+    for (int i = 0; i < 5; ++i) {
+        made += "click mapeditorui/Road/addPosBtn\n";
+    }
+    made += "wait 1\n"
+            "click mapeditorui/Tabs/RoadBtn\n"
+            "click mapeditorui/Tabs/MapBtn\n"
+            "wait active mapeditorui/MapAttr 5s\n";
+    for (int i = 0; i < 3; ++i) {
+        made += "click mapeditorui/MapAttr/GoldAttr/Add100\n";
+    }
+    return made + attributesOk + wavesShown +
+           "click mapeditorui/Waves/waveAddBtn\n"
+           "wait 1\n"
+           "click mapeditorui/Waves/okBtn\n"
+           "wait 2\n" +
+           "click mapeditorui/SaveBtn\nwait 2\n" + screenshot(shot) + editorClosedToTheWorldMap;
+}
+
+TEST_F(MapEditorRunTest, AMapMadeFromNothingIsListedAsALevelAndPlayedToItsEnd) {
+    // The three shipped maps won, so the new fourth is the next level to play.
+    ASSERT_NO_FATAL_FAILURE(saveLevelsWon(dir / "data", 3, 0));
+    const fs::path shots = fs::path(TALLOWFEN_SHOT_DIR);
+    const fs::path made = shots / "run-editor-new-map.png";
+    const fs::path listed = shots / "run-editor-new-level.png";
+    const fs::path ended = shots / "run-editor-new-map-ended.png";
+    const RunResult run = runEditorScript(newMapMadeFromNothing(made) +
+                                          "wait active worldmap/Levels/level4 5s\n" + screenshot(listed) +
+                                          "click worldmap/Levels/level4\n"
+                                          "wait active battlemainui 10s\n"
+                                          "wait active waveStartBtn 20s\n"
+                                          "click waveStartBtn\n"
+                                          "wait active gameoverui 60s\n"
+                                          "wait 1s\n" +
+                                          screenshot(ended) + "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("you win"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("the level is not played"), std::string::npos) << run.output;
+    const auto maps = savedEditorMaps(dir / "data");
+    const auto* map = savedMap(maps, 4);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->gold(), 300);
+    EXPECT_GT(map->life(), 0);
+    ASSERT_EQ(map->road_size(), 1);
+    EXPECT_EQ(map->road(0).curve_size(), 6);
+    EXPECT_EQ(map->graph().roots_size(), 1);
+    EXPECT_EQ(map->graph().nodes_size(), 6);
+    EXPECT_EQ(map->graph().leafs_size(), 1);
+    ASSERT_EQ(map->towerpos_size(), 1);
+    EXPECT_NEAR(map->towerpos(0).x(), 2.0f, 0.1f);
+    EXPECT_NEAR(map->towerpos(0).y(), 2.0f, 0.1f);
+    ASSERT_EQ(map->waves().data_size(), 1);
+    for (const fs::path& shot : {made, listed, ended}) {
+        EXPECT_GT(readPicture(shot).colours, 20u) << shot;
+    }
 }
 
 } // namespace
