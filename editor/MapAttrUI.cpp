@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "library/widgets/ColorPick.h"
 
 #include <spdlog/spdlog.h>
 
@@ -237,6 +238,10 @@ void MapAttrUI::roadColorFun() {
             panel->setRoadColor(c);
         }
     };
+    // The picker starts from the road's colour, so closing it without a pick changes nothing.
+    if (cpUI->cp && cpUI->cp->Paint && roadImage) {
+        cpUI->cp->Paint->color = roadImage->color;
+    }
     cpUI->gameObject().setActive(true);
 }
 

@@ -267,6 +267,10 @@ TEST_F(MapAttrUITest, ThePickedRoadColourTintsEveryRoadAndReachesTheMapOnlyAtOk)
     ASSERT_FALSE(panel->cpUI->gameObject().activeSelf());
     panel->roadColorBtn->onClick.invoke();
     ASSERT_TRUE(panel->cpUI->gameObject().activeSelf());
+    panel->cpUI->closeBtn->onClick.invoke();
+    EXPECT_EQ(panel->roadImage->color, kDusk) << "closed without a pick";
+
+    panel->roadColorBtn->onClick.invoke();
     const engine::Color picked{0.3f, 0.6f, 0.9f, 1};
     panel->cpUI->cp->Paint->color = picked;
     panel->cpUI->closeBtn->onClick.invoke();
