@@ -56,6 +56,7 @@ void MapEditorUI::start() {
         mapPlane->transform().setParent(&mapEditorLevel->transform(), false);
     }
     MapEditorControl::updateMapIDs();
+    spdlog::info("mapeditorui: the map editor is open");
 }
 
 void MapEditorUI::relabel() {
