@@ -82,6 +82,7 @@ void MapEditorUI::start() {
         mapAttrUI->mp = mapPlane ? mapPlane->getComponent<MapPlane>() : nullptr;
         mapAttrUI->roadUI = roadUI;
     }
+    spdlog::info("mapeditorui: the map editor is open");
 }
 
 void MapEditorUI::relabel() {

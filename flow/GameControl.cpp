@@ -603,7 +603,6 @@ void GameControl::waveChangeFun(const std::string& /*eventName*/, std::any& /*pa
 
 void GameControl::reset() {
     listen(false);
-    checkPlayableMaps = true;
     battleHero.reset();
     activeSkill.reset();
     CurrentGameChannel = data::GameChannel::ChannelAndroid;

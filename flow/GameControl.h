@@ -119,8 +119,8 @@ public:
     // Whether a battle can be played on `map`; each reason it cannot is logged as
     // "<who>(<id>): <problem>; the level is not played".
     static bool playableMap(const ConfigProtobuf::MapData& map, const std::string& who);
-    // Whether SwitchMap refuses unplayable maps; on in the game (and again after reset). Tests
-    // whose bare stand-in maps only carry a level's screens turn it off.
+    // Whether SwitchMap and Level::Init refuse unplayable maps; on in the game, and reset leaves
+    // it. Tests whose bare stand-in maps only carry a level's screens or units turn it off.
     static inline bool checkPlayableMaps = true;
     static void RestartGame();
     static void BackMainScenen();

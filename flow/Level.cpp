@@ -40,6 +40,10 @@ void Level::Init() {
         return;
     }
     const ConfigProtobuf::MapData& m = *found;
+    // SwitchMap has checked it already; other callers get the same refusal, not a broken battle.
+    if (GameControl::checkPlayableMaps && !GameControl::playableMap(m, "Level::Init")) {
+        return;
+    }
     _battle.begin(GameControl::nextBattleSeed());
     // A battle's own boosts (the lantern's) never carry over from the last battle.
     data::GameGlobalData::resetBattleStatuses();

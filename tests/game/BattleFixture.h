@@ -226,6 +226,8 @@ protected:
         ProgressFixture::SetUp();
         engine::Time::reset();
         flow::GameControl::reset();
+        // The maps here are stand-ins carrying only what each test needs.
+        flow::GameControl::checkPlayableMaps = false;
         library::EffectPool::clear();
         engine::Random::seed(7);
         flow::GameControl::setBattleSeed(7);

@@ -566,6 +566,17 @@ TEST_F(GameControlTest, AMapThatCannotBePlayedIsRefusedAndTheMenuStays) {
         EXPECT_FALSE(library::UIManager::getUI("battlemainui"));
         EXPECT_FALSE(GameControl::currentLevel);
     }
+    // A level made directly, past SwitchMap, refuses it as well.
+    stored.clear_waves();
+    const auto direct = GameControl::loadMap("map1");
+    ASSERT_TRUE(direct);
+    direct->setId(1);
+    tests::LogCapture log;
+    direct->Init();
+    EXPECT_TRUE(log.contains("Level::Init(1): map 1: waves: has no wave; the level is not played"));
+    EXPECT_FALSE(log.contains("battle of map 1"));
+    GameControl::unloadMap(direct);
+
     stored = tests::playableMap(1, kMonster);
     GameControl::SwitchMap(1);
     EXPECT_TRUE(GameControl::currentLevel) << "a playable map is played";
