@@ -45,12 +45,7 @@ void MapEditorUI::awake() {
 }
 
 void MapEditorUI::start() {
-    for (const auto& [button, name] :
-         {std::pair{mapListBtn, "MapListBtn"}, std::pair{mapBtn, "MapBtn"}, std::pair{roadBtn, "RoadBtn"},
-          std::pair{monsterBtn, "MonsterBtn"}, std::pair{towerPosBtn, "TowerPosBtn"},
-          std::pair{decorationsBtn, "DecorationsBtn"}, std::pair{saveBtn, "SaveBtn"}}) {
-        labelButton(button, std::string("mapEditorUI_") + name);
-    }
+    relabel();
     setLocked(true);
     if (mapListUI) {
         const std::weak_ptr<MapEditorUI> self = std::static_pointer_cast<MapEditorUI>(shared_from_this());
@@ -65,6 +60,19 @@ void MapEditorUI::start() {
         mapPlane->transform().setParent(&mapEditorLevel->transform(), false);
     }
     MapEditorControl::updateMapIDs();
+}
+
+void MapEditorUI::relabel() {
+    for (const auto& [button, name] :
+         {std::pair{mapListBtn, "MapListBtn"}, std::pair{mapBtn, "MapBtn"}, std::pair{roadBtn, "RoadBtn"},
+          std::pair{monsterBtn, "MonsterBtn"}, std::pair{towerPosBtn, "TowerPosBtn"},
+          std::pair{decorationsBtn, "DecorationsBtn"}, std::pair{saveBtn, "SaveBtn"}}) {
+        labelButton(button, std::string("mapEditorUI_") + name);
+    }
+}
+
+void MapEditorUI::langChangeFun(const std::string& /*eventName*/, std::any& /*data*/) {
+    relabel();
 }
 
 void MapEditorUI::onDestroy() {

@@ -2,7 +2,9 @@
 
 #include "library/screens/ScreenBindings.h"
 #include "library/screens/TemplateLinks.h"
+#include "library/screens/UIView.h"
 
+#include <any>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,7 +26,7 @@ class WaveUI;
 // The map editor's screen ("mapeditorui"): the six tabs, Save and Close, the panels, and the
 // root "mapEditorLevel" of everything the editor places in the world. Only the map list and
 // Close work until a map is opened.
-class MapEditorUI final : public engine::Component {
+class MapEditorUI final : public library::UIView {
 public:
     // The template's links: the buttons, and the panel objects under the keys of the fields.
     static constexpr const char* kPanelKeys[] = {"waveUI",    "mapAttrUI",  "roadUI",
@@ -64,12 +66,16 @@ public:
     // The panel object of `key` (one of kPanelKeys); null when the template lacks it.
     std::shared_ptr<engine::GameObject> panel(const std::string& key) const;
 
+    // Relabels the buttons in the language now set.
+    void langChangeFun(const std::string& eventName, std::any& data) override;
+
 protected:
     void awake() override;
     void start() override;
     void onDestroy() override;
 
 private:
+    void relabel();
     // Each panel stores its part into the opened map and writes the file: roads (graph, then
     // roads), tower sites, decorations, in that order.
     void savePanels();

@@ -57,10 +57,7 @@ void MapListUI::awake() {
 }
 
 void MapListUI::start() {
-    for (const auto& [button, name] : {std::pair{newBtn, "NewBtn"}, std::pair{copyBtn, "CopyBtn"},
-                                       std::pair{removeBtn, "RemoveBtn"}, std::pair{openBtn, "OpenBtn"}}) {
-        labelButton(button, std::string("mapEditorUI_") + name);
-    }
+    relabel();
     MapEditorControl::updateMapIDs();
     rows->clear();
     const auto store =
@@ -78,6 +75,20 @@ void MapListUI::start() {
         }
     }
     checkMapDatas(store ? store->mapDatas : ConfigProtobuf::MapDatas{});
+}
+
+void MapListUI::relabel() {
+    for (const auto& [button, name] : {std::pair{newBtn, "NewBtn"}, std::pair{copyBtn, "CopyBtn"},
+                                       std::pair{removeBtn, "RemoveBtn"}, std::pair{openBtn, "OpenBtn"}}) {
+        labelButton(button, std::string("mapEditorUI_") + name);
+    }
+}
+
+void MapListUI::langChangeFun(const std::string& /*eventName*/, std::any& /*data*/) {
+    relabel();
+    if (const auto* md = MapEditorControl::currentMapData()) {
+        changeText(md);
+    }
 }
 
 void MapListUI::onDestroy() {

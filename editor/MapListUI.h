@@ -3,9 +3,12 @@
 #include "data/Protobuf/ConfigProtobuf.pb.h"
 #include "library/screens/ScreenBindings.h"
 #include "library/screens/TemplateLinks.h"
+#include "library/screens/UIView.h"
 
+#include <any>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -22,7 +25,7 @@ namespace editor {
 // The editor's first panel: every map of the collection in its order, the selected map's id,
 // gold, life and wave count, New, Copy, Remove and Open. Starting it checks every map and logs
 // what it finds.
-class MapListUI final : public engine::Component {
+class MapListUI final : public library::UIView {
 public:
     void newFun();
     void copyFun();
@@ -50,12 +53,16 @@ public:
     std::shared_ptr<std::vector<int>> rows = std::make_shared<std::vector<int>>();
     library::TemplateLinks links;
 
+    // Relabels the buttons in the language now set.
+    void langChangeFun(const std::string& eventName, std::any& data) override;
+
 protected:
     void awake() override;
     void start() override;
     void onDestroy() override;
 
 private:
+    void relabel();
     // Appends the current map as a row and selects it.
     void appendCurrent();
 

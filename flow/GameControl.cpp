@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "data/GameGlobalData.h"
 #include "data/GameLogicEventConst.h"
+#include "data/MapChecker.h"
 #include "data/OrderedMap.h"
 #include "data/PBData.h"
 #include "data/StartupError.h"
@@ -286,6 +287,9 @@ void GameControl::SwitchMap(int id) {
         spdlog::error("SwitchMap({}): the map collection has no such map; staying in the menu", id);
         return;
     }
+    if (checkPlayableMaps && !playableMap(pb()->getMapData(id), "SwitchMap")) {
+        return;
+    }
     const auto level = loadMap("map1");
     if (!level) {
         spdlog::error("SwitchMap({}): the level could not be loaded; staying in the menu", id);
@@ -301,6 +305,17 @@ void GameControl::SwitchMap(int id) {
     currentLevel->Init();
     AnalyticsLog::LogEvent(AnalyticsEvent::currentMapId, AnalyticsParameter::mapId, id);
     CameraPreset::battle(pb()->getMapData(id)).apply();
+}
+
+bool GameControl::playableMap(const ConfigProtobuf::MapData& map, const std::string& who) {
+    static const ConfigProtobuf::Configs noTables;
+    const auto store = pb();
+    const auto problems =
+        data::MapChecker::playable(map, store && store->configs ? *store->configs : noTables);
+    for (const auto& problem : problems) {
+        spdlog::error("{}({}): {}; the level is not played", who, map.id(), problem.line());
+    }
+    return problems.empty();
 }
 
 bool GameControl::hasMap(int id) {
@@ -341,6 +356,10 @@ void GameControl::mapEditorBackToMainScene() {
     library::UIManager::closeUI(UIName::mapeditorui);
     openScreen(UIName::mainui);
     showWorldMap(true);
+    // Maps made in the editor get their level buttons at once.
+    if (const auto map = gameMap.lock(); map && map->alive()) {
+        map->updateMapList();
+    }
     CameraPreset::worldMap().apply();
 }
 
@@ -584,6 +603,7 @@ void GameControl::waveChangeFun(const std::string& /*eventName*/, std::any& /*pa
 
 void GameControl::reset() {
     listen(false);
+    checkPlayableMaps = true;
     battleHero.reset();
     activeSkill.reset();
     CurrentGameChannel = data::GameChannel::ChannelAndroid;

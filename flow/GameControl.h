@@ -19,6 +19,10 @@ class Tower;
 class WuXingTransport;
 } // namespace battle
 
+namespace ConfigProtobuf {
+class MapData;
+}
+
 namespace data {
 class PBData;
 }
@@ -108,9 +112,16 @@ public:
     static void setBattleSeed(std::optional<std::uint32_t> seed) { battleSeed = seed; }
     static std::uint32_t nextBattleSeed();
 
-    // Switches screens only once the level is made: a map the collection lacks or a level that
-    // cannot be made is logged and the menu stays.
+    // Switches screens only once the level is made: a map the collection lacks, a map that
+    // cannot be played (data::MapChecker::playable) or a level that cannot be made is logged
+    // and the menu stays.
     static void SwitchMap(int id);
+    // Whether a battle can be played on `map`; each reason it cannot is logged as
+    // "<who>(<id>): <problem>; the level is not played".
+    static bool playableMap(const ConfigProtobuf::MapData& map, const std::string& who);
+    // Whether SwitchMap refuses unplayable maps; on in the game (and again after reset). Tests
+    // whose bare stand-in maps only carry a level's screens turn it off.
+    static inline bool checkPlayableMaps = true;
     static void RestartGame();
     static void BackMainScenen();
     static void switchMapEditor();

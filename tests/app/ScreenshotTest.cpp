@@ -13,6 +13,7 @@
 #include "data/GameLogicEventConst.h"
 #include "data/LanguageType.h"
 #include "data/PBData.h"
+#include "editor/MapEditorControl.h"
 #include "editor/MapEditorUI.h"
 #include "editor/MapListUI.h"
 #include "editor/RoadNode.h"
@@ -698,6 +699,27 @@ TEST_F(ScreenshotTest, TheSettingsScreenAndItsResetQuestionInFourLanguages) {
         shoot(std::string("settings-reset-") + language + ".png");
     }
     screens::SetUI::showEditorBtn = false;
+}
+
+TEST_F(ScreenshotTest, TheMapEditorWithTheFirstMapOpened) {
+    flow::GameControl::switchMapEditor();
+    frames(3);
+    const auto screen = library::UIManager::getUI("mapeditorui");
+    ASSERT_TRUE(screen);
+    const auto shell = screen->getComponent<editor::MapEditorUI>();
+    ASSERT_TRUE(shell && shell->mapListUI);
+    shoot("mapeditor-list.png");
+    expectLabelsFit("the map editor's list");
+    ASSERT_TRUE(editor::MapEditorControl::currentMapData());
+    EXPECT_EQ(editor::MapEditorControl::currentMapData()->id(), 1) << "row 0 is selected at start";
+    shell->mapListUI->openFun();
+    frames(3);
+    ASSERT_TRUE(editor::MapEditorControl::openedMapData());
+    EXPECT_TRUE(shell->saveBtn->interactable());
+    shoot("mapeditor-map1.png");
+    shell->closeFun();
+    frames(3);
+    EXPECT_TRUE(library::UIManager::getUI("mainui"));
 }
 
 TEST_F(ScreenshotTest, TheMapEditorWithMapOneOpenOnTheRoadsPanel) {

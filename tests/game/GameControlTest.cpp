@@ -18,6 +18,7 @@
 #include "library/pools/EffectPool.h"
 #include "library/screens/UIEvent.h"
 #include "library/screens/UIManager.h"
+#include "tests/data/PlayableMap.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/LevelAccess.h"
 #include "tests/support/LogCapture.h"
@@ -527,6 +528,48 @@ TEST_F(GameControlTest, LabelsWorkBeforeStart) {
     EXPECT_TRUE(GameControl::checkLang("messageBoxBtn"));
     EXPECT_FALSE(GameControl::checkLang("nothing"));
     EXPECT_EQ(GameControl::getLang("nothing"), "没有这个key：nothing的语言配置");
+}
+
+TEST_F(GameControlTest, AMapThatCannotBePlayedIsRefusedAndTheMenuStays) {
+    using Map = ConfigProtobuf::MapData;
+    struct Case {
+        const char* what;
+        void (*spoil)(Map&);
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"no waves", [](Map& m) { m.clear_waves(); },
+         "SwitchMap(1): map 1: waves: has no wave; the level is not played"},
+        {"only an entry", [](Map& m) { m.mutable_graph()->mutable_roots(0)->clear_childnodes(); },
+         "SwitchMap(1): map 1: graph.roots[0].childNodes: is empty"},
+        {"no life", [](Map& m) { m.set_life(0); }, "SwitchMap(1): map 1: life: 0 leaves the castle no life"},
+        {"a monster without a row",
+         [](Map& m) { m.mutable_waves()->mutable_data(0)->mutable_monsters(0)->set_monsterid(77); },
+         "SwitchMap(1): map 1: waves.data[0].monsters[0].monsterId: 77 has no MonsterConfigs row"},
+    };
+    startGame();
+    GameControl::checkPlayableMaps = true;
+    const auto store =
+        std::dynamic_pointer_cast<data::PBData>(data::DataManager::getData(data::PBData::name));
+    auto& stored = *store->mapDatas.mutable_data(1)->mutable_value();
+    ASSERT_EQ(stored.id(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stored = tests::playableMap(1, kMonster);
+        c.spoil(stored);
+        const auto menu = library::UIManager::getUI("mainui");
+        ASSERT_TRUE(menu);
+        tests::LogCapture log;
+        GameControl::SwitchMap(1);
+        EXPECT_TRUE(log.contains(c.logged));
+        EXPECT_EQ(library::UIManager::getUI("mainui"), menu);
+        EXPECT_FALSE(library::UIManager::getUI("battlemainui"));
+        EXPECT_FALSE(GameControl::currentLevel);
+    }
+    stored = tests::playableMap(1, kMonster);
+    GameControl::SwitchMap(1);
+    EXPECT_TRUE(GameControl::currentLevel) << "a playable map is played";
+    EXPECT_TRUE(library::UIManager::getUI("battlemainui"));
 }
 
 } // namespace

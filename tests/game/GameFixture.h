@@ -49,6 +49,8 @@ protected:
         engine::Time::reset();
         engine::TweenManager::reset();
         GameControl::reset();
+        // The maps below are bare stand-ins that only carry a level's screens.
+        GameControl::checkPlayableMaps = false;
         addLabel("messageBoxTitle", "提示", "Notice");
         addLabel("messageBoxBtn", "确定", "OK");
         addLabel("adsui_lable7", "广告未加载", "The advert is not ready");

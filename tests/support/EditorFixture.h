@@ -29,6 +29,8 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         MapEditorControl::reset();
+        // The shipped maps are playable.
+        flow::GameControl::checkPlayableMaps = true;
         EditorTypes::registerAll();
         configs = parseFile<ConfigProtobuf::Configs>(TALLOWFEN_CONFIG_BLOB);
         maps = parseFile<ConfigProtobuf::MapDatas>(TALLOWFEN_MAP_BLOB);
