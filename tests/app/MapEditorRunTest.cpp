@@ -198,6 +198,21 @@ TEST_F(MapEditorRunTest, ANewMapGivenOnlyAnEntryIsSavedSoAndListedOnTheWorldMap)
     expectOnlyAnEntry(dir / "data");
 }
 
+TEST_F(MapEditorRunTest, ANewMapWithOnlyAnEntryIsRefusedByTheLevelAndTheGameGoesOn) {
+    // Maps 1 to 3 won, so the new map's level button, the fourth, is open.
+    saveLevelsWon(dir / "data", 3, 0);
+    const RunResult run = runEditorScript(newMapWithOnlyAnEntry + "wait 5\n"
+                                                                  "click worldmap/Levels/level4\n"
+                                                                  "wait 30\n"
+                                                                  "wait active mainui 1s\n"
+                                                                  "click worldmap/Levels/level1\n"
+                                                                  "wait active battlemainui 10s\n"
+                                                                  "quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    expectOnlyAnEntry(dir / "data");
+    EXPECT_NE(run.output.find("SwitchMap(4)"), std::string::npos) << run.output;
+}
+
 // The sites of `map` as (x, y) pairs.
 std::vector<std::pair<float, float>> sitesOf(const ConfigProtobuf::MapData& map) {
     std::vector<std::pair<float, float>> sites;
