@@ -2,7 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/PBData.h"
-#include "editor/LinkField.h"
+#include "editor/LinkedField.h"
 #include "editor/WaveMonsterUI.h"
 #include "editor/chooseMonsterItem.h"
 #include "engine/scene/GameObject.h"
@@ -37,15 +37,15 @@ void ChooseMonsterUI::awake() {
         list = screens::book::linkBookList<ChooseMonsterUI, chooseMonsterItem>(
             *this, links, &ChooseMonsterUI::selectMonsterId, &wireCell);
     }
-    linkField(links, *this, okBtn, "okBtn");
-    linkField(links, *this, wuxingIcon, "wuxingIcon");
-    linkField(links, *this, nameText, "nameText");
-    linkField(links, *this, hpText, "hpText");
-    linkField(links, *this, attackText, "attackText");
-    linkField(links, *this, defendText, "defendText");
-    linkField(links, *this, rangeText, "rangeText");
-    linkField(links, *this, speedText, "speedText");
-    linkField(links, *this, goldText, "goldText");
+    linkIfGiven(links, *this, okBtn, "okBtn");
+    linkIfGiven(links, *this, wuxingIcon, "wuxingIcon");
+    linkIfGiven(links, *this, nameText, "nameText");
+    linkIfGiven(links, *this, hpText, "hpText");
+    linkIfGiven(links, *this, attackText, "attackText");
+    linkIfGiven(links, *this, defendText, "defendText");
+    linkIfGiven(links, *this, rangeText, "rangeText");
+    linkIfGiven(links, *this, speedText, "speedText");
+    linkIfGiven(links, *this, goldText, "goldText");
 }
 
 void ChooseMonsterUI::start() {

@@ -3,7 +3,7 @@
 #include "data/DataManager.h"
 #include "data/PBData.h"
 #include "editor/ChooseMonsterUI.h"
-#include "editor/LinkField.h"
+#include "editor/LinkedField.h"
 #include "editor/WaveMonsterAttr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -21,23 +21,23 @@
 namespace editor {
 
 void WaveMonsterUI::awake() {
-    linkField(links, *this, chooseIconUI, "chooseIconUI");
-    linkField(links, *this, iconBtn, "iconBtn");
-    linkField(links, *this, refreshBtn, "refreshBtn");
-    linkField(links, *this, icon, "icon");
-    linkField(links, *this, nameText, "nameText");
-    linkField(links, *this, bossLabel, "bossLabel");
-    linkField(links, *this, bossT, "bossT");
+    linkIfGiven(links, *this, chooseIconUI, "chooseIconUI");
+    linkIfGiven(links, *this, iconBtn, "iconBtn");
+    linkIfGiven(links, *this, refreshBtn, "refreshBtn");
+    linkIfGiven(links, *this, icon, "icon");
+    linkIfGiven(links, *this, nameText, "nameText");
+    linkIfGiven(links, *this, bossLabel, "bossLabel");
+    linkIfGiven(links, *this, bossT, "bossT");
     std::shared_ptr<engine::Image> bossMark;
-    linkField(links, *this, bossMark, "bossMark");
+    linkIfGiven(links, *this, bossMark, "bossMark");
     if (bossT && bossMark) {
         bossT->setGraphic(bossMark);
     }
-    linkField(links, *this, numAttr, "numAttr");
-    linkField(links, *this, xAttr, "xAttr");
-    linkField(links, *this, yAttr, "yAttr");
-    linkField(links, *this, delayAttr, "delayAttr");
-    linkField(links, *this, intervalAttr, "intervalAttr");
+    linkIfGiven(links, *this, numAttr, "numAttr");
+    linkIfGiven(links, *this, xAttr, "xAttr");
+    linkIfGiven(links, *this, yAttr, "yAttr");
+    linkIfGiven(links, *this, delayAttr, "delayAttr");
+    linkIfGiven(links, *this, intervalAttr, "intervalAttr");
 }
 
 void WaveMonsterUI::start() {

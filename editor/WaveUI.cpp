@@ -2,7 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/PBData.h"
-#include "editor/LinkField.h"
+#include "editor/LinkedField.h"
 #include "editor/MapEditorControl.h"
 #include "editor/MonstersItem.h"
 #include "editor/ProtoListData.h"
@@ -63,20 +63,20 @@ std::shared_ptr<library::UIList> WaveUI::makeList(const char* viewKey, const cha
 }
 
 void WaveUI::awake() {
-    linkField(links, *this, totalGoldText, "totalGoldText");
+    linkIfGiven(links, *this, totalGoldText, "totalGoldText");
     waveList = makeList<WaveItem>("waveList", "waveCell", &wireWaveCell);
     monsterList = makeList<MonstersItem>("monsterList", "monsterCell", &wireGroupCell);
-    linkField(links, *this, waveAddBtn, "waveAddBtn");
-    linkField(links, *this, waveRemoveBtn, "waveRemoveBtn");
-    linkField(links, *this, waveUpBtn, "waveUpBtn");
-    linkField(links, *this, waveDownBtn, "waveDownBtn");
-    linkField(links, *this, monsterAddBtn, "monsterAddBtn");
-    linkField(links, *this, monsterRemoveBtn, "monsterRemoveBtn");
-    linkField(links, *this, monsterUpBtn, "monsterUpBtn");
-    linkField(links, *this, monsterDownBtn, "monsterDownBtn");
-    linkField(links, *this, okBtn, "okBtn");
-    linkField(links, *this, waveMonsterUI, "waveMonsterUI");
-    linkField(links, *this, delayAttr, "delayAttr");
+    linkIfGiven(links, *this, waveAddBtn, "waveAddBtn");
+    linkIfGiven(links, *this, waveRemoveBtn, "waveRemoveBtn");
+    linkIfGiven(links, *this, waveUpBtn, "waveUpBtn");
+    linkIfGiven(links, *this, waveDownBtn, "waveDownBtn");
+    linkIfGiven(links, *this, monsterAddBtn, "monsterAddBtn");
+    linkIfGiven(links, *this, monsterRemoveBtn, "monsterRemoveBtn");
+    linkIfGiven(links, *this, monsterUpBtn, "monsterUpBtn");
+    linkIfGiven(links, *this, monsterDownBtn, "monsterDownBtn");
+    linkIfGiven(links, *this, okBtn, "okBtn");
+    linkIfGiven(links, *this, waveMonsterUI, "waveMonsterUI");
+    linkIfGiven(links, *this, delayAttr, "delayAttr");
 }
 
 void WaveUI::start() {
