@@ -226,16 +226,20 @@ TEST_F(MapEditorControlTest, SaveWritesTheOpenedMapAndNamesAFailedWrite) {
     ASSERT_TRUE(editor);
     int writes = 0;
     bool succeed = true;
+    ConfigProtobuf::MapDatas last;
     MapEditorControl::writer = [&](const ConfigProtobuf::MapDatas& all) {
         ++writes;
         EXPECT_EQ(all.data_size(), pb()->mapDatas.data_size());
+        last = all;
         return succeed;
     };
     editor->saveFun();
     EXPECT_EQ(writes, 0) << "no map opened yet";
     openMap(1);
     editor->saveFun();
-    EXPECT_GE(writes, 1);
+    // The graph, the roads, the sites, the decorations, then the whole collection once more.
+    EXPECT_EQ(writes, 5);
+    EXPECT_TRUE(MessageDifferencer::Equals(last, pb()->mapDatas));
     EXPECT_FALSE(log.contains("the file on disk is unchanged"));
     succeed = false;
     editor->saveFun();
