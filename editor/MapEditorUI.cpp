@@ -76,6 +76,9 @@ void MapEditorUI::start() {
     mapPlane = flow::GameControl::createObject("mapPlane", "assets/gamelogic/res/prefab/map/mapplane.prefab");
     if (mapPlane) {
         mapPlane->transform().setParent(&mapEditorLevel->transform(), false);
+        if (const auto plane = mapPlane->getComponent<MapPlane>()) {
+            plane->mapPartui = mapPartUI;
+        }
     }
     MapEditorControl::updateMapIDs();
     if (mapAttrUI) {

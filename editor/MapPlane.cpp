@@ -1,5 +1,6 @@
 #include "editor/MapPlane.h"
 
+#include "editor/MapPartUI.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "flow/GameControl.h"
@@ -15,8 +16,8 @@ void MapPlane::start() {
 }
 
 void MapPlane::OnPointerClick(engine::PointerEventData& /*data*/) {
-    if (onTap) {
-        onTap();
+    if (const auto panel = mapPartui.lock(); panel && panel->alive()) {
+        panel->showMPT(nullptr, false);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,10 +21,8 @@ class MapPlane final : public engine::Component, public engine::IPointerClickHan
 public:
     static inline const std::string backgroundFolder = "assets/gamelogic/res/prefab/map/towermap/";
 
-    // The decorations panel, given by the editor.
-    std::shared_ptr<MapPartUI> mapPartui;
-    // What a tap runs: the decorations panel hides its floating panel.
-    std::function<void()> onTap;
+    // The decorations panel, given by the editor: a tap on the ground hides its floating panel.
+    std::weak_ptr<MapPartUI> mapPartui;
     // The background shown now; 0 before the first.
     int mapImageId = 0;
     std::weak_ptr<engine::GameObject> mapImage;

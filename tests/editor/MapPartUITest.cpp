@@ -5,6 +5,7 @@
 #include "editor/EditorTypes.h"
 #include "editor/MapEditorMapPart.h"
 #include "editor/MapPartTransform.h"
+#include "editor/MapPlane.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
@@ -412,6 +413,22 @@ TEST_F(MapPartShellTest, EachOpenShowsThatMapsDecorationsAndAnUntouchedSaveKeeps
         SCOPED_TRACE(entry.key());
         EXPECT_EQ(partsOf(entry.value()), packagedParts(entry.key()));
     }
+}
+
+TEST_F(MapPartShellTest, ATapOnTheGroundHidesTheFloatingPanelAndKeepsTheSelection) {
+    const auto panel = shell()->mapPartUI;
+    ASSERT_TRUE(panel);
+    openMap(1);
+    ASSERT_FALSE(panel->_parts.empty());
+    const auto part = panel->_parts.front();
+    auto tap = std::make_unique<engine::PointerEventData>();
+    part->OnPointerClick(*tap);
+    ASSERT_TRUE(panel->mpT->gameObject().activeInHierarchy());
+    const auto ground = shell()->mapPlane ? shell()->mapPlane->getComponent<MapPlane>() : nullptr;
+    ASSERT_TRUE(ground);
+    ground->OnPointerClick(*tap);
+    EXPECT_FALSE(panel->mpT->gameObject().activeInHierarchy());
+    EXPECT_EQ(panel->_selectePart.lock(), part);
 }
 
 } // namespace
